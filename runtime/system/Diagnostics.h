@@ -1,0 +1,35 @@
+// What the user is told on standard error. Warnings are gathered by cause, so that ten thousand
+// entities with one problem make one line with a count. Any thread may report.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sheetwright {
+
+/// Notes that `count` things were lost or changed: `warn("3-D solid not drawn")`. Equal messages are
+/// one cause. Write it in lower case and without a full stop; the drawing's name is added.
+void warn(std::string_view message, std::size_t count = 1);
+
+/// The same for a cause that is not counted, such as a missing font.
+void warnOnce(std::string_view message);
+
+/// Prints the gathered warnings, in the order of their first occurrence, and forgets them.
+void flushWarnings();
+
+/// Hands the gathered warnings over instead of printing them.
+std::vector<std::string> takeWarnings();
+
+/// Prints the gathered warnings, then "sheetwright: error: " and the message as it stands.
+void reportError(std::string_view message);
+
+/// Names the drawing that the coming warnings are about, after printing those gathered so far.
+void setWarningSubject(std::string subject);
+
+/// When quiet, only errors are printed.
+void setQuiet(bool quiet);
+bool isQuiet();
+
+} // namespace sheetwright

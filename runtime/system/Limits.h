@@ -1,0 +1,45 @@
+// Every bound on outside input: how deep, how many, how large and how much work. Each is far above
+// what real drawings need, and low enough that a hostile file ends promptly.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace sheetwright::limits {
+
+// Messages
+
+/// Different warnings kept for one drawing; further ones are only counted.
+constexpr std::size_t kMaxDistinctWarnings = 200;
+
+// Files, settings and child processes
+
+// Geometry
+
+// The drawing database
+
+// DXF files
+
+// Entities
+
+// Blocks and capture
+
+// Linetypes
+
+// Fonts and text
+
+// Shape fonts and text layout
+
+// Images and underlays
+
+// Plot styles and plotter configurations
+
+// PDF documents
+
+// Pages
+
+// Batches
+
+// The plot route
+
+} // namespace sheetwright::limits
