@@ -1,0 +1,145 @@
+#include "runtime/engines/faces/FaceCatalog.h"
+
+#include "runtime/engines/faces/FaceList.h"
+#include "runtime/engines/faces/KnownFaces.h"
+#include "runtime/system/Text.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace sheetwright {
+namespace {
+
+using faces::ListedFace;
+
+/// Tried first for a character that a font lacks, so that the stand-in is the same on most machines.
+constexpr std::u16string_view kStandInFamilies[] = {u"Liberation Sans", u"DejaVu Sans", u"Noto Sans CJK SC"};
+
+/// Answers that hold while the font folders stay the same.
+struct Searches {
+    std::vector<std::string> folders;
+    std::optional<std::vector<ListedFace>> listed;
+    std::map<std::u16string, const Face*, LessIgnoringCase> byFamily[2][2];
+    std::map<char32_t, const Face*> byCharacter[2][2];
+};
+
+Searches& searches() {
+    static Searches current;
+    return current;
+}
+
+const std::vector<ListedFace>& listedFaces() {
+    auto& listed = searches().listed;
+    if (!listed) {
+        listed.emplace();
+        for (const std::string& folder : searches().folders)
+            std::ranges::move(faces::listFacesIn(folder), std::back_inserter(*listed));
+        std::ranges::move(faces::listInstalledFaces(), std::back_inserter(*listed));
+    }
+    return *listed;
+}
+
+FaceName nameOf(const ListedFace& listed) {
+    return {listed.families.front(), listed.bold, listed.italic};
+}
+
+const Face* openOnce(const ListedFace& listed) {
+    static std::map<std::pair<std::string, int>, std::unique_ptr<Face>> opened;
+    const auto [entry, isNew] = opened.try_emplace({listed.path, listed.index});
+    if (isNew)
+        entry->second = Face::open(listed.path, listed.index, nameOf(listed));
+    return entry->second.get();
+}
+
+template <class Predicate>
+const Face* firstFace(Predicate matches) {
+    for (const ListedFace& listed : listedFaces())
+        if (const Face* face = matches(listed) ? openOnce(listed) : nullptr)
+            return face;
+    return nullptr;
+}
+
+const Face* faceOfFamily(std::u16string_view family, bool bold, bool italic) {
+    return firstFace([&](const ListedFace& listed) {
+        return listed.bold == bold && listed.italic == italic &&
+               std::ranges::any_of(listed.families,
+                                   [&](auto& name) { return equalsIgnoringCase(name, family); });
+    });
+}
+
+const Face* faceOfFamilyOrItsLike(std::u16string_view family, bool bold, bool italic) {
+    const Face* face = faceOfFamily(family, bold, italic);
+    for (const std::u16string_view like : faces::familiesWithMetricsOf(family))
+        face = face ? face : faceOfFamily(like, bold, italic);
+    return face;
+}
+
+const Face* faceInNearestStyle(std::u16string_view family, bool bold, bool italic) {
+    for (const auto& [b, i] : {std::pair(bold, italic), {bold, false}, {false, italic}, {false, false}})
+        if (const Face* face = findFace(family, b, i))
+            return face;
+    return nullptr;
+}
+
+const Face* searchForCharacter(char32_t character, bool bold, bool italic) {
+    const auto inFamily = [&](std::u16string_view family) -> const Face* {
+        for (const Face* face : {faceInNearestStyle(family, bold, italic), findFace(family, false, false)})
+            if (face && face->hasCharacter(character))
+                return face;
+        return nullptr;
+    };
+    for (const std::u16string_view family : kStandInFamilies)
+        if (const Face* face = inFamily(family))
+            return face;
+    for (const ListedFace& listed : listedFaces())
+        if (const Face* face = listed.has(character) ? inFamily(listed.families.front()) : nullptr)
+            return face;
+    return nullptr;
+}
+
+} // namespace
+
+void setFontFolders(std::vector<std::string> folders) {
+    if (folders != searches().folders)
+        searches() = {.folders = std::move(folders)};
+}
+
+const Face* findFace(std::u16string_view family, bool bold, bool italic) {
+    auto& known = searches().byFamily[bold][italic];
+    auto entry = known.find(family);
+    if (entry == known.end())
+        entry = known.emplace(family, faceOfFamilyOrItsLike(family, bold, italic)).first;
+    return entry->second;
+}
+
+const Face* findNearestFace(std::u16string_view family, bool bold, bool italic) {
+    if (family.starts_with(u'@'))
+        family.remove_prefix(1);
+    for (std::size_t end = family.size(); end != 0 && end != family.npos; end = family.rfind(u' ', end - 1))
+        if (const Face* face = faceInNearestStyle(family.substr(0, end), bold, italic))
+            return face;
+    return nullptr;
+}
+
+const Face* findFaceByPostScriptName(std::string_view name) {
+    return firstFace([&](const ListedFace& listed) { return listed.postScriptName == name; });
+}
+
+std::optional<FaceName> faceNameOfFontFile(std::u16string_view fileName) {
+    for (const ListedFace& listed : listedFaces())
+        if (equalsIgnoringCase(fromUtf8(listed.path.substr(listed.path.rfind('/') + 1)), fileName)) {
+            // The last family name is the one that tells "Condensed" or "Light" from the plain face.
+            return FaceName{listed.families.back(), listed.bold, listed.italic};
+        }
+    return faces::faceOfWidespreadFile(fileName);
+}
+
+const Face* findFaceWithCharacter(char32_t character, bool bold, bool italic) {
+    const auto [entry, isNew] = searches().byCharacter[bold][italic].try_emplace(character);
+    if (isNew)
+        entry->second = searchForCharacter(character, bold, italic);
+    return entry->second;
+}
+
+} // namespace sheetwright

@@ -1,0 +1,57 @@
+#include "runtime/engines/faces/KnownFaces.h"
+
+#include "runtime/system/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace sheetwright::faces {
+namespace {
+
+struct FamilyFiles {
+    std::u16string_view family;
+    std::array<std::u16string_view, 4> stems; ///< Regular, bold, italic, bold italic.
+};
+
+constexpr FamilyFiles kWidespreadFiles[] = {
+    {u"Arial", {u"arial", u"arialbd", u"ariali", u"arialbi"}},
+    {u"Arial Narrow", {u"arialn", u"arialnb", u"arialni", u"arialnbi"}},
+    {u"Arial Black", {u"ariblk"}},
+    {u"Arial Unicode MS", {u"arialuni"}},
+    {u"Times New Roman", {u"times", u"timesbd", u"timesi", u"timesbi"}},
+    {u"Courier New", {u"cour", u"courbd", u"couri", u"courbi"}},
+    {u"Calibri", {u"calibri", u"calibrib", u"calibrii", u"calibriz"}},
+    {u"Cambria", {u"cambria", u"cambriab", u"cambriai", u"cambriaz"}},
+    {u"Georgia", {u"georgia", u"georgiab", u"georgiai", u"georgiaz"}},
+    {u"Swis721 BT", {u"swiss", u"swissb", u"swissi", u"swissbi"}},
+};
+
+} // namespace
+
+std::span<const std::u16string_view> familiesWithMetricsOf(std::u16string_view family) {
+    static const std::vector<std::u16string_view> groups[] = {
+        {u"Arial", u"Liberation Sans", u"Arimo", u"Helvetica", u"Swis721 BT"},
+        {u"Arial Narrow", u"Liberation Sans Narrow"},
+        {u"Times New Roman", u"Liberation Serif", u"Tinos", u"Times"},
+        {u"Courier New", u"Liberation Mono", u"Cousine", u"Courier"},
+        {u"Calibri", u"Carlito"},
+        {u"Cambria", u"Caladea"},
+        {u"Georgia", u"Gelasio"},
+    };
+    for (const auto& group : groups)
+        if (std::ranges::any_of(group, [&](auto member) { return equalsIgnoringCase(member, family); }))
+            return group;
+    return {};
+}
+
+std::optional<FaceName> faceOfWidespreadFile(std::u16string_view fileName) {
+    const std::u16string_view stem = fileName.substr(0, fileName.rfind(u'.'));
+    for (const auto& [family, stems] : kWidespreadFiles)
+        for (std::size_t style = 0; style < stems.size(); ++style)
+            if (!stem.empty() && equalsIgnoringCase(stems[style], stem))
+                return FaceName{std::u16string(family), style % 2 == 1, style >= 2};
+    return std::nullopt;
+}
+
+} // namespace sheetwright::faces
