@@ -73,17 +73,17 @@ public:
             addPoint(box.max_);
         }
     }
-    // Takes in a copy of the box moved by `v`, as an entity's thickness does.
+    /// Takes in a copy of the box moved by `v`, as an entity's thickness does.
     constexpr void expandBy(const AcGeVector3d& v) {
         if (isValid())
             addExt({min_ + v, max_ + v});
     }
-    // Moves every side out by `margin`.
+    /// Moves every side out by `margin`.
     constexpr void growBy(double margin) {
         expandBy({margin, margin, margin});
         expandBy({-margin, -margin, -margin});
     }
-    // Becomes the box around its transformed corners. An empty box stays empty.
+    /// Becomes the box around its transformed corners. An empty box stays empty.
     void transformBy(const AcGeMatrix3d& matrix);
 
 private:

@@ -15,7 +15,7 @@ public:
     constexpr double lowerBound() const { return lower_; }
     constexpr double upperBound() const { return upper_; }
     constexpr double length() const { return upper_ - lower_; }
-    // The parameter that lies the given fraction of the way up.
+    /// The parameter that lies the given fraction of the way up.
     constexpr double at(double fraction) const {
         return fraction == 1 ? upper_ : lower_ + length() * fraction;
     }

@@ -7,12 +7,12 @@ namespace sheetwright {
 
 class AcGeMatrix2d {
 public:
-    // By row and column; the last column is the translation.
+    /// By row and column; the last column is the translation.
     double entry[2][3] = {{1, 0, 0}, {0, 1, 0}};
 
     static const AcGeMatrix2d kIdentity;
 
-    // Takes the origin and the unit axes to the ones given.
+    /// Takes the origin and the unit axes to the ones given.
     static constexpr AcGeMatrix2d coordSystem(const AcGePoint2d& origin, const AcGeVector2d& xAxis,
                                               const AcGeVector2d& yAxis) {
         return {{{xAxis.x, yAxis.x, origin.x}, {xAxis.y, yAxis.y, origin.y}}};
@@ -41,7 +41,7 @@ public:
     }
 
     constexpr double det() const { return xAxis().crossProduct(yAxis()); }
-    // The identity when there is no inverse.
+    /// The identity when there is no inverse.
     AcGeMatrix2d inverse() const;
 };
 

@@ -9,12 +9,12 @@ namespace sheetwright {
 
 class AcGeMatrix3d {
 public:
-    // By row and column; the last column is the translation, the last row the perspective.
+    /// By row and column; the last column is the translation, the last row the perspective.
     double entry[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 
     static const AcGeMatrix3d kIdentity;
 
-    // Takes the origin and the unit axes to the ones given.
+    /// Takes the origin and the unit axes to the ones given.
     static constexpr AcGeMatrix3d coordSystem(const AcGePoint3d& origin, const AcGeVector3d& x,
                                               const AcGeVector3d& y, const AcGeVector3d& z) {
         return {
@@ -30,7 +30,7 @@ public:
     static AcGeMatrix3d rotation(double angle, const AcGeVector3d& axis, const AcGePoint3d& center = {});
     static AcGeMatrix3d scaling(double factor, const AcGePoint3d& center = {});
     static AcGeMatrix3d scaling(const AcGeScale3d& factors, const AcGePoint3d& center = {});
-    // From the coordinates of an entity's plane to the world, by DXF's arbitrary-axis rule, and back.
+    /// From the coordinates of an entity's plane to the world, by DXF's arbitrary-axis rule, and back.
     static AcGeMatrix3d planeToWorld(const AcGeVector3d& normal);
     static AcGeMatrix3d worldToPlane(const AcGeVector3d& normal);
 
@@ -70,15 +70,15 @@ public:
                image.asVector() / (std::abs(w) < kSmallestW ? std::copysign(kSmallestW, w) : w);
     }
 
-    // Of the linear part: negative for a mirror image.
+    /// Of the linear part: negative for a mirror image.
     constexpr double det() const { return xAxis().crossProduct(yAxis()).dotProduct(zAxis()); }
     constexpr bool isPerspective() const { return entry[3][0] != 0 || entry[3][1] != 0 || entry[3][2] != 0; }
     bool isSingular() const;
-    // The identity when there is no inverse.
+    /// The identity when there is no inverse.
     AcGeMatrix3d inverse() const;
-    // The most that any length grows, measured in the x-y plane of the image, which is what a page shows.
+    /// The most that any length grows, measured in the x-y plane of the image, which is what a page shows.
     double scale() const;
-    // Whether the axes stay square to each other and equally long.
+    /// Whether the axes stay square to each other and equally long.
     bool isUniScaledOrtho(const AcGeTol& tol = AcGeContext::gTol) const;
     bool isEqualTo(const AcGeMatrix3d& other, const AcGeTol& tol = AcGeContext::gTol) const;
 

@@ -14,8 +14,8 @@ public:
     AcGePlane(const AcGePoint3d& origin, const AcGeVector3d& normal)
         : origin_(origin), normal_(normal.normal()) {}
 
-    // A plane that holds all the points, if there is one. Of the many that hold points in a row, it is the
-    // one that faces up the most.
+    /// A plane that holds all the points, if there is one. Of the many that hold points in a row, it is the
+    /// one that faces up the most.
     static std::optional<AcGePlane> through(std::span<const AcGePoint3d> points);
 
     const AcGePoint3d& pointOnPlane() const { return origin_; }
@@ -25,7 +25,7 @@ public:
     AcGePoint3d closestPointTo(const AcGePoint3d& point) const {
         return point - normal_ * signedDistanceTo(point);
     }
-    // The matrix that takes every point to its closest one on the plane.
+    /// The matrix that takes every point to its closest one on the plane.
     AcGeMatrix3d projection() const;
 
 private:

@@ -33,7 +33,7 @@ struct AcGePoint2d {
 
 inline constexpr AcGePoint2d AcGePoint2d::kOrigin{0, 0};
 
-// The point that lies the given fraction of the way from `from` to `to`.
+/// The point that lies the given fraction of the way from `from` to `to`.
 constexpr AcGePoint2d interpolate(const AcGePoint2d& from, const AcGePoint2d& to, double fraction) {
     return from + (to - from) * fraction;
 }

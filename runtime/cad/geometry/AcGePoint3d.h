@@ -31,7 +31,7 @@ struct AcGePoint3d {
     bool isFinite() const { return asVector().isFinite(); }
     AcGePoint3d& transformBy(const AcGeMatrix3d& matrix);
 
-    // How far another point may lie from this one and still be equal to it.
+    /// How far another point may lie from this one and still be equal to it.
     double reach(const AcGeTol& tol = AcGeContext::gTol) const {
         return tol.equalPointAt(std::abs(x) + std::abs(y) + std::abs(z));
     }
@@ -43,7 +43,7 @@ struct AcGePoint3d {
 
 inline constexpr AcGePoint3d AcGePoint3d::kOrigin{0, 0, 0};
 
-// The point that lies the given fraction of the way from `from` to `to`.
+/// The point that lies the given fraction of the way from `from` to `to`.
 constexpr AcGePoint3d interpolate(const AcGePoint3d& from, const AcGePoint3d& to, double fraction) {
     return from + (to - from) * fraction;
 }

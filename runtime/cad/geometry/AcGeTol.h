@@ -14,8 +14,8 @@ public:
     constexpr double equalPoint() const { return equalPoint_; }
     constexpr double equalVector() const { return equalVector_; }
 
-    // The point tolerance among coordinates of the given size. Far from the origin rounding alone exceeds any
-    // fixed tolerance, and a survey drawing has to behave like a part at the origin.
+    /// The point tolerance among coordinates of the given size. Far from the origin rounding alone exceeds
+    /// any fixed tolerance, and a survey drawing has to behave like a part at the origin.
     constexpr double equalPointAt(double magnitude) const { return equalPoint_ + kRounding * magnitude; }
 
 private:

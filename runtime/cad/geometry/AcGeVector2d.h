@@ -32,19 +32,19 @@ struct AcGeVector2d {
     friend constexpr AcGeVector2d operator*(double factor, const AcGeVector2d& v) { return v * factor; }
 
     constexpr double dotProduct(const AcGeVector2d& v) const { return x * v.x + y * v.y; }
-    // Positive when `v` points to the left of this vector.
+    /// Positive when `v` points to the left of this vector.
     constexpr double crossProduct(const AcGeVector2d& v) const { return x * v.y - y * v.x; }
     constexpr double lengthSqrd() const { return dotProduct(*this); }
     double length() const { return std::sqrt(lengthSqrd()); }
-    // From the x axis, in [0, 2 pi).
+    /// From the x axis, in [0, 2 pi).
     double angle() const { return normalizedAngle(std::atan2(y, x)); }
 
-    // This direction at length 1; the zero vector stays as it is.
+    /// This direction at length 1; the zero vector stays as it is.
     AcGeVector2d normal() const {
         const double size = length();
         return size > 0 ? *this / size : *this;
     }
-    // Turned left by a right angle, at the same length.
+    /// Turned left by a right angle, at the same length.
     constexpr AcGeVector2d perpVector() const { return {-y, x}; }
     AcGeVector2d rotatedBy(double angle) const {
         return *this * std::cos(angle) + perpVector() * std::sin(angle);

@@ -41,22 +41,22 @@ struct AcGeVector3d {
     double length() const { return std::sqrt(lengthSqrd()); }
     bool isFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
 
-    // This direction at length 1; the zero vector stays as it is.
+    /// This direction at length 1; the zero vector stays as it is.
     AcGeVector3d normal() const {
         const double size = length();
         return size > 0 ? *this / size : *this;
     }
     AcGeVector3d& normalize() { return *this = normal(); }
-    // The unit x axis of the plane that has this normal, by DXF's arbitrary-axis rule.
+    /// The unit x axis of the plane that has this normal, by DXF's arbitrary-axis rule.
     AcGeVector3d perpVector() const;
 
     AcGeVector3d rotatedBy(double angle, const AcGeVector3d& axis) const;
     AcGeVector3d& rotateBy(double angle, const AcGeVector3d& axis) { return *this = rotatedBy(angle, axis); }
     AcGeVector3d& transformBy(const AcGeMatrix3d& matrix);
 
-    // In [0, pi].
+    /// In [0, pi].
     double angleTo(const AcGeVector3d& v) const;
-    // In [0, 2 pi), counter-clockwise about `reference`.
+    /// In [0, 2 pi), counter-clockwise about `reference`.
     double angleTo(const AcGeVector3d& v, const AcGeVector3d& reference) const;
 
     constexpr bool isZeroLength(const AcGeTol& tol = AcGeContext::gTol) const {
@@ -65,8 +65,8 @@ struct AcGeVector3d {
     constexpr bool isEqualTo(const AcGeVector3d& v, const AcGeTol& tol = AcGeContext::gTol) const {
         return (*this - v).isZeroLength(tol);
     }
-    // Pointing the same or the opposite way. The zero vector is neither parallel nor perpendicular to
-    // anything.
+    /// Pointing the same or the opposite way. The zero vector is neither parallel nor perpendicular to
+    /// anything.
     constexpr bool isParallelTo(const AcGeVector3d& v, const AcGeTol& tol = AcGeContext::gTol) const {
         return crossProduct(v).lengthSqrd() <
                tol.equalVector() * tol.equalVector() * lengthSqrd() * v.lengthSqrd();

@@ -16,7 +16,7 @@ constexpr double toDegrees(double radians) {
     return radians * (180 / kPi);
 }
 
-// The same direction, in [0, 2 pi).
+/// The same direction, in [0, 2 pi).
 inline double normalizedAngle(double angle) {
     if (angle >= 0 && angle < kTwoPi)
         return angle;
@@ -25,15 +25,15 @@ inline double normalizedAngle(double angle) {
     return positive < kTwoPi ? positive : 0;
 }
 
-// The turn from one direction to another, in (0, 2 pi]: directions that agree but for rounding give a full
-// turn.
+/// The turn from one direction to another, in (0, 2 pi]: directions that agree but for rounding give a full
+/// turn.
 inline double sweepBetween(double startAngle, double endAngle) {
     const double sweep = normalizedAngle(endAngle - startAngle);
     return sweep > 1e-12 ? sweep : kTwoPi;
 }
 
-// The parameter of the point that is seen at `angle` from an ellipse's centre, measured from the major axis.
-// The result stays in the angle's quarter turn. `ratio` is the minor radius over the major one.
+/// The parameter of the point that is seen at `angle` from an ellipse's centre, measured from the major axis.
+/// The result stays in the angle's quarter turn. `ratio` is the minor radius over the major one.
 inline double ellipseParameterAtAngle(double angle, double ratio) {
     if (ratio == 0)
         return angle;
@@ -41,7 +41,7 @@ inline double ellipseParameterAtAngle(double angle, double ratio) {
     return angle + std::remainder(principal - angle, kTwoPi);
 }
 
-// The inverse of ellipseParameterAtAngle.
+/// The inverse of ellipseParameterAtAngle.
 inline double ellipseAngleAtParameter(double parameter, double ratio) {
     return ratio == 0 ? parameter : ellipseParameterAtAngle(parameter, 1 / ratio);
 }

@@ -10,18 +10,18 @@
 
 namespace sheetwright {
 
-// The ranges of t in `from + t * direction` that make a segment, a ray and a whole line.
+/// The ranges of t in `from + t * direction` that make a segment, a ray and a whole line.
 inline constexpr AcGeInterval kSegmentRange{0, 1};
 inline constexpr AcGeInterval kRayRange{0, std::numeric_limits<double>::infinity()};
 inline constexpr AcGeInterval kLineRange{-std::numeric_limits<double>::infinity(),
                                          std::numeric_limits<double>::infinity()};
 
-// The part of `range` for which `from + t * direction` lies in the box; none when it misses.
+/// The part of `range` for which `from + t * direction` lies in the box; none when it misses.
 std::optional<AcGeInterval> clipLineToBox(const AcGePoint2d& from, const AcGeVector2d& direction,
                                           const AcGeInterval& range, const AcDbExtents2d& box);
 
-// The polygon with whatever lies outside replaced by runs along the box's sides, so that it winds around
-// every point inside the box as often as before.
+/// The polygon with whatever lies outside replaced by runs along the box's sides, so that it winds around
+/// every point inside the box as often as before.
 std::vector<AcGePoint2d> clipPolygonToBox(std::span<const AcGePoint2d> polygon, const AcDbExtents2d& box);
 
 } // namespace sheetwright

@@ -9,16 +9,16 @@ namespace sheetwright {
 class AcGeCircArc3d final : public AcGeCurve3d {
 public:
     AcGeCircArc3d() = default;
-    // A full circle that starts on the x axis of its plane.
+    /// A full circle that starts on the x axis of its plane.
     AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, double radius);
     AcGeCircArc3d(const AcGePoint3d& center, const AcGeVector3d& normal, const AcGeVector3d& refVec,
                   double radius, double startAngle = 0, double endAngle = kTwoPi);
 
-    // None when the points lie in a row.
+    /// None when the points lie in a row.
     static std::optional<AcGeCircArc3d> through(const AcGePoint3d& start, const AcGePoint3d& onArc,
                                                 const AcGePoint3d& end);
-    // A polyline's arc segment, always from `start` to `end`: a negative bulge negates the normal. The bulge
-    // is not 0.
+    /// A polyline's arc segment, always from `start` to `end`: a negative bulge negates the normal. The bulge
+    /// is not 0.
     static AcGeCircArc3d fromBulge(const AcGePoint3d& start, const AcGePoint3d& end, double bulge,
                                    const AcGeVector3d& normal);
 
@@ -27,10 +27,10 @@ public:
     const AcGeVector3d& refVec() const { return refVec_; }
     double radius() const { return radius_; }
     double startAng() const { return startAngle_; }
-    // Never below the start angle, and at most a full turn above it.
+    /// Never below the start angle, and at most a full turn above it.
     double endAng() const { return endAngle_; }
     double sweep() const { return endAngle_ - startAngle_; }
-    // An end angle below the start angle is taken a turn later.
+    /// An end angle below the start angle is taken a turn later.
     void setAngles(double startAngle, double endAngle);
     ConicArc conic() const {
         return {center_, refVec_ * radius_, normal_.crossProduct(refVec_) * radius_, startAngle_, endAngle_};

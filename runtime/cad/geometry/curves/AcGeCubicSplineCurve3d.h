@@ -14,8 +14,8 @@ class AcGeNurbCurve3d;
 class AcGeCubicSplineCurve3d final : public MeasuredCurve3d {
 public:
     explicit AcGeCubicSplineCurve3d(std::vector<CubicBezier> segments) : segments_(std::move(segments)) {}
-    // Exact up to degree 3 without weights, otherwise a fit to within a tiny part of the curve's size. A
-    // curve that is not valid gives no segments.
+    /// Exact up to degree 3 without weights, otherwise a fit to within a tiny part of the curve's size. A
+    /// curve that is not valid gives no segments.
     explicit AcGeCubicSplineCurve3d(const AcGeNurbCurve3d& curve);
 
     std::span<const CubicBezier> segments() const { return segments_; }

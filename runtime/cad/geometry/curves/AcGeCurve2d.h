@@ -11,12 +11,12 @@ public:
     virtual ~AcGeCurve2d() = default;
 
     virtual AcGe::EntityId type() const = 0;
-    // The same curve in the plane z = 0, running the same way.
+    /// The same curve in the plane z = 0, running the same way.
     virtual AcGeCurve3d::Ptr inSpace() const = 0;
 
     AcGePoint2d startPoint() const { return inSpace()->startPoint().xy(); }
     AcGePoint2d endPoint() const { return inSpace()->endPoint().xy(); }
-    // Points from start to end whose chords stay within `deviation` of the curve.
+    /// Points from start to end whose chords stay within `deviation` of the curve.
     std::vector<AcGePoint2d> getSamplePoints(double deviation) const;
 
 protected:
@@ -36,8 +36,8 @@ struct AcGeLineSeg2d final : AcGeCurve2d {
     AcGeCurve3d::Ptr inSpace() const override;
 };
 
-// The angles are measured from the x axis in the direction of travel, as DXF stores them: clockwise for a
-// clockwise arc. Equal angles make a full circle.
+/// The angles are measured from the x axis in the direction of travel, as DXF stores them: clockwise for a
+/// clockwise arc. Equal angles make a full circle.
 struct AcGeCircArc2d final : AcGeCurve2d {
     AcGePoint2d center;
     double radius = 0;
@@ -45,7 +45,7 @@ struct AcGeCircArc2d final : AcGeCurve2d {
     double endAng = kTwoPi;
     bool isClockWise = false;
 
-    // A polyline's arc segment. The bulge is not 0.
+    /// A polyline's arc segment. The bulge is not 0.
     static AcGeCircArc2d fromBulge(const AcGePoint2d& start, const AcGePoint2d& end, double bulge);
 
     double sweep() const { return sweepBetween(startAng, endAng); }
@@ -53,8 +53,8 @@ struct AcGeCircArc2d final : AcGeCurve2d {
     AcGeCurve3d::Ptr inSpace() const override;
 };
 
-// The angles are true angles, not parameters, measured from the major axis in the direction of travel. Equal
-// angles make a full ellipse.
+/// The angles are true angles, not parameters, measured from the major axis in the direction of travel. Equal
+/// angles make a full ellipse.
 struct AcGeEllipArc2d final : AcGeCurve2d {
     AcGePoint2d center;
     AcGeVector2d majorAxis; // at its full length
@@ -67,7 +67,7 @@ struct AcGeEllipArc2d final : AcGeCurve2d {
     AcGeCurve3d::Ptr inSpace() const override;
 };
 
-// Given by its control points or, when it has none, by its fit points.
+/// Given by its control points or, when it has none, by its fit points.
 struct AcGeNurbCurve2d final : AcGeCurve2d {
     int degree = 3;
     bool isPeriodic = false;

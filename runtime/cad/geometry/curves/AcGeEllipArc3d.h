@@ -9,10 +9,10 @@ namespace sheetwright {
 
 class AcGeEllipArc3d final : public MeasuredCurve3d {
 public:
-    // Of the axes only the directions count. An end that is not above the start is taken a turn later.
+    /// Of the axes only the directions count. An end that is not above the start is taken a turn later.
     AcGeEllipArc3d(const AcGePoint3d& center, const AcGeVector3d& majorAxis, const AcGeVector3d& minorAxis,
                    double majorRadius, double minorRadius, double startParam = 0, double endParam = kTwoPi);
-    // The axes of `conic` are square to each other.
+    /// The axes of `conic` are square to each other.
     explicit AcGeEllipArc3d(const ConicArc& conic) : conic_(conic) {}
 
     const AcGePoint3d& center() const { return conic_.center; }

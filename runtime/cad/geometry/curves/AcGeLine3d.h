@@ -23,11 +23,11 @@ public:
         return point_ + direction_ * (point - point_).dotProduct(direction_);
     }
     bool isOn(const AcGePoint3d& point) const;
-    // The point of this line that comes closest to the other; none when they are parallel.
+    /// The point of this line that comes closest to the other; none when they are parallel.
     std::optional<AcGePoint3d> closestPointTo(const AcGeLine3d& other) const;
-    // None when the lines are parallel or pass each other.
+    /// None when the lines are parallel or pass each other.
     std::optional<AcGePoint3d> intersectWith(const AcGeLine3d& other) const;
-    // Where the line meets a circular or elliptical arc, ordered along the line.
+    /// Where the line meets a circular or elliptical arc, ordered along the line.
     std::vector<AcGePoint3d> intersectWith(const ConicArc& arc) const;
 
 private:

@@ -14,13 +14,13 @@ using AcGeKnotVector = std::vector<double>;
 class AcGeNurbCurve3d final : public MeasuredCurve3d {
 public:
     AcGeNurbCurve3d() = default;
-    // The knots need not be clamped, and uniform ones stand in for none. Periodic data, which has a knot for
-    // each control point and no more, is unrolled. Weights that are missing or all equal count as none.
+    /// The knots need not be clamped, and uniform ones stand in for none. Periodic data, which has a knot for
+    /// each control point and no more, is unrolled. Weights that are missing or all equal count as none.
     AcGeNurbCurve3d(int degree, AcGeKnotVector knots, std::vector<AcGePoint3d> controlPoints,
                     std::vector<double> weights = {}, bool periodic = false);
 
-    // The cubic spline through the points, spaced by chord length. A tangent of zero length leaves that end
-    // free. A `closed` curve without tangents returns to its first point smoothly.
+    /// The cubic spline through the points, spaced by chord length. A tangent of zero length leaves that end
+    /// free. A `closed` curve without tangents returns to its first point smoothly.
     static AcGeNurbCurve3d throughFitPoints(std::span<const AcGePoint3d> fitPoints,
                                             const AcGeVector3d& startTangent = {},
                                             const AcGeVector3d& endTangent = {}, bool closed = false);
@@ -28,7 +28,7 @@ public:
     bool isValid() const { return !controlPoints_.empty(); }
     int degree() const { return degree_; }
     bool isRational() const { return !weights_.empty(); }
-    // Always as many as there are control points, plus the degree, plus one.
+    /// Always as many as there are control points, plus the degree, plus one.
     const AcGeKnotVector& knots() const { return knots_; }
     const std::vector<AcGePoint3d>& controlPoints() const { return controlPoints_; }
     const std::vector<double>& weights() const { return weights_; }
@@ -37,9 +37,9 @@ public:
         AcGePoint3d point;
         AcGeVector3d derivative;
     };
-    // The polynomial piece between knots `span` and `span + 1`, which tells the two sides of a corner apart.
+    /// The polynomial piece between knots `span` and `span + 1`, which tells the two sides of a corner apart.
     Jet evalSpan(std::size_t span, double param) const;
-    // The pieces that are not empty, in order.
+    /// The pieces that are not empty, in order.
     std::vector<std::size_t> spans() const;
 
     AcGe::EntityId type() const override { return AcGe::kNurbCurve3d; }

@@ -8,15 +8,15 @@
 
 namespace sheetwright {
 
-// A parameter of a chain as a link and the fraction of it. Beyond the chain's ends the fraction leaves [0,
-// 1].
+/// A parameter of a chain as a link and the fraction of it. Beyond the chain's ends the fraction leaves [0,
+/// 1].
 struct ChainPosition {
     std::size_t link = 0;
     double fraction = 0;
 
-    // `linkCount` is at least 1.
+    /// `linkCount` is at least 1.
     static ChainPosition of(double param, std::size_t linkCount);
-    // The same, except that a joint counts as the end of the link before it.
+    /// The same, except that a joint counts as the end of the link before it.
     static ChainPosition endingAt(double param, std::size_t linkCount);
 };
 
@@ -31,7 +31,7 @@ protected:
     virtual std::size_t linkCount() const = 0;
     virtual double linkLengthTo(const ChainPosition& position) const = 0;
     virtual double linkFractionAt(std::size_t link, double length) const = 0;
-    // To be called when the links change.
+    /// To be called when the links change.
     void forgetLengths() { jointLengths_.clear(); }
 
 private:

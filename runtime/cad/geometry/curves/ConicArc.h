@@ -18,14 +18,14 @@ struct ConicArc {
     AcGeVector3d radiusAt(double t) const { return u * std::cos(t) + v * std::sin(t); }
     AcGePoint3d pointAt(double t) const { return center + radiusAt(t); }
     AcGeVector3d derivativeAt(double t) const { return v * std::cos(t) - u * std::sin(t); }
-    // The parameter that equals `t` but for whole turns and lies on the arc, if there is one.
+    /// The parameter that equals `t` but for whole turns and lies on the arc, if there is one.
     std::optional<double> paramOnArc(double t) const;
 
     ConicArc transformed(const AcGeMatrix3d& matrix) const;
-    // The same points, with u the major axis and v the minor one.
+    /// The same points, with u the major axis and v the minor one.
     ConicArc onPrincipalAxes() const;
-    // The simplest curve through the same points: a circular arc, an elliptical one, or lines when it is
-    // flat.
+    /// The simplest curve through the same points: a circular arc, an elliptical one, or lines when it is
+    /// flat.
     AcGeCurve3d::Ptr toCurve() const;
 
     AcDbExtents extents() const;

@@ -11,14 +11,14 @@ struct CubicBezier {
     AcGePoint3d control2;
     AcGePoint3d end;
 
-    // The segment that has these derivatives at its ends.
+    /// The segment that has these derivatives at its ends.
     static constexpr CubicBezier hermite(const AcGePoint3d& from, const AcGeVector3d& fromDerivative,
                                          const AcGePoint3d& to, const AcGeVector3d& toDerivative) {
         return {from, from + fromDerivative / 3, to - toDerivative / 3, to};
     }
 
-    // The polar form: equal arguments give a point of the curve, and mixed ones the control points of its
-    // pieces.
+    /// The polar form: equal arguments give a point of the curve, and mixed ones the control points of its
+    /// pieces.
     constexpr AcGePoint3d blossom(double a, double b, double c) const {
         const AcGePoint3d middle = interpolate(control1, control2, a);
         return interpolate(interpolate(interpolate(start, control1, a), middle, b),

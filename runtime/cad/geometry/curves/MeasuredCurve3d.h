@@ -13,7 +13,7 @@ public:
     double paramAtLength(double lengthFromStart) const final;
 
 protected:
-    // To be called when the shape or its parameters change.
+    /// To be called when the shape or its parameters change.
     void forgetLengths() { stations_.clear(); }
 
 private:
