@@ -1,0 +1,17 @@
+// A page's editable content: taken, filled, written back and given back.
+#pragma once
+
+#include "runtime/folium/api/ContentObject.h"
+#include "runtime/folium/api/Handles.h"
+
+namespace sheetwright::folium {
+
+struct PageBodyTable {
+    /// Gives the same content until every acquisition is released.
+    Ref<Content> (*acquireContent)(Page* page);
+    /// Writes the content, and every form that it places, into the document, compressed.
+    void (*setContent)(Page* page);
+    void (*releaseContent)(Page* page);
+};
+
+} // namespace sheetwright::folium
