@@ -1,0 +1,120 @@
+#include "runtime/system/ChildProcess.h"
+
+#include "runtime/system/FileDescriptor.h"
+#include "runtime/system/Termination.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+namespace sheetwright {
+namespace {
+
+using Outcome = ProcessResult::Outcome;
+using Deadline = std::chrono::steady_clock::time_point;
+using namespace std::chrono_literals;
+
+constexpr std::size_t kKeptOutputSize = 64 * 1024;
+
+/// The child's process id, or nothing with the reason in `errno`.
+std::optional<pid_t> start(CommandLine command, int output, bool readsInput) {
+    std::vector<char*> arguments;
+    for (std::string& argument : command)
+        arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!readsInput)
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+    pid_t child = 0;
+    const int error = posix_spawnp(&child, arguments[0], &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    errno = error;
+    return error == 0 ? std::optional(child) : std::nullopt;
+}
+
+ProcessResult resultOf(int status) {
+    if (WIFSIGNALED(status))
+        return {Outcome::Failed, fmt::format("was ended by signal {}", WTERMSIG(status))};
+    if (WEXITSTATUS(status) != 0)
+        return {Outcome::Failed, fmt::format("ended with status {}", WEXITSTATUS(status))};
+    return {};
+}
+
+ProcessResult waitFor(pid_t child, Deadline deadline) {
+    int status = 0;
+    for (std::chrono::microseconds pause = 100us;;
+         pause = std::min<std::chrono::microseconds>(pause * 2, 5ms)) {
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == child)
+            return resultOf(status);
+        if (ended < 0)
+            return {Outcome::Failed, "could not be waited for"};
+        if (isCancelRequested() || std::chrono::steady_clock::now() > deadline)
+            break;
+        std::this_thread::sleep_for(pause);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    if (isCancelRequested())
+        return {Outcome::Cancelled, "was cancelled"};
+    return {Outcome::TimedOut, "took too long and was stopped"};
+}
+
+ProcessResult run(const CommandLine& command, int output, bool readsInput, Deadline deadline) {
+    if (command.empty())
+        return {Outcome::NotStarted, "the command is empty"};
+    const auto child = start(command, output, readsInput);
+    ProcessResult result =
+        child ? waitFor(*child, deadline)
+              : ProcessResult{Outcome::NotStarted,
+                              "could not be started: " + std::generic_category().message(errno)};
+    if (!result.succeeded())
+        result.message = fmt::format("\"{}\" {}", command.front(), result.message);
+    return result;
+}
+
+std::string lastLine(std::string text) {
+    text.erase(text.find_last_not_of(" \r\n") + 1);
+    return text.substr(text.rfind('\n') + 1);
+}
+
+} // namespace
+
+ProcessResult runProgram(const CommandLine& command, std::chrono::milliseconds timeLimit) {
+    // Unlike a pipe, a file in memory never makes the child wait for us.
+    const FileDescriptor output(::memfd_create("child output", MFD_CLOEXEC));
+    ProcessResult result = run(command, output ? output.number() : STDERR_FILENO, false,
+                               std::chrono::steady_clock::now() + timeLimit);
+    if (result.outcome == Outcome::Failed)
+        if (const std::string line = lastLine(output.readFromStart(kKeptOutputSize)); !line.empty())
+            result.message += ": " + line;
+    return result;
+}
+
+ProcessResult runInteractiveProgram(const CommandLine& command) {
+    return run(command, STDERR_FILENO, true, Deadline::max());
+}
+
+CommandLine withArgument(CommandLine command, std::string_view value, std::string_view placeholder) {
+    for (std::string& argument : command)
+        for (auto at = argument.find(placeholder); at != std::string::npos;
+             at = argument.find(placeholder, at + value.size()))
+            argument.replace(at, placeholder.size(), value);
+    return command;
+}
+
+} // namespace sheetwright

@@ -1,0 +1,112 @@
+#include "runtime/system/OutputFile.h"
+
+#include "runtime/system/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+namespace sheetwright {
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr mode_t kReadWriteForAll = 0666;
+constexpr mode_t kPermissionBits = 0777;
+
+std::string behindLinks(const NativePath& path) {
+    std::error_code error;
+    const auto resolved = std::filesystem::canonical(path.str(), error);
+    return error ? path.str() : resolved.native();
+}
+
+bool isDeviceOrPipe(const NativePath& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+}
+
+} // namespace
+
+OutputFile::OutputFile(NativePath target) : target_(std::move(target)), destination_(behindLinks(target_)) {
+    if (isFolder(target_))
+        throw FileError(target_, EISDIR);
+    if (isDeviceOrPipe(target_))
+        descriptor_ = FileDescriptor(::open(target_.c_str(), O_WRONLY | O_CLOEXEC));
+    else
+        createPartialFile();
+    if (!descriptor_)
+        throw FileError(target_, errno);
+}
+
+void OutputFile::createPartialFile() {
+    struct stat existing {};
+    const bool exists = ::stat(destination_.c_str(), &existing) == 0;
+    // A rename would replace a write-protected file without asking.
+    if (exists ? ::access(destination_.c_str(), W_OK) != 0 : errno != ENOENT)
+        return;
+
+    static std::atomic<unsigned> counter;
+    const std::string folder = destination_.substr(0, destination_.rfind('/') + 1);
+    std::string name;
+    do {
+        name =
+            folder + ".sheetwright-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".part";
+        descriptor_ =
+            FileDescriptor(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadWriteForAll));
+    } while (!descriptor_ && errno == EEXIST);
+    if (!descriptor_)
+        return;
+    partialFile_.emplace(name);
+    if (exists)
+        ::fchmod(descriptor_.number(), existing.st_mode & kPermissionBits);
+}
+
+void OutputFile::write(std::string_view bytes) {
+    if (buffer_.size() + bytes.size() > kBufferSize)
+        flush();
+    if (bytes.size() <= kBufferSize)
+        buffer_ += bytes;
+    else if (!descriptor_.writeAll(bytes))
+        throw FileError(target_, errno);
+}
+
+void OutputFile::flush() {
+    if (!descriptor_.writeAll(buffer_))
+        throw FileError(target_, errno);
+    buffer_.clear();
+}
+
+void OutputFile::commit() {
+    flush();
+    if (!descriptor_.close() ||
+        (partialFile_ && std::rename(partialFile_->path().c_str(), destination_.c_str()) != 0))
+        throw FileError(target_, errno);
+    partialFile_.reset();
+}
+
+void writeFile(const NativePath& target, std::string_view bytes) {
+    OutputFile file(target);
+    file.write(bytes);
+    file.commit();
+}
+
+void copyFile(const NativePath& source, const NativePath& target) {
+    writeFile(target, MappedFile(source).text());
+}
+
+void moveFile(const NativePath& source, const NativePath& target) {
+    copyFile(source, target);
+    removeFile(source);
+}
+
+void checkWritable(const NativePath& target) {
+    // Opening a pipe for a trial would end its reader's input.
+    if (!isDeviceOrPipe(target))
+        const OutputFile trial(target);
+}
+
+} // namespace sheetwright

@@ -1,0 +1,44 @@
+// Writing files so that the target is either complete or untouched: the bytes go to a temporary name
+// in the target's folder, which is renamed at the end. Every failure is a `FileError`.
+#pragma once
+
+#include "runtime/system/FileDescriptor.h"
+#include "runtime/system/Path.h"
+#include "runtime/system/Termination.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sheetwright {
+
+class OutputFile {
+public:
+    /// A target that is a device or a pipe, such as /dev/null, is written to directly.
+    explicit OutputFile(NativePath target);
+
+    /// Buffered, so small pieces are cheap.
+    void write(std::string_view bytes);
+    /// Puts the file in the target's place. Without this call nothing is left of it.
+    void commit();
+
+private:
+    void createPartialFile();
+    void flush();
+
+    NativePath target_;
+    std::string destination_; ///< the target behind any symbolic link
+    std::optional<Leftover> partialFile_;
+    FileDescriptor descriptor_;
+    std::string buffer_;
+};
+
+void writeFile(const NativePath& target, std::string_view bytes);
+void copyFile(const NativePath& source, const NativePath& target);
+/// Replaces the target, also on another file system.
+void moveFile(const NativePath& source, const NativePath& target);
+
+/// Throws what writing the file would throw, so that a long conversion need not run first.
+void checkWritable(const NativePath& target);
+
+} // namespace sheetwright

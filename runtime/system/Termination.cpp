@@ -1,0 +1,127 @@
+#include "runtime/system/Termination.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <string_view>
+
+namespace sheetwright {
+namespace {
+
+// Everything that a signal handler reaches is lock-free and allocates nothing.
+std::array<std::atomic<const char*>, 64> leftovers;
+std::atomic<pid_t> leftoverOwner;
+std::atomic<int> cancellableWorkCount;
+std::atomic<bool> cancelRequested;
+
+void removeTree(int parent, const char* name) {
+    if (::unlinkat(parent, name, 0) == 0)
+        return;
+    const int folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    alignas(dirent64) char entries[2048];
+    for (ssize_t size = 0; (size = ::getdents64(folder, entries, sizeof entries)) > 0;) {
+        for (ssize_t offset = 0; offset < size;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries + offset);
+            const std::string_view entryName = entry->d_name;
+            if (entryName != "." && entryName != "..")
+                removeTree(folder, entry->d_name);
+            offset += entry->d_reclen;
+        }
+    }
+    ::close(folder);
+    ::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+void removeLeftovers() {
+    if (leftoverOwner != ::getpid())
+        return;
+    for (const auto& leftover : leftovers)
+        if (const char* path = leftover)
+            removeTree(AT_FDCWD, path);
+}
+
+void onFatalSignal(int number) {
+    removeLeftovers();
+    std::signal(number, SIG_DFL);
+    std::raise(number);
+}
+
+void onInterrupt(int) {
+    if (cancellableWorkCount > 0 && !cancelRequested.exchange(true))
+        return;
+    removeLeftovers();
+    constexpr std::string_view kMessage = "sheetwright: error: cancelled\n";
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kMessage.data(), kMessage.size());
+    ::_exit(kCancelledExitStatus);
+}
+
+/// A signal that is ignored, as under nohup, or that has a handler, such as a sanitizer's, stays as it is.
+void handleIfUnclaimed(int number, void (*handler)(int)) {
+    struct sigaction action {};
+    if (::sigaction(number, nullptr, &action) != 0 || action.sa_handler != SIG_DFL)
+        return;
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART | SA_ONSTACK;
+    ::sigaction(number, &action, nullptr);
+}
+
+/// After a stack overflow the handler needs a stack of its own.
+void provideSignalStack() {
+    static std::array<char, 64 * 1024> memory;
+    stack_t stack{};
+    if (::sigaltstack(nullptr, &stack) != 0 || !(stack.ss_flags & SS_DISABLE))
+        return;
+    stack = {.ss_sp = memory.data(), .ss_flags = 0, .ss_size = memory.size()};
+    ::sigaltstack(&stack, nullptr);
+}
+
+} // namespace
+
+Leftover::Leftover(std::string nativePath) : path_(std::move(nativePath)), owner_(::getpid()) {
+    leftoverOwner = owner_;
+    for (auto& leftover : leftovers)
+        if (const char* free = nullptr; leftover.compare_exchange_strong(free, path_.c_str()))
+            break;
+}
+
+Leftover::~Leftover() {
+    if (owner_ == ::getpid())
+        removeTree(AT_FDCWD, path_.c_str());
+    for (auto& leftover : leftovers)
+        if (leftover == path_.c_str())
+            leftover = nullptr;
+}
+
+void handleTerminationSignals() {
+    provideSignalStack();
+    handleIfUnclaimed(SIGINT, onInterrupt);
+    // Past the file size limit a write then fails like any other.
+    handleIfUnclaimed(SIGXFSZ, [](int) {});
+    for (const int number :
+         {SIGHUP, SIGQUIT, SIGTERM, SIGPIPE, SIGXCPU, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
+        handleIfUnclaimed(number, onFatalSignal);
+}
+
+CancellableWork::CancellableWork() {
+    ++cancellableWorkCount;
+}
+
+CancellableWork::~CancellableWork() {
+    --cancellableWorkCount;
+}
+
+bool isCancelRequested() {
+    return cancelRequested.load(std::memory_order_relaxed);
+}
+
+void clearCancelRequest() {
+    cancelRequested = false;
+}
+
+} // namespace sheetwright

@@ -1,0 +1,41 @@
+// How the process ends early: Ctrl-C, and the removal of unfinished files whatever the way out.
+#pragma once
+
+#include <string>
+
+namespace sheetwright {
+
+constexpr int kCancelledExitStatus = 130;
+
+/// A file, or a folder with all it holds, that goes when this object does or a signal ends the process.
+class Leftover {
+public:
+    explicit Leftover(std::string nativePath);
+    Leftover(const Leftover&) = delete;
+    Leftover& operator=(const Leftover&) = delete;
+    ~Leftover();
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    int owner_; ///< the process id: a forked child must leave its parent's files alone
+};
+
+/// From now on Ctrl-C says so in one line and ends the process with `kCancelledExitStatus`.
+void handleTerminationSignals();
+
+/// While one of these lives, the first Ctrl-C is only noted, so that the work can stop in good order.
+class CancellableWork {
+public:
+    CancellableWork();
+    CancellableWork(const CancellableWork&) = delete;
+    CancellableWork& operator=(const CancellableWork&) = delete;
+    ~CancellableWork();
+};
+
+bool isCancelRequested();
+/// Forgets a request that has been dealt with.
+void clearCancelRequest();
+
+} // namespace sheetwright
