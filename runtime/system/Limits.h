@@ -24,6 +24,9 @@ constexpr std::size_t kMaxDistinctWarnings = 200;
 
 // Blocks and capture
 
+/// Block references inside one another.
+constexpr std::size_t kMaxBlockDepth = 64;
+
 // Linetypes
 
 // Fonts and text
@@ -33,6 +36,12 @@ constexpr std::size_t kMaxDistinctWarnings = 200;
 // Images and underlays
 
 // Plot styles and plotter configurations
+
+/// Size of a file, and of its text once inflated.
+constexpr std::size_t kMaxPlotStyleBytes = 16 << 20;
+/// How much room is made for that text on the word of the file's header.
+constexpr std::size_t kMaxPlotStyleSizeHint = 256 << 10;
+constexpr std::size_t kMaxPlotStyleDepth = 32;
 
 // PDF documents
 

@@ -1,0 +1,19 @@
+// The primitives of a drawable that depends on the view: those of every geometry, and outlines in eye and
+// display coordinates.
+#pragma once
+
+#include "runtime/cad/graphics/AcGiGeometry.h"
+
+namespace sheetwright {
+
+class AcGiViewportGeometry : public AcGiGeometry {
+    RX_DECLARE_CLASS(AcGiViewportGeometry);
+
+public:
+    virtual bool polylineEye(Points points) = 0;
+    virtual bool polygonEye(Points points) = 0;
+    virtual bool polylineDc(Points points) = 0;
+    virtual bool polygonDc(Points points) = 0;
+};
+
+} // namespace sheetwright
