@@ -33,6 +33,24 @@ constexpr std::size_t kMaxBlockDepth = 64;
 
 // Shape fonts and text layout
 
+constexpr std::size_t kMaxShapeFontBytes = 64 << 20;
+constexpr std::size_t kMaxShapeNameLength = 512;
+
+/// Commands and displacements of one character, with all the shapes that it calls.
+constexpr int kMaxStepsPerShape = 20'000;
+constexpr int kMaxSubshapeDepth = 16;
+constexpr std::size_t kMaxShapePositions = 64;
+
+/// What the scale commands of a shape may make of the text height.
+constexpr double kMaxShapeHeight = 1e30;
+
+/// Characters that are asked which code page their text is in.
+constexpr std::size_t kMaxCodePageVoters = 256;
+
+/// Braces open at once in a multiline text, and its columns.
+constexpr std::size_t kMaxMTextNesting = 256;
+constexpr int kMaxMTextColumns = 1000;
+
 // Images and underlays
 
 // Plot styles and plotter configurations
