@@ -163,7 +163,11 @@ private:
 };
 
 bool FontCacheEntry::load(std::u16string_view path) {
-    return loadBytes(readFile(path, limits::kMaxShapeFontBytes).value_or(""));
+    try {
+        return loadBytes(readFile(path, limits::kMaxShapeFontBytes));
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 bool FontCacheEntry::loadBytes(std::string bytes) {

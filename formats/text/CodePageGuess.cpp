@@ -1,7 +1,6 @@
 #include "formats/text/CodePageGuess.h"
 
 #include "formats/shx/FontCacheEntry.h"
-#include "runtime/system/CodePages.h"
 #include "runtime/system/Limits.h"
 #include "runtime/system/Text.h"
 
@@ -9,7 +8,6 @@
 #include <array>
 #include <map>
 #include <span>
-#include <string>
 #include <vector>
 
 namespace sheetwright {
@@ -17,31 +15,34 @@ namespace sheetwright {
 namespace {
 
 /// In the order of their digits in a \M+ escape.
-constexpr std::array kDbcsCodePages{932, 950, 949, 1361, 936};
+constexpr std::array kDbcsCodePages{CodePage::Japanese, CodePage::TraditionalChinese, CodePage::Korean,
+                                    CodePage::Johab, CodePage::SimplifiedChinese};
 
 /// The code pages that the host knows, in the order of its identifiers. Those that it has two
 /// identifiers for have two votes.
-constexpr std::array kHostCodePages{
-    28591, 28592, 28593, 28594, 28595, 28596, 28597, 28598, 28599, 437,  850,  852,  855,
-    857,   860,   861,   863,   864,   865,   869,   932,   950,   1361, 866,  1250, 1251,
-    1252,  1253,  1254,  1255,  1256,  1257,  874,   932,   936,   949,  950,  1361, 1258};
+constexpr std::array kHostCodePages{28591, 28592, 28593, 28594, 28595, 28596, 28597, 28598, 28599, 437,
+                                    850,   852,   855,   857,   860,   861,   863,   864,   865,   869,
+                                    932,   950,   1361,  866,   1250,  1251,  1252,  1253,  1254,  1255,
+                                    1256,  1257,  874,   932,   936,   949,   950,   1361,  1258};
 
 std::size_t dbcsCodePageStart = 0;
-int lastGuessedCodePage = 0;
+CodePage lastGuessedCodePage = CodePage::Ansi;
 
 struct Candidate {
-    int codePage;
+    CodePage codePage;
     std::uint16_t code;
 };
 
-std::optional<std::uint16_t> findGlyphInCodePage(char16_t character, int codePage, const FontCacheEntry& font) {
-    const auto code = codePage == 0 ? std::nullopt : ToMultiByteCode(character, codePage);
+std::optional<std::uint16_t> findGlyphInCodePage(char16_t character, CodePage codePage,
+                                                 const FontCacheEntry& font) {
+    const auto code = encodeCharacter(character, codePage);
     return code && !font.findShape(*code).empty() ? code : std::nullopt;
 }
 
 std::vector<Candidate> collectCodePageCandidates(char16_t character, const FontCacheEntry& font) {
     std::vector<Candidate> candidates;
-    for (const int codePage : kHostCodePages) {
+    for (const int number : kHostCodePages) {
+        const CodePage codePage{number};
         if (const auto code = findGlyphInCodePage(character, codePage, font))
             candidates.push_back({codePage, *code});
     }
@@ -49,8 +50,9 @@ std::vector<Candidate> collectCodePageCandidates(char16_t character, const FontC
 }
 
 /// The candidate that serves most of the voters; among equals, that with the lowest number.
-Candidate elect(std::span<const Candidate> candidates, std::u16string_view voters, const FontCacheEntry& font) {
-    std::map<int, int> votes;
+Candidate elect(std::span<const Candidate> candidates, std::u16string_view voters,
+                const FontCacheEntry& font) {
+    std::map<CodePage, int> votes;
     for (const char16_t voter : voters.substr(0, limits::kMaxCodePageVoters)) {
         if (!font.findShape(voter).empty())
             continue;
@@ -61,13 +63,14 @@ Candidate elect(std::span<const Candidate> candidates, std::u16string_view voter
     }
     if (votes.empty())
         return candidates.front();
-    const int winner = std::ranges::max_element(votes, {}, [](const auto& vote) { return vote.second; })->first;
+    const CodePage winner =
+        std::ranges::max_element(votes, {}, [](const auto& vote) { return vote.second; })->first;
     return *std::ranges::find(candidates, winner, &Candidate::codePage);
 }
 
 /// The first answer of the double-byte pages, beginning with the one that answered last.
 template <class Ask>
-auto searchDbcsCodePages(Ask ask) -> decltype(ask(0)) {
+auto searchDbcsCodePages(Ask ask) -> decltype(ask(CodePage{})) {
     for (std::size_t step = 0; step < kDbcsCodePages.size(); ++step) {
         const std::size_t index = (dbcsCodePageStart + step) % kDbcsCodePages.size();
         if (const auto answer = ask(kDbcsCodePages[index])) {
@@ -80,48 +83,30 @@ auto searchDbcsCodePages(Ask ask) -> decltype(ask(0)) {
 
 } // namespace
 
-void ResetCodePageGuesses(int drawingCodePage) {
+void ResetCodePageGuesses(CodePage drawingCodePage) {
     const auto found = std::ranges::find(kDbcsCodePages, drawingCodePage);
     dbcsCodePageStart = static_cast<std::size_t>(found - kDbcsCodePages.begin()) % kDbcsCodePages.size();
     lastGuessedCodePage = drawingCodePage;
 }
 
-int CodePageFromDigit(char16_t digit) {
+std::optional<CodePage> CodePageFromDigit(char16_t digit) {
     const auto index = static_cast<std::size_t>(digit - u'1');
-    return index < kDbcsCodePages.size() ? kDbcsCodePages[index] : 0;
-}
-
-std::optional<std::uint16_t> ToMultiByteCode(char16_t character, int codePage) {
-    const std::optional<std::string> bytes = encodeExactly({&character, 1}, codePage);
-    if (!bytes || bytes->empty() || bytes->size() > 2)
-        return std::nullopt;
-    std::uint16_t code = 0;
-    for (const char byte : *bytes)
-        code = static_cast<std::uint16_t>(code << 8 | static_cast<unsigned char>(byte));
-    return code;
-}
-
-std::optional<char16_t> fromMultiByteCode(std::uint16_t code, int codePage) {
-    std::string bytes{static_cast<char>(code >> 8), static_cast<char>(code & 0xFF)};
-    std::erase(bytes, '\0');
-    const std::optional<std::u16string> text = decodeExactly(bytes, codePage);
-    if (!text || text->size() != 1)
-        return std::nullopt;
-    return text->front();
+    return index < kDbcsCodePages.size() ? std::optional(kDbcsCodePages[index]) : std::nullopt;
 }
 
 std::optional<std::uint16_t> findDoubleByteCode(char16_t character, const FontCacheEntry& bigFont) {
-    return searchDbcsCodePages([&](int codePage) { return findGlyphInCodePage(character, codePage, bigFont); });
+    return searchDbcsCodePages(
+        [&](CodePage codePage) { return findGlyphInCodePage(character, codePage, bigFont); });
 }
 
 char16_t characterOfDoubleByteCode(std::uint16_t code) {
-    return searchDbcsCodePages([&](int codePage) { return fromMultiByteCode(code, codePage); })
+    return searchDbcsCodePages([&](CodePage codePage) { return decodeCharacter(code, codePage); })
         .value_or(static_cast<char16_t>(kReplacementCharacter));
 }
 
 std::optional<std::uint16_t> guessCodePage(std::u16string_view text, const FontCacheEntry& font) {
     const char16_t character = text.front();
-    for (const int codePage : {lastGuessedCodePage, kAnsiCodePage}) {
+    for (const CodePage codePage : {lastGuessedCodePage, CodePage::Ansi}) {
         if (const auto code = findGlyphInCodePage(character, codePage, font)) {
             lastGuessedCodePage = codePage;
             return code;
@@ -132,7 +117,8 @@ std::optional<std::uint16_t> guessCodePage(std::u16string_view text, const FontC
     if (candidates.empty())
         return std::nullopt;
     const std::uint16_t firstCode = candidates.front().code;
-    const bool agree = std::ranges::all_of(candidates, [&](Candidate other) { return other.code == firstCode; });
+    const bool agree =
+        std::ranges::all_of(candidates, [&](Candidate other) { return other.code == firstCode; });
     if (agree && candidates.size() > 1)
         return firstCode; // which says nothing about the page
 

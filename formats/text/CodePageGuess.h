@@ -2,6 +2,8 @@
 // find out, and begin the next time with the page that served last.
 #pragma once
 
+#include "runtime/system/CodePage.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -11,19 +13,15 @@ namespace sheetwright {
 class FontCacheEntry;
 
 /// Forgets what earlier drawings taught, and starts from this drawing's code page.
-void ResetCodePageGuesses(int drawingCodePage);
+void ResetCodePageGuesses(CodePage drawingCodePage);
 
-/// The double-byte page that the digit of a \M+ escape names, or 0.
-int CodePageFromDigit(char16_t digit);
+/// The double-byte page that the digit of a \M+ escape names.
+std::optional<CodePage> CodePageFromDigit(char16_t digit);
 
 /// The half-width and full-width forms.
 constexpr bool IsWidthFormChar(char16_t character) {
     return (character & 0xFF00) == 0xFF00;
 }
-
-/// The one or two bytes of a character, the first of two in the high half.
-std::optional<std::uint16_t> ToMultiByteCode(char16_t character, int codePage);
-std::optional<char16_t> fromMultiByteCode(std::uint16_t code, int codePage);
 
 /// The code under which a big font has a character.
 std::optional<std::uint16_t> findDoubleByteCode(char16_t character, const FontCacheEntry& bigFont);

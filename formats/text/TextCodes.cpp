@@ -54,8 +54,10 @@ std::optional<TextUnit> parseMultiByteEscape(std::u16string_view text) {
     const auto code = escapedCode(text, u'M', kLength);
     if (!code)
         return std::nullopt;
-    const int codePage = CodePageFromDigit(text[3]);
-    const char16_t character = codePage == 0 ? 0 : fromMultiByteCode(*code, codePage).value_or(0);
+    const std::optional<CodePage> codePage = CodePageFromDigit(text[3]);
+    // A single byte may be written in either half.
+    const std::uint16_t bytes = (*code & 0xFF) == 0 ? *code >> 8 : *code;
+    const char16_t character = codePage ? decodeCharacter(bytes, *codePage).value_or(0) : 0;
     return TextUnit{.kind = Kind::Escape, .length = kLength, .character = character, .doubleByteCode = *code};
 }
 
