@@ -14,6 +14,10 @@ constexpr std::size_t kMaxDistinctWarnings = 200;
 
 // Files, settings and child processes
 
+/// A file that is read into memory in one piece, such as a plot style table.
+constexpr std::size_t kMaxWholeFileSize = 256 << 20;
+constexpr std::size_t kMaxSettingsFileSize = 1 << 20;
+
 // Geometry
 
 // The drawing database

@@ -1,0 +1,16 @@
+#include "module/platform/ReadWholeFile.h"
+
+#include "runtime/system/Files.h"
+#include "runtime/system/Limits.h"
+
+namespace sheetwright {
+
+std::optional<std::string> ReadWholeFile(std::u16string_view path) {
+    try {
+        return readFile(path, limits::kMaxWholeFileSize);
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace sheetwright
