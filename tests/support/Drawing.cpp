@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <sstream>
+
 namespace sheetwright::test {
 namespace {
 
@@ -16,6 +18,12 @@ const std::vector<std::pair<std::string, std::string>> kTableClasses{
 
 void append(Tags& tags, const Tags& more) {
     tags.insert(tags.end(), more.begin(), more.end());
+}
+
+std::ostream& operator<<(std::ostream& file, const Tags& tags) {
+    for (const auto& [code, value] : tags)
+        file << fmt::format("{:3}\n{}\n", code, value);
+    return file;
 }
 
 Tags section(const char* name, const Tags& content) {
@@ -216,6 +224,12 @@ Tags Drawing::objects() const {
 }
 
 std::string Drawing::dxf() const {
+    std::ostringstream file;
+    write(file, 0, {});
+    return file.str();
+}
+
+void Drawing::write(std::ostream& file, int count, const std::function<Entity(int)>& generate) const {
     EntityWriter writer;
     Tags blocks;
     Tags entities;
@@ -229,13 +243,11 @@ std::string Drawing::dxf() const {
         blocks.emplace_back(0, "ENDBLK");
     }
 
-    std::string file;
-    for (const Tags& part :
-         {section("HEADER", header()), section("TABLES", tables()), section("BLOCKS", blocks),
-          section("ENTITIES", entities), section("OBJECTS", objects()), Tags{{0, "EOF"}}})
-        for (const auto& [code, value] : part)
-            file += fmt::format("{:3}\n{}\n", code, value);
-    return file;
+    file << section("HEADER", header()) << section("TABLES", tables()) << section("BLOCKS", blocks);
+    file << Tags{{0, "SECTION"}, {2, "ENTITIES"}} << entities;
+    for (int index = 0; index < count; ++index)
+        file << writer.write({generate(index)}, kModelSpace);
+    file << Tags{{0, "ENDSEC"}} << section("OBJECTS", objects()) << Tags{{0, "EOF"}};
 }
 
 } // namespace sheetwright::test

@@ -8,6 +8,7 @@
 
 #include "tests/support/Entities.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -81,6 +82,9 @@ public:
     Drawing& namedObject(const std::string& key, const std::string& name);
 
     std::string dxf() const;
+
+    /// Writes the DXF with `count` more entities in the model, made one at a time.
+    void write(std::ostream& file, int count, const std::function<Entity(int)>& generate) const;
 
 private:
     struct Record {

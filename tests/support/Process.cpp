@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,9 +80,10 @@ void Process::send(int signal) const {
 
 Outcome Process::wait() {
     int status = 0;
-    waitpid(std::exchange(id_, 0), &status, 0);
+    rusage usage{};
+    wait4(std::exchange(id_, 0), &status, 0, &usage);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), contentOf(folder_ / "output"),
-            contentOf(folder_ / "errors"), temporary_.list()};
+            contentOf(folder_ / "errors"), temporary_.list(), 1024.0 * usage.ru_maxrss};
 }
 
 Outcome runCommand(const Arguments& command, const Surroundings& surroundings) {

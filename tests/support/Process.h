@@ -23,6 +23,7 @@ struct Outcome {
     std::string output;
     std::string errors;
     std::vector<std::string> leftovers; ///< What it left in its folder for temporary files.
+    double peakMemory = 0;              ///< In bytes.
 };
 
 std::ostream& operator<<(std::ostream& out, const Outcome& outcome);

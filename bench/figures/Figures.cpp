@@ -1,0 +1,151 @@
+// Times the real program on generated drawings. Every figure is a ratio to a floor that is measured
+// in the same run, so that it says something about the program and little about the machine.
+//
+//     figures [WORD]              the figures whose name holds the word
+//     figures --write FOLDER      only writes the two mixed drawings, for a profiler
+
+#include "bench/figures/Workloads.h"
+#include "tests/support/Process.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace sheetwright::bench {
+namespace {
+
+using namespace test;
+
+constexpr double kMegabyte = 1e6;
+
+struct Cost {
+    double seconds = 1e9;
+    double peakMemory = 0;
+    double inputSize = 0;
+    double outputSize = 0;
+};
+
+/// The best of several runs, which is the one that the rest of the machine disturbed least.
+Cost costOf(const Arguments& command, int runs = 3) {
+    Cost cost;
+    while (runs-- > 0) {
+        const auto start = std::chrono::steady_clock::now();
+        const Outcome outcome = runCommand(command);
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        if (outcome.status != 0)
+            throw std::runtime_error(command.front() + " failed: " + outcome.errors);
+        cost = {std::min(cost.seconds, elapsed.count()), outcome.peakMemory};
+    }
+    return cost;
+}
+
+void writeFile(const std::string& path, Workload workload, int size) {
+    std::ofstream file(path, std::ios::binary);
+    workload(file, size);
+}
+
+class GeneratedDrawing {
+public:
+    GeneratedDrawing(Workload workload, int size) { writeFile(input_, workload, size); }
+
+    Cost convert(const Arguments& options = {}, int runs = 3) const {
+        const std::string output = folder_ / "drawing.pdf";
+        Cost cost = costOf(Arguments{builtProgram(), "convert", input_, "-o", output} + options, runs);
+        cost.inputSize = static_cast<double>(std::filesystem::file_size(input_));
+        cost.outputSize = static_cast<double>(std::filesystem::file_size(output));
+        return cost;
+    }
+
+    Cost gzip() const { return costOf({"gzip", "-1", "--keep", "--force", input_}); }
+
+private:
+    ScratchFolder folder_;
+    std::string input_ = folder_ / "drawing.dxf";
+};
+
+void report(std::string_view name, double figure, double goal, std::string_view detail) {
+    fmt::print("{:<52} {:>6.2f}  (goal {:>4})  {:<7} {}\n", name, figure, goal,
+               figure <= goal ? "met" : "MISSED", detail);
+    std::fflush(stdout);
+}
+
+void reportTimes(std::string_view name, const Cost& cost, const Cost& floor, double goal) {
+    report(name, cost.seconds / floor.seconds, goal,
+           fmt::format("{:.3f} s / {:.3f} s", cost.seconds, floor.seconds));
+}
+
+void measureMixed() {
+    const GeneratedDrawing small(mixedEntities, 100'000);
+    const Cost smallCost = small.convert();
+    reportTimes("100,000 entities / gzip -1", smallCost, small.gzip(), 2);
+    report("output of 100,000 entities in MB", smallCost.outputSize / kMegabyte, 9,
+           fmt::format("from {:.1f} MB", smallCost.inputSize / kMegabyte));
+
+    const GeneratedDrawing large(mixedEntities, 1'000'000);
+    const Cost cost = large.convert();
+    reportTimes("1,000,000 entities / gzip -1", cost, large.gzip(), 2);
+    report("memory for 1,000,000 entities / input", cost.peakMemory / cost.inputSize, 2.5,
+           fmt::format("{:.0f} MB / {:.0f} MB", cost.peakMemory / kMegabyte, cost.inputSize / kMegabyte));
+    reportTimes("ten times the entities", cost, smallCost, 12);
+}
+
+std::function<void()> growth(const char* things, Workload workload, int size) {
+    return [=] {
+        reportTimes(fmt::format("ten times the {}", things), GeneratedDrawing(workload, 10 * size).convert(),
+                    GeneratedDrawing(workload, size).convert(), 12);
+    };
+}
+
+void measureViewports() {
+    const auto sheetWith = [](int count) {
+        return GeneratedDrawing(viewportsOntoAMillion, count).convert({"--layout", "Sheet"}, 2);
+    };
+    reportTimes("200 viewports / one, onto 1,000,000 entities", sheetWith(200), sheetWith(1), 3);
+}
+
+void measureStartUp() {
+    constexpr int kRuns = 30;
+    reportTimes("one line / qpdf --version", GeneratedDrawing(oneLine, 1).convert({}, kRuns),
+                costOf({"qpdf", "--version"}, kRuns), 4);
+}
+
+void measurePlotRoute() {
+    const GeneratedDrawing drawing(mixedEntities, 100'000);
+    reportTimes("plot route / vector route, 100,000 entities", drawing.convert({"--method", "plot"}),
+                drawing.convert(), 10);
+}
+
+void measure(std::string_view word) {
+    const std::pair<std::string_view, std::function<void()>> figures[] = {
+        {"mixed", measureMixed},
+        {"layers", growth("layers", manyLayers, 2'000)},
+        {"texts", growth("texts", manyTexts, 10'000)},
+        {"references", growth("references of distinct scales", referencesOfDistinctScales, 5'000)},
+        {"polyline", growth("vertices of a dashed polyline", longDashedPolyline, 20'000)},
+        {"hatch", growth("edges of a hatch", hatchOfManyEdges, 20'000)},
+        {"viewports", measureViewports},
+        {"start-up", measureStartUp},
+        {"plot", measurePlotRoute}};
+    for (const auto& [name, measureFigure] : figures)
+        if (name.find(word) != std::string_view::npos)
+            measureFigure();
+}
+
+} // namespace
+} // namespace sheetwright::bench
+
+int main(int argumentCount, char** arguments) try {
+    using namespace sheetwright::bench;
+    if (argumentCount == 3 && std::string_view(arguments[1]) == "--write")
+        for (const int count : {100'000, 1'000'000})
+            writeFile(fmt::format("{}/mixed-{}.dxf", arguments[2], count), mixedEntities, count);
+    else
+        measure(argumentCount > 1 ? arguments[1] : "");
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
+}

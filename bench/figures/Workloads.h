@@ -1,0 +1,25 @@
+// The drawings on which the whole program is timed. Each writes itself at a given size, and always
+// the same way.
+#pragma once
+
+#include <ostream>
+
+namespace sheetwright::bench {
+
+using Workload = void (*)(std::ostream& file, int size);
+
+/// Lines, arcs, circles, polylines, texts and block references, scattered over twenty layers.
+void mixedEntities(std::ostream& file, int count);
+
+void manyLayers(std::ostream& file, int count);
+void manyTexts(std::ostream& file, int count);
+void referencesOfDistinctScales(std::ostream& file, int count);
+void longDashedPolyline(std::ostream& file, int vertices);
+void hatchOfManyEdges(std::ostream& file, int edges);
+
+/// A million mixed entities, and a layout "Sheet" whose viewports together show all of them.
+void viewportsOntoAMillion(std::ostream& file, int viewports);
+
+void oneLine(std::ostream& file, int);
+
+} // namespace sheetwright::bench
