@@ -1,0 +1,21 @@
+// The way of every entity onto the page: whether it shows, its traits, its drawing and its links.
+#pragma once
+
+namespace sheetwright {
+
+class AcDbEntity;
+class AcGiDrawable;
+class PdfGiWorldGeometry;
+
+void DrawEntity(PdfGiWorldGeometry& geometry, const AcDbEntity& entity);
+
+/// Draws a part of the entity under way, which need not be an entity itself.
+void DrawDrawable(PdfGiWorldGeometry& geometry, const AcGiDrawable& drawable);
+
+/// Runs the override of the entity's class, or else its own drawing, with the traits as they are.
+void DispatchEntityDraw(PdfGiWorldGeometry& geometry, const AcDbEntity& entity);
+
+/// The drawable's `worldDraw`, and its `viewportDraw` if that asks for it.
+void LetDrawItself(const AcGiDrawable& drawable);
+
+} // namespace sheetwright

@@ -1,0 +1,114 @@
+// Turns what is drawn into the elements of a page or a form. Line art gathers in one pending path, which
+// becomes an element when something that it depends on is about to change: the graphics state, the paint
+// operator, the transform, the clip or the layer.
+#pragma once
+
+#include "module/capture/paths/GeometricPath.h"
+#include "runtime/cad/rx/AcDbObjectId.h"
+#include "runtime/folium/api/ContentObject.h"
+#include "runtime/folium/api/GraphicsState.h"
+#include "runtime/folium/api/PathData.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sheetwright {
+
+class AcGeMatrix3d;
+class ClipStack;
+
+class ContentWriter {
+public:
+    /// The writer follows all three as they change.
+    ContentWriter(const folium::GraphicsState& graphicsState, const AcGeMatrix3d& modelToPage,
+                  ClipStack& clips);
+    ContentWriter(const ContentWriter&) = delete;
+    ContentWriter& operator=(const ContentWriter&) = delete;
+
+    GeometricPath pendingPath;
+
+    folium::Page* page() const { return page_; }
+    void beginPage(folium::Page* page);
+
+    /// Hands the content over to the page. Raises a library error if any of it was lost on the way.
+    void commit();
+
+    /// Never raises, because guards flush while they unwind: a failure is kept for the commit.
+    void flushPendingPath() {
+        if (!pendingPath.empty() && !flushSuspended_)
+            writePendingPath();
+    }
+
+    /// Ends a fill that has outgrown the path's capacity, now that its entity is complete.
+    void flushIfOverflowed() {
+        if (pendingPathOverflowed_)
+            flushPendingPath();
+    }
+
+    folium::PaintOp drawingMode() const { return drawingMode_; }
+
+    /// Returns the previous mode.
+    folium::PaintOp setDrawingMode(folium::PaintOp mode) {
+        if (mode != drawingMode_)
+            flushPendingPath();
+        return std::exchange(drawingMode_, mode);
+    }
+
+    /// Adds a text, an image or a form under the current clip. The caller flushes first.
+    void appendElement(folium::Element* element);
+    void appendPath(folium::PathData data, const folium::GraphicsState& state, folium::PaintOp paint);
+
+    /// While this is set, line art is kept for `emitPathElement` instead of being written.
+    void setCollectingClipPath(bool collecting) { flushSuspended_ = collecting; }
+
+    /// Narrows the current clip to the outlines that the pending path makes, and empties the path.
+    void emitPathElement();
+    void addToClip(const GeometricPath& outline);
+    void addToClip(folium::PathData outline);
+
+    /// What follows belongs to this layer's optional content, if it has any, or to none for a null id.
+    void startLayerContainer(AcDbObjectId layerId) {
+        if (layerId != layerId_)
+            switchLayer(layerId);
+    }
+
+    /// Sends what follows into another content, such as a form's. Returns the previous one.
+    folium::Ref<folium::Content> setContentTarget(folium::Ref<folium::Content> content);
+
+    /// An empty form in the page's document.
+    folium::Ref<folium::Element> createFormXObject() const;
+
+    /// Notes that what is being drawn is only right at this place on the page, because something was cut
+    /// off or left out, or has a link. A form with such content is not placed again.
+    void notePlaceDependent() { ++placeDependentCount_; }
+    std::size_t placeDependentCount() const { return placeDependentCount_; }
+
+private:
+    void writePendingPath();
+    void onPendingPathFull();
+    void encode(const GeometricPath& path, bool filled, double dashPeriod);
+    void switchLayer(AcDbObjectId layerId);
+    folium::Content* targetContent();
+
+    const folium::GraphicsState& graphicsState_;
+    const AcGeMatrix3d& modelToPage_;
+    ClipStack& clips_;
+
+    folium::Page* page_ = nullptr;
+    folium::Ref<folium::Content> pageContent_; ///< the form's, while one is drawn
+    AcDbObjectId layerId_;
+    folium::Ref<folium::Content> layerContainerContent_; ///< null until the layer has an element
+
+    std::vector<folium::PathWord> pathData_;
+    folium::PaintOp drawingMode_ = folium::PaintOp::Stroke;
+    bool flushSuspended_ = false;
+    bool pendingPathOverflowed_ = false;
+    std::size_t placeDependentCount_ = 0;
+    std::optional<std::string> firstError_;
+};
+
+/// The part of a transform that acts within the page's plane.
+folium::Matrix PageMatrix(const AcGeMatrix3d& transform);
+
+} // namespace sheetwright
