@@ -20,6 +20,12 @@ constexpr std::size_t kMaxSettingsFileSize = 1 << 20;
 
 // Geometry
 
+constexpr int kMaxSplineDegree = 31;
+/// How often one smooth stretch of a curve is halved to measure, sample or fit it.
+constexpr int kMaxCurveHalvings = 10;
+/// Chords that stand for one arc, however small the deviation asked for.
+constexpr int kMaxArcChords = 4096;
+
 // The drawing database
 
 // DXF files
@@ -32,6 +38,9 @@ constexpr std::size_t kMaxSettingsFileSize = 1 << 20;
 constexpr std::size_t kMaxBlockDepth = 64;
 
 // Linetypes
+
+/// Dashes, gaps and dots that are placed one by one along a curve; with more it is drawn solid.
+constexpr double kMaxDashesPerCurve = 200'000;
 
 // Fonts and text
 

@@ -48,7 +48,7 @@ struct AcGeCircArc2d final : AcGeCurve2d {
     /// A polyline's arc segment. The bulge is not 0.
     static AcGeCircArc2d fromBulge(const AcGePoint2d& start, const AcGePoint2d& end, double bulge);
 
-    double sweep() const { return sweepBetween(startAng, endAng); }
+    double sweep() const { return endAng - startAng >= kTwoPi ? kTwoPi : sweepBetween(startAng, endAng); }
     AcGe::EntityId type() const override { return AcGe::kCircArc2d; }
     AcGeCurve3d::Ptr inSpace() const override;
 };

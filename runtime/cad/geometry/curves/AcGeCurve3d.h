@@ -76,7 +76,8 @@ public:
     /// The same, less the start point, added to `points`.
     virtual void appendSamplePoints(double deviation, std::vector<AcGePoint3d>& points) const;
 
-    /// Rising parameters, both ends among them, between which the curve is smooth and turns only a little.
+    /// Rising parameters, both ends among them, between which the curve is smooth and does not loop. None for
+    /// a curve without points.
     virtual std::vector<double> breakParams() const = 0;
 
 protected:

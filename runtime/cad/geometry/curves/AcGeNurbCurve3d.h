@@ -39,12 +39,16 @@ public:
     };
     /// The polynomial piece between knots `span` and `span + 1`, which tells the two sides of a corner apart.
     Jet evalSpan(std::size_t span, double param) const;
-    /// The pieces that are not empty, in order.
-    std::vector<std::size_t> spans() const;
+    struct Span {
+        std::size_t index;
+        AcGeInterval params;
+    };
+    /// The polynomial pieces that make up the curve, in order.
+    std::vector<Span> spans() const;
 
     AcGe::EntityId type() const override { return AcGe::kNurbCurve3d; }
     Ptr copy() const override;
-    AcGeInterval getInterval() const override;
+    AcGeInterval getInterval() const override { return interval_; }
     AcGePoint3d evalPoint(double param) const override;
     AcGeVector3d firstDerivative(double param) const override;
     std::optional<AcGePlane> plane() const override;
@@ -57,9 +61,11 @@ public:
 private:
     bool mendKnots(bool periodic);
     bool mendWeights();
+    void unroll();
     std::size_t spanAt(double param) const;
 
     int degree_ = 1;
+    AcGeInterval interval_; ///< all that the knots define, or less for a piece
     AcGeKnotVector knots_;
     std::vector<AcGePoint3d> controlPoints_;
     std::vector<double> weights_;

@@ -20,6 +20,21 @@ struct ChainPosition {
     static ChainPosition endingAt(double param, std::size_t linkCount);
 };
 
+/// Calls `visit(link, fractions)` for each link that has a share in the parameters from `from` to `to`.
+template <class Visitor>
+void forEachLinkBetween(double from, double to, std::size_t linkCount, Visitor visit) {
+    if (linkCount == 0)
+        return;
+    const ChainPosition first = ChainPosition::of(from, linkCount);
+    const ChainPosition last = to > from ? ChainPosition::endingAt(to, linkCount) : first;
+    for (std::size_t link = first.link; link <= last.link; ++link)
+        visit(link,
+              AcGeInterval(link == first.link ? first.fraction : 0, link == last.link ? last.fraction : 1));
+}
+
+/// 0, 1, ..., `linkCount`.
+std::vector<double> jointParams(std::size_t linkCount);
+
 class ChainCurve3d : public AcGeCurve3d {
 public:
     AcGeInterval getInterval() const final { return {0, static_cast<double>(linkCount())}; }
