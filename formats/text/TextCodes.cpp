@@ -101,6 +101,11 @@ std::optional<TextUnit> parsePair(std::u16string_view text, const FontCacheEntry
     return TextUnit{Kind::Pair, 2, characterOfDoubleByteCode(code), code};
 }
 
+TextUnit nextUnicodeUnit(std::u16string_view text, bool raw, const FontCacheEntry* bigFont) {
+    const TextUnit unit = nextTextUnit(text, raw, bigFont);
+    return unit.character == 0 && unit.doubleByteCode != 0 ? TextUnit{.character = text.front()} : unit;
+}
+
 } // namespace
 
 TextUnit nextTextUnit(std::u16string_view text, bool raw, const FontCacheEntry* bigFont) {
@@ -116,13 +121,24 @@ TextUnit nextTextUnit(std::u16string_view text, bool raw, const FontCacheEntry* 
     return bigFont ? parsePair(text, *bigFont).value_or(plain) : plain;
 }
 
+DecodedCodePoint decodeCodePoint(std::u16string_view text, bool raw, const FontCacheEntry* bigFont) {
+    const TextUnit first = nextUnicodeUnit(text, raw, bigFont);
+    const bool startsSurrogatePair = (first.character & 0xFC00) == 0xD800;
+    if (!startsSurrogatePair || first.length == text.size())
+        return {first.character, first.length, first.toggledLine};
+
+    const TextUnit second = nextUnicodeUnit(text.substr(first.length), raw, bigFont);
+    const char16_t pair[] = {first.character, second.character};
+    std::size_t used = 0;
+    const char32_t codePoint = nextCodePoint({pair, 2}, used);
+    return {codePoint, used == 2 ? first.length + second.length : first.length};
+}
+
 ParsedCharacter ParseTextEscapes(TextCodeState& state, std::u16string_view text, bool raw,
                                  const FontCacheEntry* bigFont) {
     if (text.empty())
         return {};
-    const TextUnit unit = nextTextUnit(text, raw, bigFont);
-    if (unit.character == 0 && unit.doubleByteCode != 0)
-        return {text.front(), 1};
+    const TextUnit unit = nextUnicodeUnit(text, raw, bigFont);
     state.lineSwitches |= unit.toggledLine;
     return {unit.character, unit.length};
 }

@@ -49,6 +49,15 @@ struct TextUnit {
 /// Reads the start of a text that is not empty. A raw text has no percent codes.
 TextUnit nextTextUnit(std::u16string_view text, bool raw, const FontCacheEntry* bigFont = nullptr);
 
+struct DecodedCodePoint {
+    char32_t codePoint = 0; ///< 0 for a code that stands for no character
+    std::size_t length = 1;
+    std::uint32_t toggledLine = 0;
+};
+
+/// The same as Unicode, with surrogate pairs joined. An escape that does not decode is ordinary text.
+DecodedCodePoint decodeCodePoint(std::u16string_view text, bool raw, const FontCacheEntry* bigFont = nullptr);
+
 /// The `TextLine`s whose switches a text was seen to carry.
 struct TextCodeState {
     std::uint32_t lineSwitches = 0;
@@ -59,7 +68,7 @@ struct ParsedCharacter {
     std::size_t consumed = 0; ///< 0 only at the end of the text
 };
 
-/// The next character of a text, always as Unicode. An escape that does not decode is ordinary text.
+/// The next character of a text, always as a UTF-16 unit.
 ParsedCharacter ParseTextEscapes(TextCodeState& state, std::u16string_view text, bool raw,
                                  const FontCacheEntry* bigFont);
 

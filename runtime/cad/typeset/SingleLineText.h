@@ -1,0 +1,63 @@
+// A single line of text as a drawing stores it, and its layout.
+#pragma once
+
+#include "runtime/cad/geometry/AcGePoint3d.h"
+#include "runtime/cad/rx/AcDbObjectId.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sheetwright {
+
+class AcGeMatrix3d;
+
+namespace AcDb {
+
+enum TextHorzMode : std::uint8_t { kTextLeft, kTextCenter, kTextRight, kTextAlign, kTextMid, kTextFit };
+enum TextVertMode : std::uint8_t { kTextBase, kTextBottom, kTextVertMid, kTextTop };
+
+} // namespace AcDb
+
+namespace typeset {
+
+struct TypesetText;
+
+/// Where a line of characters stands, and how it is sized, turned and slanted.
+struct Lettering {
+    AcGePoint3d position; ///< the left end of the baseline
+    AcGeVector3d normal = AcGeVector3d::kZAxis;
+    double rotation = 0;
+    double height = 1;
+    double widthFactor = 1;
+    double oblique = 0;
+    bool mirroredInX = false;
+    bool mirroredInY = false;
+
+    AcGeVector3d direction() const { return normal.perpVector().rotatedBy(rotation, normal); }
+
+    /// False, with nothing changed, for a transform that flattens the characters.
+    bool transformBy(const AcGeMatrix3d& transform);
+};
+
+struct SingleLineText {
+    std::u16string string;
+    AcDbObjectId styleId;
+    Lettering lettering;
+    AcGePoint3d alignmentPoint;
+    AcDb::TextHorzMode horizontalMode = AcDb::kTextLeft;
+    AcDb::TextVertMode verticalMode = AcDb::kTextBase;
+
+    bool isAligned() const { return horizontalMode != AcDb::kTextLeft || verticalMode != AcDb::kTextBase; }
+};
+
+/// The lettering that the alignment comes to with the fonts at hand, which are seldom those that the
+/// stored position was worked out with.
+Lettering alignedLettering(const SingleLineText& text);
+
+/// Lays `shown` out in the text's place. It stays one fragment, codes and all, unless the font lacks
+/// some of its characters.
+TypesetText layOut(const SingleLineText& text, std::u16string_view shown);
+
+} // namespace typeset
+} // namespace sheetwright

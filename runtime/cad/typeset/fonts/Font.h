@@ -1,0 +1,70 @@
+// A font as the layout sees it, be it a pair of shape fonts or a face. Lengths are for a text height of 1.
+#pragma once
+
+#include "runtime/cad/geometry/AcDbExtents.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+namespace sheetwright {
+class Face;
+class FontCacheEntry;
+struct AcGiTextStyle;
+} // namespace sheetwright
+
+namespace sheetwright::typeset {
+
+class Font;
+
+/// A character, in the font that will draw it.
+struct Glyph {
+    const Font* font = nullptr; ///< another than the one that was asked, if that lacks the character
+    double size = 1;            ///< the text height to give to `font`
+    double advance = 0;         ///< to the right, or downwards in a vertical font
+    double reach = 0;           ///< how much of the advance counts at the end of a line
+    AcDbExtents2d ink;
+};
+
+/// Characters that fill a square, and between any two of which a line may end.
+bool isIdeograph(char32_t character);
+
+class Font {
+public:
+    struct Source {
+        std::u16string name; ///< for messages
+        const FontCacheEntry* shapes = nullptr;
+        const FontCacheEntry* bigShapes = nullptr;
+        const Face* face = nullptr;
+        bool bold = false;
+        bool italic = false;
+        bool vertical = false;
+        bool isStandIn = false; ///< its widths are not those that the drawing was made with
+    };
+
+    explicit Font(Source source) : source_(std::move(source)) {}
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const Source& source() const { return source_; }
+    bool isVertical() const { return source_.vertical; }
+    double descent() const;
+
+    const Glyph& glyphOf(char32_t character) const;
+
+    /// Makes a style name this font, which is a face.
+    void nameIn(AcGiTextStyle& style) const;
+
+private:
+    Glyph findGlyph(char32_t character) const;
+    std::optional<Glyph> measureShape(char32_t character) const;
+    Glyph measureOutline(char32_t character) const;
+    std::optional<Glyph> borrowGlyph(char32_t character) const;
+
+    Source source_;
+    mutable std::array<Glyph, 128> asciiGlyphs_;
+    mutable std::unordered_map<char32_t, Glyph> otherGlyphs_;
+};
+
+} // namespace sheetwright::typeset

@@ -1,0 +1,28 @@
+// The fonts that the layout measures with. They are chosen as the module chooses those that it draws
+// with: a shape font of the style's name, a face of that name, the alternate font, the standard style's.
+#pragma once
+
+#include <string_view>
+
+namespace sheetwright {
+class Face;
+class FontCacheEntry;
+struct AcGiTextStyle;
+} // namespace sheetwright
+
+namespace sheetwright::typeset {
+
+class Font;
+
+// What these give lasts until `forgetFonts`.
+
+const Font& fontOf(const AcGiTextStyle& style);
+const Font& fontOf(const Face& face, bool vertical);
+
+/// Null when the file search does not find the file, or it does not load.
+const FontCacheEntry* findShapeFile(std::u16string_view fileName);
+
+/// For when another drawing becomes the working one, since its folder may hold other fonts.
+void forgetFonts();
+
+} // namespace sheetwright::typeset

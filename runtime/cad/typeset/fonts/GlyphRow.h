@@ -1,0 +1,57 @@
+// Characters of one format side by side: measured, and cut into fragments where the font changes.
+#pragma once
+
+#include "runtime/cad/typeset/TypesetText.h"
+#include "runtime/cad/typeset/fonts/Font.h"
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace sheetwright::typeset {
+
+/// Its lengths are for a text height and a width factor of 1.
+class GlyphRow {
+public:
+    /// Reads the codes of single-line text; only the escapes, if the text is raw.
+    GlyphRow(const Font& font, std::u16string_view text, bool raw);
+
+    /// Takes characters as they are. Tracking is a factor on each one's advance.
+    GlyphRow(const Font& font, std::u32string_view characters, double tracking = 1);
+
+    struct Entry {
+        char32_t character;
+        const Glyph* glyph;
+        double offset;
+        std::uint32_t lines; ///< the `TextLine`s that codes in the text have switched on
+    };
+
+    const Font& font() const { return font_; }
+    const std::vector<Entry>& entries() const { return entries_; }
+    double advance() const { return advance_; }
+    double width() const {
+        return entries_.empty() ? 0 : entries_.back().offset + entries_.back().glyph->reach;
+    }
+    const AcDbExtents2d& ink() const { return ink_; }
+    bool needsOtherFonts() const { return needsOtherFonts_; }
+
+    /// Adds the row, as raw fragments, with the size and the lines of the style.
+    void appendFragments(TypesetText& text, const AcGiTextStyle& style, const AcGePoint2d& start,
+                         std::optional<AcCmEntityColor> color) const;
+
+private:
+    void add(char32_t character, std::uint32_t lines);
+    Fragment startFragment(const Entry& first, const AcGiTextStyle& style, const AcGePoint2d& start) const;
+
+    const Font& font_;
+    double tracking_ = 1;
+    std::vector<Entry> entries_;
+    double advance_ = 0;
+    AcDbExtents2d ink_;
+    bool needsOtherFonts_ = false;
+};
+
+/// The box that the ink of a row fills at a style's size and slant, when the row begins at `start`.
+AcDbExtents2d sizedInk(const AcDbExtents2d& ink, const AcGiTextStyle& style, const AcGePoint2d& start);
+
+} // namespace sheetwright::typeset
