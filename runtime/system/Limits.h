@@ -28,6 +28,13 @@ constexpr int kMaxArcChords = 4096;
 
 // The drawing database
 
+/// Blocks within blocks whose extents are still measured.
+constexpr int kMaxMeasuredBlockDepth = 200;
+
+/// External references within external references, and how many files one drawing may load.
+constexpr std::size_t kMaxXrefDepth = 16;
+constexpr std::size_t kMaxXrefFiles = 1000;
+
 // DXF files
 
 // Entities

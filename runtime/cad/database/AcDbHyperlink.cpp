@@ -1,0 +1,43 @@
+#include "runtime/cad/database/AcDbHyperlink.h"
+
+#include "runtime/cad/database/AcDbEntity.h"
+
+namespace sheetwright {
+namespace {
+
+/// A text outside braces starts a link. Those in the braces behind it are its description and its sub-location.
+void appendLinksOf(const AcDbObject& object, AcDbHyperlinkCollection& links) {
+    int depth = 0;
+    int detailsRead = 0;
+    for (const Resbuf& item : object.xData(u"PE_URL")) {
+        if (item.restype == AcDb::kDxfXdControlString) {
+            depth += item.text() == u"{" ? 1 : -1;
+        } else if (item.restype == AcDb::kDxfXdAsciiString && depth == 0) {
+            links.emplace_back().name = item.text();
+            detailsRead = 0;
+        } else if (item.restype == AcDb::kDxfXdAsciiString && depth == 1 && !links.empty() && detailsRead < 2) {
+            (detailsRead++ == 0 ? links.back().description : links.back().subLocation) = item.text();
+        }
+    }
+}
+
+} // namespace
+
+RX_DEFINE_CLASS(AcDbEntityHyperlinkPE, AcRxObject, u"");
+
+std::unique_ptr<AcDbHyperlinkCollection>
+AcDbEntityHyperlinkPE::getHyperlinkCollection(const AcDbObject& object, bool oneOnly,
+                                              bool ignoreBlockDefinition) const {
+    AcDbHyperlinkCollection links;
+    appendLinksOf(object, links);
+    const AcDbEntity* entity = ignoreBlockDefinition ? nullptr : AcDbEntity::cast(&object);
+    if (const AcDbObject* block = entity ? objectOf(entity->referencedBlockId()) : nullptr)
+        appendLinksOf(*block, links);
+    if (links.empty())
+        return nullptr;
+    if (oneOnly)
+        links.resize(1);
+    return std::make_unique<AcDbHyperlinkCollection>(std::move(links));
+}
+
+} // namespace sheetwright

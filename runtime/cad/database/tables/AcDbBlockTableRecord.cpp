@@ -1,0 +1,121 @@
+#include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
+
+#include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/cad/database/AcDbSubentityList.h"
+#include "runtime/cad/database/objects/AcDbSortentsTable.h"
+#include "runtime/cad/database/tables/AcDbLayerTableRecord.h"
+#include "runtime/system/Check.h"
+#include "runtime/system/Limits.h"
+#include "runtime/system/ScopeExit.h"
+
+namespace sheetwright {
+namespace {
+
+const AcDbEntity* visibleEntity(AcDbObjectId id) {
+    const auto* entity = objectOf<AcDbEntity>(id);
+    return entity && entity->visibility() == AcDb::kVisible ? entity : nullptr;
+}
+
+void addExtentsOf(const AcDbEntity& entity, AcDbExtents& box) {
+    const std::optional<AcDbExtents> extents = entity.geomExtents();
+    if (extents && extents->size().isFinite())
+        box.addExt(*extents);
+}
+
+} // namespace
+
+RX_DEFINE_CLASS(AcDbBlockTableRecord, AcDbSymbolTableRecord, u"BLOCK_RECORD");
+
+AcDbBlockTableRecord::Cache& AcDbBlockTableRecord::Cache::operator=(const Cache&) {
+    measuredAt = 0;
+    drawOrder.clear();
+    return *this;
+}
+
+AcDbObjectId AcDbBlockTableRecord::appendAcDbEntity(std::unique_ptr<AcDbEntity> entity, AcDbHandle handle) {
+    SHEETWRIGHT_CHECK(database() && entity);
+    willChange();
+    AcDbEntity& appended = *entity;
+    appended.setDatabaseDefaults(*database());
+    entityIds_.push_back(database()->addAcDbObject(std::move(entity), objectId(), handle));
+    if (AcDbSubentityList* parts = appended.subentities())
+        parts->follow(appended);
+    return appended.objectId();
+}
+
+std::unique_ptr<AcDbBlockTableRecordIterator> AcDbBlockTableRecord::newIterator() const {
+    return std::make_unique<AcDbBlockTableRecordIterator>(entityIds_);
+}
+
+void AcDbBlockTableRecord::setEntityIds(AcDbObjectIdArray ids) {
+    change(entityIds_, std::move(ids));
+    cache_.drawOrder.clear();
+    for (const AcDbObjectId id : entityIds_)
+        database()->setOwner(id, objectId());
+}
+
+const AcDbObjectIdArray& AcDbBlockTableRecord::drawOrder() const {
+    const AcDbSortentsTable* table = getSortentsTable();
+    if (!table)
+        return entityIds_;
+    if (cache_.drawOrder.size() != entityIds_.size())
+        cache_.drawOrder = table->sorted(entityIds_);
+    return cache_.drawOrder;
+}
+
+AcDbSortentsTable* AcDbBlockTableRecord::getSortentsTable() const { return objectOf<AcDbSortentsTable>(sortentsId_); }
+
+void AcDbBlockTableRecord::setSortentsTable(AcDbObjectId tableId) {
+    change(sortentsId_, tableId);
+    cache_.drawOrder.clear();
+}
+
+const AcDbBlockTableRecord::Cache& AcDbBlockTableRecord::measured() const {
+    static int depth = 0;
+    const std::uint64_t revision = database() ? database()->definitionRevision() : 0;
+    if (cache_.measuredAt == revision || depth >= limits::kMaxMeasuredBlockDepth)
+        return cache_;
+    const ScopedValue deeper(depth, depth + 1);
+
+    // Marked as done first, so that a block which contains itself finds itself empty.
+    cache_.measuredAt = revision;
+    cache_.extents.reset();
+    cache_.isEndless = false;
+    AcDbExtents box;
+    for (const AcDbObjectId id : entityIds_)
+        if (const AcDbEntity* entity = visibleEntity(id)) {
+            addExtentsOf(*entity, box);
+            cache_.isEndless |= entity->isEndless();
+        }
+    if (box.isValid())
+        cache_.extents = box;
+    return cache_;
+}
+
+AcDbExtents AcDbBlockTableRecord::shownExtents(AcDbObjectId exceptId) const {
+    AcDbExtents thawed;
+    AcDbExtents frozen;
+    for (const AcDbObjectId id : entityIds_)
+        if (const AcDbEntity* entity = id == exceptId ? nullptr : visibleEntity(id)) {
+            const auto* layer = objectOf<AcDbLayerTableRecord>(entity->layerId());
+            addExtentsOf(*entity, layer && layer->isFrozen() ? frozen : thawed);
+        }
+    // With everything frozen, whoever converts the drawing must have asked for those layers.
+    return thawed.isValid() ? thawed : frozen;
+}
+
+void AcDbBlockTableRecord::setExternalReference(std::u16string path, bool isOverlay) {
+    change(pathName_, std::move(path));
+    isOverlay_ = isOverlay;
+    xrefStatus_ = AcDb::kXrfUnresolved;
+}
+
+void AcDbBlockTableRecord::noteContentChange() const {
+    cache_.measuredAt = 0;
+    if (!isLayout())
+        database()->noteDefinitionChange();
+    if (!isLayout() || objectId() == database()->modelSpaceId())
+        database()->state().areExtentsStale = true;
+}
+
+} // namespace sheetwright
