@@ -84,7 +84,7 @@ enum class PrintJobResult { Produced = 1, Failed = 2, Cancelled = 3 };
 enum class BatchMessageLevel { Converted = 0, NotOpened = 1, ConvertedWithNote = 2, Failed = 3 };
 
 /// The codes that the server itself gives. A mail system may answer with any from 1 to 26.
-enum class MailResult { NoMailProgram = -1, Sent = 0, Cancelled = 1, Failed = 2 };
+enum class MailResult { NoMailProgram = -1, Sent = 0, Failed = 2 };
 
 enum class ToolbarIcon { Convert = 1, ConvertLarge = 2, Review = 5, ReviewLarge = 6 };
 

@@ -1,0 +1,73 @@
+#include "runtime/ui/objects/BatchProgress.h"
+
+#include "runtime/system/Diagnostics.h"
+#include "runtime/system/Path.h"
+#include "runtime/system/Text.h"
+#include "runtime/system/Window.h"
+#include "runtime/ui/dialogs/Terminal.h"
+#include "runtime/ui/protocol/Classes.h"
+
+#include <fmt/core.h>
+
+namespace sheetwright::ui {
+namespace {
+
+void addMessage(BatchMessageLevel level, const std::string& file, const std::string& text) {
+    if (level == BatchMessageLevel::ConvertedWithNote) {
+        setWarningSubject(file);
+        warnOnce(text);
+    } else if (level != BatchMessageLevel::Converted) {
+        reportError(file + ": " + text);
+    }
+    flushWarnings();
+}
+
+} // namespace
+
+Variant BatchProgress::Invoke(DispId member, InvokeKind kind, DispatchArguments arguments) {
+    switch (BatchProgressMember{member}) {
+    case BatchProgressMember::Show:
+        bar_.emplace();
+        return {};
+    case BatchProgressMember::Close:
+        bar_.reset();
+        return {};
+    case BatchProgressMember::Finish:
+        printSummary();
+        return true;
+    case BatchProgressMember::Cancelled:
+        return isCancelRequested();
+    case BatchProgressMember::WindowHandle:
+        return kBatchWindow;
+    case BatchProgressMember::SetFraction:
+        if (bar_)
+            bar_->setPercent(static_cast<int>(arguments[0].toDouble() * 100));
+        return {};
+    case BatchProgressMember::SetConvertedCount:
+        setCount(converted_, arguments[0]);
+        return {};
+    case BatchProgressMember::SetRemainingCount:
+        setCount(remaining_, arguments[0]);
+        return {};
+    case BatchProgressMember::SetFailedCount:
+        setCount(failed_, arguments[0]);
+        return {};
+    case BatchProgressMember::AddMessage:
+        addMessage(BatchMessageLevel{arguments[0].toInt()}, NativePath(arguments[1].toText()).str(), toUtf8(arguments[2].toText()));
+        return {};
+    }
+    return ServerObject::Invoke(member, kind, arguments);
+}
+
+void BatchProgress::setCount(int& count, const Variant& value) {
+    count = value.toInt();
+    if (bar_)
+        bar_->setLabel(fromUtf8(fmt::format("{} converted, {} failed, {} to go", converted_, failed_, remaining_)));
+}
+
+void BatchProgress::printSummary() const {
+    if (!isQuiet())
+        say(fmt::format("sheetwright: {} converted, {} failed", converted_, failed_));
+}
+
+} // namespace sheetwright::ui

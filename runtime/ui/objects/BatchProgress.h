@@ -1,0 +1,27 @@
+// The batch window: one progress bar, a line for each file that failed or has a note, and a closing count.
+#pragma once
+
+#include "runtime/ui/dialogs/ProgressBar.h"
+#include "runtime/ui/objects/ServerObject.h"
+
+#include <optional>
+
+namespace sheetwright::ui {
+
+class BatchProgress : public ServerObject {
+public:
+    using ServerObject::ServerObject;
+
+    Variant Invoke(DispId member, InvokeKind kind, DispatchArguments arguments) override;
+
+private:
+    void setCount(int& count, const Variant& value);
+    void printSummary() const;
+
+    std::optional<ProgressBar> bar_;
+    int converted_ = 0;
+    int remaining_ = 0;
+    int failed_ = 0;
+};
+
+} // namespace sheetwright::ui

@@ -1,0 +1,92 @@
+#include "runtime/ui/options/OptionTable.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace sheetwright::ui {
+
+std::span<const OptionInfo> optionTable() {
+    using enum OptionScope;
+    // clang-format off
+    static const OptionInfo table[] = {
+        {"output", &Options::output, OneDrawing, "FILE",
+         "The PDF to write (default: beside the drawing)", {}, 'o'},
+
+        {"layout", &Options::layouts, AnyConversion, "NAME",
+         "Only this layout; repeat it for more, in page order", {}, 0, "layouts"},
+        {"current-layout", &Options::currentLayout, OneDrawing, "",
+         "Only the layout that was current", {}, 0, "layouts"},
+        {"no-model", &Options::noModel, OneDrawing, "",
+         "Leave the model out", {}, 0, "layouts"},
+
+        {"layer", &Options::layers, OneDrawing, "NAME",
+         "Only this layer; repeat it for more", {}, 0, "layers"},
+        {"layer-set", &Options::layerSet, OneDrawing, "NAME",
+         "in-use, on, plottable, xref, all, frozen, or a stored set", {}, 0, "layers"},
+        {"no-layers", &Options::noLayers, AnyConversion, "",
+         "No optional content"},
+
+        {"no-links", &Options::noLinks, AnyConversion, "",
+         "Leave the hyperlinks out"},
+        {"no-bookmarks", &Options::noBookmarks, AnyConversion, "",
+         "Leave the bookmarks out"},
+        {"no-measure", &Options::noMeasure, AnyConversion, "",
+         "Leave the scales for measuring out"},
+        {"no-properties", &Options::noProperties, OneDrawing, "",
+         "Leave the drawing's properties out"},
+        {"no-forms", &Options::noForms, OneDrawing, "",
+         "Draw blocks inline"},
+        {"attach-source", &Options::attachSource, AnyConversion, "",
+         "Embed the drawing"},
+        {"standard", &Options::standard, AnyConversion, "NAME",
+         "PDF/A-1b or PDF/E-1", {"pdfa", "pdfe"}},
+        {"method", &Options::method, AnyConversion, "NAME",
+         "How pages are made", {"auto", "plot", "vector"}},
+
+        {"open-password-file", &Options::openPasswordFile, OneDrawing, "FILE",
+         "Its first line opens the PDF; - is standard input"},
+        {"permissions-password-file", &Options::permissionsPasswordFile, OneDrawing, "FILE",
+         "Its first line lifts what --deny forbids"},
+        {"deny", &Options::denied, OneDrawing, "LIST",
+         "What readers may not do",
+         {"print", "high-quality-print", "change", "comment", "fill-forms", "assemble", "copy", "accessibility"}},
+
+        {"font-path", &Options::fontPaths, AnyConversion, "FOLDER",
+         "Also look for fonts here; may be repeated"},
+        {"plot-style-path", &Options::plotStylePaths, AnyConversion, "FOLDER",
+         "Also look for plot styles here; may be repeated"},
+
+        {"ask", &Options::ask, OneDrawing, "",
+         "Choose layouts, layers and the output at the terminal"},
+        {"view", &Options::view, OneDrawing, "",
+         "Run view-command on the result"},
+        {"quiet", &Options::quiet, AnyConversion, "",
+         "Errors only", {}, 'q'},
+
+        {"view-command", &Options::viewCommand, SettingsOnly, "COMMAND",
+         "Shows a PDF; {} stands for its path"},
+        {"mail-command", &Options::mailCommand, SettingsOnly, "COMMAND",
+         "Mails a PDF"},
+        {"review-command", &Options::reviewCommand, SettingsOnly, "COMMAND",
+         "Sends a PDF for review"},
+        {"job-log", &Options::jobLog, SettingsOnly, "FILE",
+         "Gets one line for each conversion"},
+    };
+    // clang-format on
+    return table;
+}
+
+const OptionInfo& optionNamed(std::string_view key) {
+    const auto found = std::ranges::find(optionTable(), key, &OptionInfo::key);
+    if (found == optionTable().end())
+        throw UsageError(fmt::format("unknown setting \"{}\"", key));
+    return *found;
+}
+
+void OptionInfo::checkValue(std::string_view value) const {
+    if (!choices.empty() && std::ranges::find(choices, value) == choices.end())
+        throw UsageError(fmt::format("{} cannot be \"{}\"; choose from {}", key, value, fmt::join(choices, ", ")));
+}
+
+} // namespace sheetwright::ui

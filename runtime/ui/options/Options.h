@@ -1,0 +1,60 @@
+// What the user has asked for, in the settings file and on the command line. The server gives these as
+// its answers in place of dialogs. Texts are UTF-8 and paths are the operating system's.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sheetwright::ui {
+
+struct Options {
+    std::string output;
+
+    std::vector<std::string> layouts;
+    bool currentLayout = false;
+    bool noModel = false;
+
+    std::vector<std::string> layers;
+    std::string layerSet;
+    bool noLayers = false;
+
+    bool noLinks = false;
+    bool noBookmarks = false;
+    bool noMeasure = false;
+    bool noProperties = false;
+    bool noForms = false;
+    bool attachSource = false;
+    std::string standard;
+    std::string method;
+
+    std::string openPasswordFile;
+    std::string permissionsPasswordFile;
+    std::vector<std::string> denied;
+
+    std::vector<std::string> fontPaths;
+    std::vector<std::string> plotStylePaths;
+
+    bool ask = false;
+    bool view = false;
+    bool quiet = false;
+
+    std::vector<std::string> viewCommand{"xdg-open", "{}"};
+    std::vector<std::string> mailCommand{"xdg-email", "--attach", "{}"};
+    std::vector<std::string> reviewCommand;
+    std::string jobLog;
+
+    /// The KEY=VALUE pairs that the settings dialog is to save.
+    std::vector<std::string> settingChanges;
+};
+
+/// Options that are wrong whatever the drawing.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Throws `UsageError` for options that contradict one another.
+void checkOptions(const Options& options);
+
+} // namespace sheetwright::ui
