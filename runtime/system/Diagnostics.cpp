@@ -3,6 +3,7 @@
 #include "runtime/system/Limits.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -21,7 +22,9 @@ struct Gathered {
     std::mutex mutex;
     std::vector<Cause> causes;
     std::string subject;
+    std::size_t errorCount = 0;
     bool quiet = false;
+    bool showsStatusLine = false;
 };
 
 Gathered& gathered() {
@@ -29,19 +32,19 @@ Gathered& gathered() {
     return instance;
 }
 
-/// Names from a drawing end up in messages, and must not steer the terminal or forge a line.
+void printLine(std::string_view severity, std::string_view message) {
+    showStatusLine("");
+    std::fputs(fmt::format("sheetwright: {}: {}\n", severity, printable(message)).c_str(), stderr);
+}
+
+} // namespace
+
 std::string printable(std::string_view message) {
     std::string line(message);
     std::ranges::replace_if(
         line, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; }, ' ');
     return line;
 }
-
-void printLine(std::string_view severity, std::string_view message) {
-    std::fputs(fmt::format("sheetwright: {}: {}\n", severity, printable(message)).c_str(), stderr);
-}
-
-} // namespace
 
 void warn(std::string_view message, std::size_t count) {
     const std::lock_guard lock(gathered().mutex);
@@ -79,6 +82,26 @@ void flushWarnings() {
 void reportError(std::string_view message) {
     flushWarnings();
     printLine("error", message);
+    ++gathered().errorCount;
+}
+
+std::size_t errorCount() {
+    return gathered().errorCount;
+}
+
+void reportOutput(std::string_view path) {
+    flushWarnings();
+    showStatusLine("");
+    std::fputs(fmt::format("{}\n", path).c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void showStatusLine(std::string_view line) {
+    if (line.empty() ? !gathered().showsStatusLine : isQuiet() || !::isatty(STDERR_FILENO))
+        return;
+    // Wrapping is switched off meanwhile, since a line that wrapped could not be replaced.
+    std::fputs(fmt::format("\r\x1B[K\x1B[?7l{}\x1B[?7h\r", printable(line)).c_str(), stderr);
+    gathered().showsStatusLine = !line.empty();
 }
 
 void setWarningSubject(std::string subject) {

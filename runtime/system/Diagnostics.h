@@ -25,6 +25,18 @@ std::vector<std::string> takeWarnings();
 /// Prints the gathered warnings, then "sheetwright: error: " and the message as it stands.
 void reportError(std::string_view message);
 
+/// How many errors have been printed, so that a failure that was explained is not reported twice.
+std::size_t errorCount();
+
+/// Prints the gathered warnings, then the path of a finished PDF on standard output.
+void reportOutput(std::string_view path);
+
+/// On a terminal, shows a line that the next one or any message replaces. The empty line removes it.
+void showStatusLine(std::string_view line);
+
+/// Without control characters: names from a drawing must not steer the terminal or forge a line.
+std::string printable(std::string_view message);
+
 /// Names the drawing that the coming warnings are about, after printing those gathered so far.
 void setWarningSubject(std::string subject);
 

@@ -17,6 +17,8 @@ constexpr std::size_t kMaxDistinctWarnings = 200;
 /// A file that is read into memory in one piece, such as a plot style table.
 constexpr std::size_t kMaxWholeFileSize = 256 << 20;
 constexpr std::size_t kMaxSettingsFileSize = 1 << 20;
+/// A line read from the terminal or a password file.
+constexpr std::size_t kMaxInputLineLength = 1 << 16;
 
 // Geometry
 

@@ -81,6 +81,8 @@ void OutputFile::flush() {
 }
 
 void OutputFile::commit() {
+    if (isCancelRequested())
+        throw FileError(target_, ECANCELED);
     flush();
     if (!descriptor_.close() ||
         (partialFile_ && std::rename(partialFile_->path().c_str(), destination_.c_str()) != 0))

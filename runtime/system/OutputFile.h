@@ -19,7 +19,8 @@ public:
 
     /// Buffered, so small pieces are cheap.
     void write(std::string_view bytes);
-    /// Puts the file in the target's place. Without this call nothing is left of it.
+    /// Puts the file in the target's place. Without this call nothing is left of it, and neither is
+    /// there once the user has cancelled.
     void commit();
 
 private:
