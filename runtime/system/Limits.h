@@ -85,6 +85,9 @@ constexpr std::size_t kMaxPlotStyleDepth = 32;
 
 // PDF documents
 
+/// Levels of a name tree in a PDF that is opened.
+constexpr std::size_t kMaxNameTreeDepth = 64;
+
 // Pages
 
 // Batches

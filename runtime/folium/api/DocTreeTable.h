@@ -41,6 +41,18 @@ struct SaveParametersRecord {
 
 enum class PageMode { None, Bookmarks, OptionalContent, Attachments };
 
+/// The bits of the standard's permission word P.
+enum class Permission : std::uint32_t {
+    Print = 4,
+    Change = 8,
+    Copy = 16,
+    Annotate = 32,
+    FillForms = 256,
+    Accessibility = 512,
+    Assemble = 1024,
+    HighQualityPrint = 2048,
+};
+
 enum class SecurityRevision { ByKeyLength = 2, Three = 3, Four = 4 };
 enum class Cipher { Rc4, Aes };
 
@@ -48,7 +60,7 @@ struct StandardSecurityRecord {
     /// As encodePassword gives them. Without a permissions password the owner's password is random.
     std::optional<std::string> openPassword;
     std::optional<std::string> permissionsPassword;
-    std::uint32_t permissions = 0xFFFFFFFF; // the standard's P
+    std::uint32_t permissions = 0xFFFFFFFF; // of Permission bits
     int keyLength = 16;                     // bytes: 5 or 16
     SecurityRevision revision = SecurityRevision::ByKeyLength;
     Cipher cipher = Cipher::Rc4; // counts in revision 4, like the next

@@ -37,11 +37,13 @@ void addFileOperations(Tables& tables);
 void addDateOperations(Tables& tables);
 void addTextStringOperations(Tables& tables);
 void addObjectOperations(Tables& tables);
+void addBareDocumentOperations(Tables& tables);
 
 void addDocumentOperations(Tables& tables);
 void addSaveOperations(Tables& tables);
 void addSecurityOperations(Tables& tables);
 void addPageOperations(Tables& tables);
+void addPageBodyOperations(Tables& tables);
 void addAnnotationOperations(Tables& tables);
 void addNavigationOperations(Tables& tables);
 void addNameTreeOperations(Tables& tables);

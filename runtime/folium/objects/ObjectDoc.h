@@ -9,6 +9,7 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +42,11 @@ public:
     Node newStream(std::string_view encodedData);
     /// Compresses `data`.
     Node newFlateStream(std::string_view data);
+    /// `data` is compressed already.
+    Node newDeflatedStream(std::string_view data);
+
+    /// A note about an indirect object that is never saved.
+    std::string& privateText(const Node& object) { return privateTexts_[object.getObjGen()]; }
 
     PaintResources& paintResources() { return *paintResources_; }
 
@@ -48,6 +54,7 @@ private:
     std::string source_; // objects are read from it on demand
     QPDF pdf_;
     std::deque<ObjectSlot> slots_;
+    std::map<QPDFObjGen, std::string> privateTexts_;
     std::unique_ptr<PaintResources> paintResources_;
 };
 
@@ -56,9 +63,18 @@ Node nodeOf(Object object);
 ObjectDoc& ownerOf(Object object);
 
 Node nameNode(Atom name);
+Node dictNode(const std::map<std::string, Node>& entries);
 Node numberNode(double value);
 Node rectNode(const Rect& rect);
 Node textNode(std::u16string_view text);
+
+/// The entry of a dictionary, or a null node when `dict` is none.
+Node entryOf(Node dict, const std::string& key);
+/// The dictionary or array under `key`, which is put there when it is missing.
+Node dictUnder(Node dict, const std::string& key);
+Node arrayUnder(Node dict, const std::string& key);
+/// A position beyond the end appends.
+void insertItem(Node array, int position, const Node& item);
 
 /// Replaces a stream's data by `data`, which is already encoded with `filter` (a name or a null node).
 void setStreamData(Node stream, std::string_view data, const Node& filter);

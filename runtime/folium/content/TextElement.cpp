@@ -1,0 +1,103 @@
+#include "runtime/folium/content/TextElement.h"
+
+#include "runtime/folium/core/Matrices.h"
+#include "runtime/folium/core/Tables.h"
+
+#include <cmath>
+
+namespace sheetwright::folium {
+
+namespace {
+
+double horizontalScale(const TextState& state) {
+    return fixedToFloat(state.horizontalScaling) / 100;
+}
+
+// In text space. Vertical text hangs from the middle of its top edge.
+Rect boxOf(const TextRun& run) {
+    const double size = fixedToFloat(run.textState.fontSize);
+    if (run.advance.y != 0) {
+        const double halfWidth = size * horizontalScale(run.textState) / 2;
+        return {-halfWidth, run.advance.y, halfWidth, 0};
+    }
+    return {0, size * run.font->descent(), run.advance.x, size * run.font->ascent()};
+}
+
+Ref<Element> newText() {
+    return makeRef<TextElement>();
+}
+
+void textAdd(Element* text, std::string_view codes, Font* font, const GraphicsState& state,
+             const TextState& textState, const Matrix& matrix) {
+    auto& runs = as<TextElement>(text).runs;
+    auto& contentFont = static_cast<ContentFont&>(required(font));
+    const Point unitAdvance = contentFont.use(codes);
+    const double size = fixedToFloat(textState.fontSize);
+    runs.push_back({std::string(codes), &contentFont, StoredState(state), textState, matrix,
+                    {unitAdvance.x * size * horizontalScale(textState), unitAdvance.y * size}});
+}
+
+TextRun& runOf(const Element* text, int run) {
+    return itemAt(as<TextElement>(text).runs, run);
+}
+
+int textRunCount(const Element* text) {
+    return static_cast<int>(as<TextElement>(text).runs.size());
+}
+
+Matrix textRunMatrix(const Element* text, int run) {
+    return runOf(text, run).matrix;
+}
+
+void setTextRunMatrix(Element* text, int run, const Matrix& matrix) {
+    runOf(text, run).matrix = matrix;
+}
+
+Quad quadOf(const Rect& box, const Matrix& matrix) {
+    return {matrixTransformPoint(matrix, {box.left, box.top}), matrixTransformPoint(matrix, {box.right, box.top}),
+            matrixTransformPoint(matrix, {box.left, box.bottom}), matrixTransformPoint(matrix, {box.right, box.bottom})};
+}
+
+Quad textRunQuad(const Element* text, int index) {
+    const TextRun& run = runOf(text, index);
+    return quadOf(boxOf(run), run.matrix);
+}
+
+Point textRunAdvance(const Element* text, int run) {
+    return runOf(text, run).advance;
+}
+
+} // namespace
+
+Rect TextElement::bounds(Extent extent) const {
+    Rect all = Rect::none();
+    for (const TextRun& run : runs) {
+        Rect box = Rect::none();
+        const Rect corners = boxOf(run); // reversed by a negative size or scaling
+        box.add(Point{corners.left, corners.bottom});
+        box.add(Point{corners.right, corners.top});
+        // Accents, swashes and emboldening reach beyond the font's box, but not by an em.
+        if (extent == Extent::Ink)
+            box = box.grownBy(std::abs(fixedToFloat(run.textState.fontSize)) *
+                              std::max(1.0, std::abs(horizontalScale(run.textState))));
+        all.add(matrixTransformRect(run.matrix, box));
+    }
+    return all;
+}
+
+void TextElement::setGraphicsState(const GraphicsState& state) {
+    for (TextRun& run : runs)
+        run.state = StoredState(state);
+}
+
+void addTextOperations(Tables& tables) {
+    tables.pageCraft.newText = entry<newText>;
+    tables.pageCraft.textAdd = entry<textAdd>;
+    tables.pageCraft.setTextRunMatrix = entry<setTextRunMatrix>;
+    tables.pageScan.textRunCount = entry<textRunCount>;
+    tables.pageScan.textRunMatrix = entry<textRunMatrix>;
+    tables.pageScan.textRunQuad = entry<textRunQuad>;
+    tables.pageScan.textRunAdvance = entry<textRunAdvance>;
+}
+
+} // namespace sheetwright::folium

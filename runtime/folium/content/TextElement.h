@@ -1,0 +1,37 @@
+// Text: runs of character codes, each with its own font, states and matrix.
+#pragma once
+
+#include "runtime/folium/content/ContentFont.h"
+#include "runtime/folium/content/Elements.h"
+#include "runtime/folium/content/StoredState.h"
+
+#include <string>
+#include <vector>
+
+namespace sheetwright::folium {
+
+struct TextRun {
+    std::string codes;
+    Ref<ContentFont> font;
+    StoredState state;
+    TextState textState;
+    Matrix matrix;
+    Point advance; // in text space
+};
+
+class TextElement : public ElementBase {
+public:
+    static constexpr ElementType kType = ElementType::Text;
+
+    TextElement() : ElementBase(kType) {}
+
+    Rect bounds(Extent extent) const override;
+
+    /// That of the first run; setting it sets it for all.
+    GraphicsState graphicsState() const override { return itemAt(runs, 0).state.whole(); }
+    void setGraphicsState(const GraphicsState& state) override;
+
+    std::vector<TextRun> runs;
+};
+
+} // namespace sheetwright::folium

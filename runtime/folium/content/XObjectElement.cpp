@@ -1,0 +1,109 @@
+#include "runtime/folium/content/XObjectElement.h"
+
+#include "runtime/folium/core/Deflate.h"
+#include "runtime/folium/core/Matrices.h"
+#include "runtime/folium/core/Tables.h"
+#include "runtime/folium/objects/ObjectDoc.h"
+#include "runtime/folium/writer/ContentWriter.h"
+
+#include <cmath>
+
+namespace sheetwright::folium {
+
+namespace {
+
+// A hairline is a pixel wide however small the page is shown, and the box must not cut it.
+constexpr double kHairlineMargin = 2;
+
+Rect formBox(const Rect& ink) {
+    if (ink.isEmpty())
+        return {0, 0, 1, 1};
+    const Rect box = ink.grownBy(kHairlineMargin);
+    return {std::floor(box.left), std::floor(box.bottom), std::ceil(box.right), std::ceil(box.top)};
+}
+
+Object streamOf(Object object) {
+    if (!nodeOf(object).isStream())
+        fail(ErrorCode::BadParameter, "an XObject must be a stream");
+    return object;
+}
+
+XObjectElement& formElement(Element* element) {
+    if (inside(element).type != ElementType::Form)
+        fail(ErrorCode::BadParameter, "the element is not a form");
+    return static_cast<XObjectElement&>(*element);
+}
+
+Ref<Element> newFormFromStream(Object stream, const Matrix& matrix) {
+    return makeRef<XObjectElement>(streamOf(stream), matrix, GraphicsState{.flags = GraphicsState::kNothing},
+                                   makeRef<Form>(stream));
+}
+
+Ref<Content> formContent(Element* form) {
+    return &formElement(form).form->content();
+}
+
+void setFormContent(Element* form, Content* content) {
+    formElement(form).form->setContent(inside(content));
+}
+
+Ref<Element> newFormElem(Element* form) {
+    const XObjectElement& original = formElement(form);
+    return makeRef<XObjectElement>(original.stream, original.matrix(), original.graphicsState(), original.form);
+}
+
+Ref<Element> newImage(Object stream, const Matrix& matrix, const Color& fill) {
+    return makeRef<XObjectElement>(streamOf(stream), matrix,
+                                   GraphicsState{.flags = GraphicsState::kFillColor, .fill = fill}, nullptr);
+}
+
+} // namespace
+
+void Form::setContent(ElementList& content) {
+    content_ = &content;
+    inkBounds_.reset();
+    written_ = false;
+}
+
+Rect Form::inkBounds() {
+    if (!inkBounds_) {
+        inkBounds_ = Rect::none(); // ends the recursion of a form that holds itself
+        inkBounds_ = content_->bounds(Extent::Ink);
+    }
+    return *inkBounds_;
+}
+
+void Form::write() {
+    if (std::exchange(written_, true))
+        return;
+    const Node resources = Node::newDictionary();
+    ContentWriter writer(ownerOf(stream_), resources, StartingState::Inherited);
+    writer.write(*content_);
+
+    Node stream = nodeOf(stream_);
+    setStreamData(stream, flateEncode(writer.operators()), Node::newName("/FlateDecode"));
+    Node dict = stream.getDict();
+    dict.replaceKey("/Type", Node::newName("/XObject"));
+    dict.replaceKey("/Subtype", Node::newName("/Form"));
+    dict.replaceKey("/BBox", rectNode(formBox(inkBounds())));
+    dict.replaceKey("/Resources", resources);
+}
+
+XObjectElement::XObjectElement(Object xObject, const Matrix& matrix, const GraphicsState& graphicsState,
+                               Form* sharedForm)
+    : ElementBase(sharedForm ? ElementType::Form : ElementType::Image), stream(xObject), form(sharedForm),
+      state(graphicsState), matrix_(matrix) {}
+
+Rect XObjectElement::bounds(Extent) const {
+    return matrixTransformRect(matrix_, form ? form->inkBounds() : Rect{0, 0, 1, 1});
+}
+
+void addXObjectOperations(Tables& tables) {
+    tables.pageCraft.newFormFromStream = entry<newFormFromStream>;
+    tables.pageCraft.formContent = entry<formContent>;
+    tables.pageCraft.setFormContent = entry<setFormContent>;
+    tables.pageCraft.newFormElem = entry<newFormElem>;
+    tables.pageCraft.newImage = entry<newImage>;
+}
+
+} // namespace sheetwright::folium

@@ -1,0 +1,187 @@
+#include "runtime/folium/writer/ContentWriter.h"
+
+#include "runtime/folium/content/PathElement.h"
+#include "runtime/folium/content/TextElement.h"
+#include "runtime/folium/content/XObjectElement.h"
+#include "runtime/folium/core/Atoms.h"
+#include "runtime/folium/core/Deflate.h"
+
+#include <algorithm>
+
+namespace sheetwright::folium {
+
+namespace {
+
+// Large enough to compress as well as the whole would.
+constexpr std::size_t kPieceSize = 1 << 20;
+
+const Container* asContainer(const ElementBase& element) {
+    return element.type == Container::kType ? static_cast<const Container*>(&element) : nullptr;
+}
+
+bool paintsNothing(const ElementBase& element) {
+    const Container* container = asContainer(element);
+    return container && (!container->content || std::ranges::all_of(container->content->elements,
+                                                                    [](const ElementBase* e) { return paintsNothing(*e); }));
+}
+
+bool isSameClip(const ClipPaths* a, const ClipPaths* b) {
+    return a == b || (a && b && a->paths == b->paths);
+}
+
+// A container counts as having the clip that all its elements have. That lets one clip span many layers.
+const ClipPaths* clipOf(const ElementBase& element) {
+    if (element.clip && !element.clip->paths.empty())
+        return element.clip;
+    const Container* container = asContainer(element);
+    if (!container || !container->content)
+        return nullptr;
+
+    const ClipPaths* common = nullptr;
+    for (const ElementBase* inner : container->content->elements) {
+        if (paintsNothing(*inner))
+            continue;
+        const ClipPaths* clip = clipOf(*inner);
+        if (!clip || (common && !isSameClip(common, clip)))
+            return nullptr;
+        common = clip;
+    }
+    return common;
+}
+
+bool isSameMark(const Container* a, const Container* b) {
+    if (!a || !b)
+        return a == b;
+    const auto numberOf = [](Object properties) { return properties ? properties.slot->node.getObjectID() : 0; };
+    return a->tag == b->tag && numberOf(a->properties) == numberOf(b->properties);
+}
+
+bool windsNonZero(PaintOp op) {
+    return op == PaintOp::WindingFill || op == PaintOp::WindingFillAndStroke;
+}
+
+std::string_view operatorOf(PaintOp op) {
+    if (!fills(op))
+        return "S";
+    if (strokes(op))
+        return windsNonZero(op) ? "B" : "B*";
+    return windsNonZero(op) ? "f" : "f*";
+}
+
+} // namespace
+
+ContentWriter::ContentWriter(ObjectDoc& doc, const Node& resources, StartingState start, FlateQueue* pieces)
+    : resources_(resources, out_), state_(doc, out_, resources_, start), pieces_(pieces) {}
+
+void ContentWriter::writeElements(const ElementList& content, const ClipPaths* outerClip) {
+    const ClipPaths* openClip = nullptr;
+    const Container* openSpan = nullptr;
+    for (const ElementBase* element : content.elements) {
+        if (paintsNothing(*element))
+            continue;
+        const ClipPaths* clip = clipOf(*element);
+        if (isSameClip(clip, outerClip))
+            clip = nullptr;
+        if (!isSameClip(clip, openClip)) {
+            switchSpan(openSpan, nullptr); // a span lies wholly within one saved state
+            switchClip(openClip, clip);
+        }
+
+        const Container* container = asContainer(*element);
+        switchSpan(openSpan, container);
+        if (container)
+            writeElements(*container->content, clip ? clip : outerClip);
+        else
+            paint(*element);
+    }
+    switchSpan(openSpan, nullptr);
+    switchClip(openClip, nullptr);
+}
+
+void ContentWriter::switchClip(const ClipPaths*& open, const ClipPaths* wanted) {
+    if (std::exchange(open, wanted))
+        state_.restore();
+    if (!wanted)
+        return;
+    state_.save();
+    for (const ElementBase* element : wanted->paths) {
+        const auto& path = static_cast<const PathElement&>(*element);
+        if (path.data().empty())
+            out_.op("0 0 0 0 re");
+        else if (path.isTransformed())
+            out_.path(path.data(), path.matrix());
+        else
+            out_.path(path.data());
+        out_.op(windsNonZero(path.paintOp()) ? "W n" : "W* n");
+    }
+}
+
+void ContentWriter::switchSpan(const Container*& open, const Container* wanted) {
+    if (isSameMark(open, wanted))
+        return;
+    if (std::exchange(open, wanted))
+        out_.op("EMC");
+    if (!wanted)
+        return;
+    out_.raw(slashedName(wanted->tag)).raw(" ");
+    if (wanted->properties)
+        resources_.name(ResourceKind::Properties, wanted->properties.slot->node).op("BDC");
+    else
+        out_.op("BMC");
+}
+
+void ContentWriter::paint(const ElementBase& element) {
+    if (pieces_ && out_.text().size() >= kPieceSize) {
+        pieces_->add(std::string(out_.text()));
+        out_.clear();
+    }
+    if (element.type == ElementType::Path)
+        paintPath(static_cast<const PathElement&>(element));
+    else if (element.type == ElementType::Text)
+        paintText(static_cast<const TextElement&>(element));
+    else
+        paintXObject(static_cast<const XObjectElement&>(element));
+}
+
+void ContentWriter::paintPath(const PathElement& path) {
+    const PaintOp op = path.paintOp();
+    if (op == PaintOp::None || path.data().empty())
+        return;
+    state_.prepare(path.state(), fills(op), strokes(op));
+    const bool transformed = path.isTransformed();
+    if (transformed)
+        out_.op("q").concatenate(path.matrix());
+    out_.path(path.data());
+    out_.op(operatorOf(op));
+    if (transformed)
+        out_.op("Q");
+}
+
+void ContentWriter::paintText(const TextElement& text) {
+    using enum TextRenderMode;
+    out_.op("BT");
+    for (const TextRun& run : text.runs) {
+        const TextRenderMode mode = run.textState.renderMode;
+        state_.prepare(run.state, mode == Fill || mode == FillAndStroke, mode == Stroke || mode == FillAndStroke);
+        state_.prepareText(*run.font, run.textState);
+        out_.matrix(run.matrix).op("Tm").string(run.codes).op("Tj");
+    }
+    out_.op("ET");
+}
+
+void ContentWriter::paintXObject(const XObjectElement& placement) {
+    if (placement.form) {
+        if (placement.form->inkBounds().isEmpty())
+            return;
+        placement.form->write();
+    }
+    state_.prepare(placement.state, true, placement.form != nullptr);
+    const bool transformed = placement.matrix() != Matrix();
+    if (transformed)
+        out_.op("q").concatenate(placement.matrix());
+    resources_.name(ResourceKind::XObject, placement.stream.slot->node).op("Do");
+    if (transformed)
+        out_.op("Q");
+}
+
+} // namespace sheetwright::folium

@@ -1,0 +1,46 @@
+// The text of a content stream, built without a check or an allocation per character. An operand is followed by a
+// space and an operator by a line end.
+#pragma once
+
+#include "runtime/folium/api/Numbers.h"
+#include "runtime/folium/api/PathData.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace sheetwright::folium {
+
+class OperatorBuffer {
+public:
+    std::string_view text() const { return {storage_.data(), size_}; }
+    void clear() { size_ = 0; }
+
+    OperatorBuffer& raw(std::string_view text);
+    OperatorBuffer& op(std::string_view name) { return raw(name).raw("\n"); }
+    OperatorBuffer& integer(long long value);
+    /// With five decimals, which keep all that a fixed number holds.
+    OperatorBuffer& fixed(Fixed value);
+    /// With four decimals, which keep every 8-bit level.
+    OperatorBuffer& component(Fixed value);
+    OperatorBuffer& matrix(const Matrix& matrix);
+    OperatorBuffer& string(std::string_view bytes);
+
+    /// Points get three decimals.
+    void path(PathData data);
+    /// For a path that cannot have a matrix of its own in the stream.
+    void path(PathData data, const Matrix& matrix);
+
+    /// The "cm" operator.
+    void concatenate(const Matrix& matrix);
+
+private:
+    /// Where at least `count` characters may be written; `commit` takes the end of what was.
+    char* reserve(std::size_t count);
+    OperatorBuffer& commit(const char* end);
+
+    std::string storage_;
+    std::size_t size_ = 0;
+};
+
+} // namespace sheetwright::folium
