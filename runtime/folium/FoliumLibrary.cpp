@@ -20,8 +20,7 @@ Tables makeTables() {
           addBareDocumentOperations, addDocumentOperations, addSaveOperations, addSecurityOperations,
           addPageOperations, addPageBodyOperations, addAnnotationOperations, addNavigationOperations,
           addNameTreeOperations, addOptionalContentOperations, addStructureOperations, addMetadataOperations,
-          addContentOperations, addPathOperations, addTextOperations, addXObjectOperations, addPaintOperations,
-          addFontOperations})
+          addContentOperations, addPathOperations, addTextOperations, addXObjectOperations, addPaintOperations})
         addOperations(tables);
     return tables;
 }

@@ -1,6 +1,7 @@
 // The library's exports and its core table: frames, errors, name atoms, and the way to every other table.
 #pragma once
 
+#include "runtime/engines/api/Exports.h"
 #include "runtime/folium/api/Handles.h"
 
 #include <cstdint>
@@ -58,7 +59,7 @@ struct FoliumInitData {
 };
 
 struct FoliumFriendsRecord {
-    const void* brikContext = nullptr;
+    BrikGetProcFn brikContext = nullptr;
 };
 
 using FoliumInitFriendsProc = int(const FoliumInitData&, const FoliumFriendsRecord&); // 0: started
