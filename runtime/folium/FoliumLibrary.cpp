@@ -16,11 +16,14 @@ bool started = false;
 Tables makeTables() {
     Tables tables;
     for (const auto addOperations :
-         {addMatrixOperations, addFileOperations, addDateOperations, addTextStringOperations, addObjectOperations,
-          addBareDocumentOperations, addDocumentOperations, addSaveOperations, addSecurityOperations,
-          addPageOperations, addPageBodyOperations, addAnnotationOperations, addNavigationOperations,
-          addNameTreeOperations, addOptionalContentOperations, addStructureOperations, addMetadataOperations,
-          addContentOperations, addPathOperations, addTextOperations, addXObjectOperations, addPaintOperations})
+         {addMatrixOperations,     addFileOperations,     addDateOperations,
+          addTextStringOperations, addObjectOperations,   addBareDocumentOperations,
+          addDocumentOperations,   addSaveOperations,     addSecurityOperations,
+          addPageOperations,       addPageBodyOperations, addAnnotationOperations,
+          addNavigationOperations, addNameTreeOperations, addOptionalContentOperations,
+          addStructureOperations,  addMetadataOperations, addContentOperations,
+          addPathOperations,       addTextOperations,     addXObjectOperations,
+          addPaintOperations,      addFontOperations})
         addOperations(tables);
     return tables;
 }

@@ -1,0 +1,124 @@
+#include "runtime/folium/fonts/CompositeFont.h"
+
+#include "runtime/folium/core/Failure.h"
+#include "runtime/folium/fonts/FontSubset.h"
+#include "runtime/folium/fonts/ToUnicode.h"
+
+#include <algorithm>
+
+namespace sheetwright::folium {
+namespace {
+
+std::vector<CompositeFont*> livingFonts;
+
+Node newType0Dictionary(ObjectDoc& doc, const Face& face, bool vertical) {
+    const bool trueType = face.format() == OutlineFormat::TrueType;
+    const Node name = Node::newName("/" + face.postScriptName());
+    Node descendant = doc.indirect(Node::newDictionary({
+        {"/Type", Node::newName("/Font")},
+        {"/Subtype", Node::newName(trueType ? "/CIDFontType2" : "/CIDFontType0")},
+        {"/BaseFont", name},
+        {"/CIDSystemInfo", Node::parse("<< /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>")},
+        {"/FontDescriptor", newFontDescriptor(doc, face, true)},
+        {"/DW", numberNode(kGlyphUnits)},
+    }));
+    if (trueType)
+        descendant.replaceKey("/CIDToGIDMap", Node::newName("/Identity"));
+    return doc.indirect(Node::newDictionary({
+        {"/Type", Node::newName("/Font")},
+        {"/Subtype", Node::newName("/Type0")},
+        {"/BaseFont", name},
+        {"/Encoding", Node::newName(vertical ? "/Identity-V" : "/Identity-H")},
+        {"/DescendantFonts", Node::newArray(std::vector{descendant})},
+    }));
+}
+
+} // namespace
+
+Ref<Font> CompositeFont::of(ObjectDoc& doc, const Face& face, bool vertical) {
+    for (CompositeFont* font : livingFonts)
+        if (&font->doc_ == &doc && &font->face_ == &face && font->vertical_ == vertical)
+            return font;
+    return makeRef<CompositeFont>(doc, face, vertical);
+}
+
+CompositeFont::CompositeFont(ObjectDoc& doc, const Face& face, bool vertical)
+    : DocumentFont(doc.handle(newType0Dictionary(doc, face, vertical)), face.metrics().ascent,
+                   face.metrics().descent),
+      doc_(doc), face_(face), vertical_(vertical), used_(face.glyphCount()) {
+    livingFonts.push_back(this);
+}
+
+CompositeFont::~CompositeFont() {
+    std::erase(livingFonts, this);
+}
+
+Point CompositeFont::use(std::string_view codes) {
+    double width = 0;
+    for (std::size_t i = 0; i + 1 < codes.size(); i += 2) {
+        const auto glyph = static_cast<GlyphId>(static_cast<std::uint8_t>(codes[i]) << 8 |
+                                                static_cast<std::uint8_t>(codes[i + 1]));
+        if (glyph >= used_.size())
+            fail(ErrorCode::Font, "the font has no such glyph");
+        if (!used_[glyph])
+            pending_ = {.subset = true, .toUnicode = true, .widths = true};
+        used_[glyph] = true;
+        width += face_.advanceOf(glyph);
+    }
+    return vertical_ ? Point{0, -static_cast<double>(codes.size() / 2)} : Point{width, 0};
+}
+
+Node CompositeFont::descendant() const {
+    return nodeOf(dict()).getKey("/DescendantFonts").getArrayItem(0);
+}
+
+std::vector<GlyphId> CompositeFont::usedGlyphs() const {
+    std::vector<GlyphId> glyphs;
+    for (std::size_t glyph = 0; glyph < used_.size(); ++glyph)
+        if (used_[glyph])
+            glyphs.push_back(static_cast<GlyphId>(glyph));
+    return glyphs;
+}
+
+void CompositeFont::writeSubset() {
+    const FontSubset subset = makeFontSubset(face_, usedGlyphs());
+    const bool trueType = face_.format() == OutlineFormat::TrueType;
+    Node program = doc_.newFlateStream(subset.program);
+    if (trueType)
+        program.getDict().replaceKey("/Length1", Node::newInteger(std::ssize(subset.program)));
+    else
+        program.getDict().replaceKey("/Subtype", Node::newName("/CIDFontType0C"));
+
+    const Node name = Node::newName("/" + subset.tag + "+" + face_.postScriptName());
+    Node descriptor = descendant().getKey("/FontDescriptor");
+    descriptor.replaceKey(trueType ? "/FontFile2" : "/FontFile3", program);
+    descriptor.replaceKey("/CIDSet", doc_.newFlateStream(subset.cidSet));
+    descriptor.replaceKey("/FontName", name);
+    descendant().replaceKey("/BaseFont", name);
+    nodeOf(dict()).replaceKey("/BaseFont", name);
+    pending_.subset = false;
+}
+
+void CompositeFont::writeToUnicode() {
+    nodeOf(dict()).replaceKey("/ToUnicode", doc_.newFlateStream(toUnicodeCMap(face_, usedGlyphs())));
+    pending_.toUnicode = false;
+}
+
+void CompositeFont::writeWidths() {
+    // A range may span glyphs that are not shown, which keeps the thousands of a Korean text in one.
+    const std::vector<GlyphId> glyphs = usedGlyphs();
+    Node widths = Node::newArray();
+    for (auto first = glyphs.begin(); first != glyphs.end();) {
+        const double advance = face_.advanceOf(*first);
+        const auto end = std::find_if(first, glyphs.end(),
+                                      [&](GlyphId glyph) { return face_.advanceOf(glyph) != advance; });
+        widths.appendItem(Node::newInteger(*first));
+        widths.appendItem(Node::newInteger(*(end - 1)));
+        widths.appendItem(numberNode(advance * kGlyphUnits));
+        first = end;
+    }
+    descendant().replaceKey("/W", widths);
+    pending_.widths = false;
+}
+
+} // namespace sheetwright::folium
