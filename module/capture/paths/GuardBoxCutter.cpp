@@ -17,7 +17,7 @@ constexpr int kMaxHalvings = 48;
 
 // Points that are not finite, or nearly so, would poison every length after them.
 AcGePoint2d tamed(const AcGePoint2d& point) {
-    constexpr double kFar = 1e18;
+    static constexpr double kFar = 1e18;
     const auto limit = [](double value) { return std::isnan(value) ? kFar : std::clamp(value, -kFar, kFar); };
     return {limit(point.x), limit(point.y)};
 }
