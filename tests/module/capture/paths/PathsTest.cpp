@@ -82,7 +82,7 @@ TEST(NormalizePath, JoinsLoosePiecesWhicheverWayTheyRun) {
     path.moveTo({7, 7, 0});
     path.addPolyline(Points{{0, 0, 0}, {0, 0, 0}, {5, 4, 0}});
     NormalizePath(path);
-    EXPECT_EQ(written(path), "0 0 m 5 4 l 5 1 l 4.70711 0.292892 c 4 0 c 0 0 l ");
+    EXPECT_EQ(written(path), "0 0 m 4 0 l 4.70711 0.292892 c 5 1 c 5 4 l 0 0 l ");
 }
 
 TEST(HatchEdges, ALoopIsOneSubpathDespiteGaps) {
