@@ -39,7 +39,18 @@ constexpr std::size_t kMaxXrefFiles = 1000;
 
 // DXF files
 
+/// Numbers beyond this count as damaged; products of a few such still have a value.
+constexpr double kMaxDxfMagnitude = 1e100;
+/// Rows times columns of one multiple insert.
+constexpr int kMaxInsertCells = 1'000'000;
+
 // Entities
+
+/// Lines and dashes of one hatch, and of one whose lines lie too close to be told apart.
+constexpr double kMaxHatchStrokes = 2'000'000;
+constexpr double kMaxUnseenHatchStrokes = 50'000;
+/// Corners of the triangles of one gradient.
+constexpr std::size_t kMaxGradientPoints = 3'000'000;
 
 // Blocks and capture
 

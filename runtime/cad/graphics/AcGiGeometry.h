@@ -2,6 +2,7 @@
 // the widths of polylines are the receiver's work. A primitive answers true to stop the drawing.
 #pragma once
 
+#include "runtime/cad/geometry/AcDbExtents.h"
 #include "runtime/cad/geometry/AcGeMatrix3d.h"
 #include "runtime/cad/geometry/AcGePoint3d.h"
 #include "runtime/cad/geometry/AcGeVector3d.h"
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -40,6 +42,12 @@ public:
     /// False when the boundary is no outline; nothing is pushed then, and nothing is to be popped.
     virtual bool pushClipBoundary(const AcGiClipBoundary& boundary) = 0;
     virtual void popClipBoundary() = 0;
+
+    /// A box in a plane of the model outside which nothing drawn now would show, so that a drawable can spare
+    /// itself the work. None when there is no such bound.
+    virtual std::optional<AcDbExtents2d> visibleWindow(const AcGeMatrix3d& /*planeToModel*/) const {
+        return {};
+    }
 
     virtual bool circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) = 0;
     virtual bool circle(const AcGePoint3d& first, const AcGePoint3d& second, const AcGePoint3d& third) = 0;

@@ -1,4 +1,5 @@
-// Colours and transparency as drawings store them: given outright, or left to the layer or the block reference.
+// Colours and transparency as drawings store them: given outright, or left to the layer or the block
+// reference.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +9,26 @@ namespace sheetwright {
 /// A colour in four bytes: the method in the top one, then an index or red, green and blue.
 class AcCmEntityColor {
 public:
-    enum ColorMethod : std::uint8_t { kByLayer = 0xC0, kByBlock = 0xC1, kByColor = 0xC2, kByACI = 0xC3, kNone = 0xC8 };
-    enum ColorIndex : std::uint16_t { kACIbyBlock = 0, kACIforeground = 7, kACIbyLayer = 256, kACInone = 257 };
+    enum ColorMethod : std::uint8_t {
+        kByLayer = 0xC0,
+        kByBlock = 0xC1,
+        kByColor = 0xC2,
+        kByACI = 0xC3,
+        kNone = 0xC8
+    };
+    enum ColorIndex : std::uint16_t {
+        kACIbyBlock = 0,
+        kACIforeground = 7,
+        kACIbyLayer = 256,
+        kACInone = 257
+    };
 
     /// True-colour black.
     constexpr AcCmEntityColor() = default;
     constexpr explicit AcCmEntityColor(ColorMethod method) : color_(pack(method, 0)) {}
-    constexpr AcCmEntityColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) { setRGB(red, green, blue); }
+    constexpr AcCmEntityColor(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+        setRGB(red, green, blue);
+    }
 
     static constexpr AcCmEntityColor fromIndex(int index) {
         AcCmEntityColor color;
@@ -43,7 +57,9 @@ public:
     constexpr bool isNone() const { return colorMethod() == kNone; }
 
     /// 0 for ByBlock, 256 for ByLayer, and the nearest index for a true colour.
-    std::uint16_t colorIndex() const { return isByACI() ? static_cast<std::uint16_t>(color_ & 0xFF) : indirectIndex(); }
+    std::uint16_t colorIndex() const {
+        return isByACI() ? static_cast<std::uint16_t>(color_ & 0xFF) : indirectIndex();
+    }
 
     /// 0 gives ByBlock and 257 no colour; 256 and whatever is out of range give ByLayer.
     constexpr void setColorIndex(int index) {
@@ -68,6 +84,11 @@ public:
     /// All four bytes, as some DXF groups store them. An unknown method is read as ByLayer.
     constexpr std::uint32_t color() const { return color_; }
     void setColor(std::uint32_t packed);
+    static AcCmEntityColor fromPacked(std::uint32_t packed) {
+        AcCmEntityColor color;
+        color.setColor(packed);
+        return color;
+    }
 
     friend constexpr bool operator==(AcCmEntityColor, AcCmEntityColor) = default;
 

@@ -1,0 +1,89 @@
+#include "runtime/cad/dxf/DxfReader.h"
+
+#include "runtime/cad/dxf/sections/Sections.h"
+#include "runtime/system/Diagnostics.h"
+#include "runtime/system/Files.h"
+
+namespace sheetwright::dxf {
+namespace {
+
+class FileReader {
+public:
+    FileReader(RecordCursor& cursor, AcDbDatabase& database) : cursor_(cursor), context_(database) {
+        if (cursor.tags().hasByteOrderMark())
+            context_.setIsUtf8();
+    }
+
+    void read() {
+        if (!cursor_.isAt("SECTION"))
+            cursor_.tags().fail(cursor_.isAtEndOfFile() ? "the file holds no drawing"
+                                                        : "the file is not DXF");
+        while (!cursor_.isAtEndOfFile()) {
+            if (cursor_.isAt("SECTION"))
+                readSection();
+            else if (cursor_.isAt("ENDSEC"))
+                cursor_.advance();
+            else
+                cursor_.tags().fail("a section is expected here; the file is damaged");
+        }
+        reportLosses();
+        context_.finish();
+        applyDictionarySettings(context_.database());
+    }
+
+private:
+    void readSection() {
+        const Record& opening = cursor_.record();
+        const Tag* nameTag = opening.find(2);
+        if (!nameTag)
+            cursor_.tags().fail("a section has no name; the file is damaged");
+        const std::string_view name = nameTag->keyword();
+        if (name == "HEADER")
+            readHeader(opening, context_);
+
+        cursor_.advance();
+        if (name == "TABLES")
+            readTables(cursor_, context_);
+        else if (name == "BLOCKS")
+            readBlocks(cursor_, context_);
+        else if (name == "ENTITIES")
+            readEntities(cursor_, context_);
+        else if (name == "OBJECTS")
+            readObjects(cursor_, context_);
+        hasEntities_ = hasEntities_ || name == "ENTITIES";
+
+        while (!cursor_.isAtEndOfSection())
+            cursor_.advance();
+        endsInSection_ = cursor_.isCutShort();
+    }
+
+    // A file that only lacks its end marker has lost nothing.
+    void reportLosses() const {
+        if (cursor_.isCutShort() && !hasEntities_)
+            cursor_.tags().fail("the file ends before its entities");
+        if (endsInSection_)
+            warnOnce("the file is cut short; what it holds is drawn");
+        if (const std::size_t count = cursor_.tags().badNumberCount(); count > 0)
+            warn("number that is malformed or out of range ignored", count);
+    }
+
+    RecordCursor& cursor_;
+    ReadContext context_;
+    bool hasEntities_ = false;
+    bool endsInSection_ = false;
+};
+
+} // namespace
+
+void read(const NativePath& path, AcDbDatabase& database) {
+    const MappedFile file(path);
+    RecordCursor cursor(file.text(), path.str(), [&](std::size_t size) { file.releaseUpTo(size); });
+    FileReader(cursor, database).read();
+}
+
+void read(std::string_view bytes, const std::string& name, AcDbDatabase& database) {
+    RecordCursor cursor(bytes, name, [](std::size_t) {});
+    FileReader(cursor, database).read();
+}
+
+} // namespace sheetwright::dxf

@@ -1,0 +1,22 @@
+// Reads a DXF file, text or binary and of any version, into a database.
+#pragma once
+
+#include "runtime/cad/dxf/ReadError.h"
+#include "runtime/system/Path.h"
+
+#include <string>
+
+namespace sheetwright {
+class AcDbDatabase;
+}
+
+namespace sheetwright::dxf {
+
+/// Fills a new database with what the file holds; what it leaves out is not made up here. Throws FileError
+/// and ReadError. What is lost without the file being useless is a warning.
+void read(const NativePath& path, AcDbDatabase& database);
+
+/// The same from memory. The name only serves the messages.
+void read(std::string_view bytes, const std::string& name, AcDbDatabase& database);
+
+} // namespace sheetwright::dxf

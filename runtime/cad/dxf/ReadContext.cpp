@@ -1,0 +1,148 @@
+#include "runtime/cad/dxf/ReadContext.h"
+
+#include "formats/text/CodePageGuess.h"
+#include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
+#include "runtime/cad/database/tables/AcDbDimStyleTableRecord.h"
+#include "runtime/cad/database/tables/AcDbLayerTableRecord.h"
+#include "runtime/cad/database/tables/AcDbLinetypeTableRecord.h"
+#include "runtime/cad/database/tables/AcDbTextStyleTableRecord.h"
+#include "runtime/system/Diagnostics.h"
+#include "runtime/system/Text.h"
+
+#include <charconv>
+
+namespace sheetwright::dxf {
+namespace {
+
+constexpr int kFirstUtf8Version = 1021;
+
+std::optional<std::uint16_t> hexadecimal(std::u16string_view digits) {
+    const std::string narrow = toUtf8(digits);
+    std::uint16_t value = 0;
+    const char* end = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value, 16).ptr;
+    return end - narrow.data() == 4 ? std::optional(value) : std::nullopt;
+}
+
+struct Escape {
+    char16_t character;
+    std::size_t length;
+};
+
+std::optional<Escape> escapeAt(std::u16string_view text) {
+    if (text.size() > 1 && text[0] == u'^') {
+        // A caret before anything else is one that its producer failed to escape.
+        if (text[1] == u' ')
+            return Escape{u'^', 2};
+        if (text[1] == u'I' || text[1] == u'J' || text[1] == u'M')
+            return Escape{static_cast<char16_t>(text[1] - u'@'), 2};
+    } else if (text.starts_with(u"\\U+")) {
+        // These three would become formatting codes.
+        const auto code = hexadecimal(text.substr(3, 4));
+        if (code && *code != u'\\' && *code != u'{' && *code != u'}')
+            return Escape{*code, 7};
+    } else if (text.starts_with(u"\\M+") && text.size() > 4) {
+        const auto page = CodePageFromDigit(text[3]);
+        const auto code = hexadecimal(text.substr(4, 4));
+        if (const auto character = page && code ? decodeCharacter(*code, *page) : std::nullopt)
+            return Escape{*character, 8};
+    }
+    return std::nullopt;
+}
+
+std::u16string withoutEscapes(std::u16string_view text) {
+    std::u16string plain;
+    while (!text.empty()) {
+        if (const std::optional<Escape> escape = escapeAt(text)) {
+            plain += escape->character;
+            text.remove_prefix(escape->length);
+        } else {
+            const std::size_t length = text.starts_with(u"\\\\") ? 2 : 1;
+            plain += text.substr(0, length);
+            text.remove_prefix(length);
+        }
+    }
+    return plain;
+}
+
+} // namespace
+
+// Producers mislabel both ways. Single-byte text is hardly ever valid UTF-8 by chance; double-byte text can
+// be.
+std::u16string ReadContext::decodeBytes(std::string_view raw) const {
+    if (std::ranges::all_of(raw, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
+        return {raw.begin(), raw.end()};
+    const bool mayBeUtf8 = isUtf8_ || version_ >= kFirstUtf8Version || !isDoubleByteCodePage(codePage_);
+    return mayBeUtf8 && isValidUtf8(raw) ? fromUtf8(raw) : decodeText(raw, codePage_);
+}
+
+std::u16string ReadContext::text(std::string_view raw) const {
+    std::u16string decoded = decodeBytes(raw);
+    return raw.find_first_of("+^") == std::string_view::npos ? decoded : withoutEscapes(decoded);
+}
+
+template <class Table, class TableRecord>
+AcDbObjectId ReadContext::recordNamed(std::string_view name, NameCache& cache, AcDbObjectId unnamed) {
+    if (name.empty())
+        return unnamed;
+    if (name != cache.lastName) {
+        AcDbObjectId& id = cache.ids[name];
+        if (!id)
+            id = trimmed(name).empty()
+                     ? unnamed
+                     : Table::of(database_).template getOrAdd<TableRecord>(text(trimmed(name))).objectId();
+        cache.lastName = name;
+        cache.lastId = id;
+    }
+    return cache.lastId;
+}
+
+AcDbObjectId ReadContext::layer(std::string_view name) {
+    return recordNamed<AcDbLayerTable, AcDbLayerTableRecord>(name, layers_, database_.layerZero());
+}
+
+AcDbObjectId ReadContext::linetype(std::string_view name) {
+    return recordNamed<AcDbLinetypeTable, AcDbLinetypeTableRecord>(name, linetypes_,
+                                                                   database_.byLayerLinetype());
+}
+
+AcDbObjectId ReadContext::textStyle(std::string_view name) {
+    return recordNamed<AcDbTextStyleTable, AcDbTextStyleTableRecord>(name, textStyles_,
+                                                                     database_.standardTextStyle());
+}
+
+AcDbObjectId ReadContext::dimStyle(std::string_view name) {
+    // A made-up style would lose the sizes that the header gave the standard one.
+    AcDbObjectId& id = dimStyles_.ids[name];
+    if (!id)
+        id = AcDbDimStyleTable::of(database_).getAt(text(trimmed(name)));
+    return id ? id : database_.standardDimStyle();
+}
+
+AcDbObjectId ReadContext::block(std::string_view name) {
+    if (name.starts_with('$')) {
+        if (equalsIgnoringCase(text(name), u"$MODEL_SPACE"))
+            return database_.modelSpaceId();
+        if (equalsIgnoringCase(text(name), u"$PAPER_SPACE"))
+            return database_.paperSpaceId();
+    }
+    return recordNamed<AcDbBlockTable, AcDbBlockTableRecord>(name, blocks_, {});
+}
+
+AcDbObjectId ReadContext::idOf(std::uint64_t handle) {
+    return handle == 0 ? AcDbObjectId() : database_.getAcDbObjectId(AcDbHandle(handle), true);
+}
+
+AcDbObjectId ReadContext::insertedBlock(std::string_view name) {
+    return *insertedBlocks_.insert(block(name)).first;
+}
+
+void ReadContext::finish() {
+    for (const auto& step : std::exchange(laterSteps_, {}))
+        step();
+    const auto isMissing = [&](AcDbObjectId id) { return !definedBlocks_.contains(id); };
+    if (const auto count = std::ranges::count_if(insertedBlocks_, isMissing); count > 0)
+        warn("block that is inserted but not defined", static_cast<std::size_t>(count));
+}
+
+} // namespace sheetwright::dxf

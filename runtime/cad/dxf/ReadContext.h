@@ -1,0 +1,71 @@
+// What the readers of single records share: the database being filled, the file's encoding, and the way from
+// names and handles to ids. A record that is named but was never declared is made up on the spot.
+#pragma once
+
+#include "runtime/cad/dxf/tags/Record.h"
+#include "runtime/cad/rx/AcDbObjectId.h"
+#include "runtime/system/CodePage.h"
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace sheetwright::dxf {
+
+class ReadContext {
+public:
+    explicit ReadContext(AcDbDatabase& database) : database_(database) {}
+
+    AcDbDatabase& database() const { return database_; }
+
+    /// The number in the file's version name: 1009 for R12, 1015 for 2000, 1021 for 2007. 0 when it has none.
+    int version() const { return version_; }
+    void setVersion(int version) { version_ = version; }
+    void setCodePage(CodePage page) { codePage_ = page; }
+    void setIsUtf8() { isUtf8_ = true; }
+
+    /// Decodes the bytes, the escapes \U+ and \M+, and carets. Percent and formatting codes stay. A value
+    /// that is spread over several tags is joined first, since a character may straddle them.
+    std::u16string text(std::string_view raw) const;
+
+    // By the undecoded name. No name gives layer 0, ByLayer, the standard style, and for a block null.
+    AcDbObjectId layer(std::string_view name);
+    AcDbObjectId linetype(std::string_view name);
+    AcDbObjectId textStyle(std::string_view name);
+    AcDbObjectId dimStyle(std::string_view name);
+    AcDbObjectId block(std::string_view name);
+    /// The same for a block whose absence would be a loss.
+    AcDbObjectId insertedBlock(std::string_view name);
+
+    /// The id of the object with that handle, which may be still to come or never come. Null for 0.
+    AcDbObjectId idOf(std::uint64_t handle);
+
+    /// Puts off a step until every object of the file has been read.
+    void whenRead(std::function<void()> step) { laterSteps_.push_back(std::move(step)); }
+    void noteDefined(AcDbObjectId blockId) { definedBlocks_.insert(blockId); }
+    /// Runs those steps, and warns of the blocks that were inserted but never defined.
+    void finish();
+
+private:
+    /// Spares a million entities the decoding of the same few names.
+    struct NameCache {
+        std::unordered_map<std::string_view, AcDbObjectId> ids;
+        std::string_view lastName;
+        AcDbObjectId lastId;
+    };
+
+    template <class Table, class TableRecord>
+    AcDbObjectId recordNamed(std::string_view name, NameCache& cache, AcDbObjectId unnamed);
+    std::u16string decodeBytes(std::string_view raw) const;
+
+    AcDbDatabase& database_;
+    int version_ = 0;
+    CodePage codePage_ = CodePage::Ansi;
+    bool isUtf8_ = false;
+    NameCache layers_, linetypes_, textStyles_, dimStyles_, blocks_;
+    std::unordered_set<AcDbObjectId> insertedBlocks_, definedBlocks_;
+    std::vector<std::function<void()>> laterSteps_;
+};
+
+} // namespace sheetwright::dxf

@@ -1,0 +1,161 @@
+// The two sections that hold entities: BLOCKS, and ENTITIES for model space and the current sheet.
+#include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
+#include "runtime/cad/dxf/CommonGroups.h"
+#include "runtime/cad/dxf/entities/EntityReaders.h"
+#include "runtime/cad/dxf/entities/PolylineReader.h"
+#include "runtime/cad/dxf/sections/Sections.h"
+#include "runtime/cad/entities/blocks/AcDbBlockReference.h"
+#include "runtime/system/Diagnostics.h"
+#include "runtime/system/Text.h"
+
+namespace sheetwright::dxf {
+namespace {
+
+struct ReadEntity {
+    EntityPtr entity;
+    AcDbHandle handle;
+};
+
+// A record that stays valid while the following ones are read.
+class KeptRecord {
+public:
+    explicit KeptRecord(const Record& record)
+        : tags_(record.begin(), record.extendedData.end()), record_(record) {
+        const Tag* const split = tags_.data() + (record.end() - record.begin());
+        static_cast<Groups&>(record_) = {tags_.data(), split};
+        record_.extendedData = {split, tags_.data() + tags_.size()};
+    }
+    KeptRecord(const KeptRecord&) = delete;
+    KeptRecord& operator=(const KeptRecord&) = delete;
+
+    const Record& get() const { return record_; }
+
+private:
+    std::vector<Tag> tags_;
+    Record record_;
+};
+
+// Any other bad number has become 0, which does little harm. A bad x or y would send a line across the sheet.
+bool isMisplaced(const Record& record) {
+    const auto isBadCoordinate = [](const Tag& tag) {
+        return tag.isBadNumber && tag.code >= 10 && tag.code < 30;
+    };
+    if (!record.hasBadNumber || std::none_of(record.begin(), record.end(), isBadCoordinate))
+        return false;
+    warn("entity or vertex with a coordinate that is no number left out");
+    return true;
+}
+
+EntityPtr readUnknown(const Record& record, ReadContext& context) {
+    EntityPtr picture = readProxy(record, context);
+    // A light is no part of the picture.
+    if (!picture && record.type != "SEQEND" && record.type != "LIGHT") {
+        constexpr std::size_t kLongestName = 40;
+        warn("unknown entity " + toUtf8(context.text(record.type.substr(0, kLongestName))) + " not drawn");
+    }
+    return picture;
+}
+
+ReadEntity finished(EntityPtr entity, const Record& record, ReadContext& context) {
+    if (entity)
+        readEntityGroups(record, *entity, context);
+    return {std::move(entity), handleOf(record)};
+}
+
+ReadEntity readSingle(RecordCursor& cursor, ReadContext& context) {
+    const Record& record = cursor.record();
+    const EntityReader reader = entityReaderFor(record.type);
+    ReadEntity read;
+    if (!isMisplaced(record))
+        read = finished((reader ? reader : readUnknown)(record, context), record, context);
+    cursor.advance();
+    return read;
+}
+
+ReadEntity readPolyline(RecordCursor& cursor, ReadContext& context) {
+    const KeptRecord polyline(cursor.record());
+    PolylineReader reader(polyline.get());
+    for (cursor.advance(); cursor.isAt("VERTEX"); cursor.advance())
+        if (!isMisplaced(cursor.record()))
+            reader.addVertex(cursor.record());
+    return finished(reader.finish(), polyline.get(), context);
+}
+
+// Reads an entity with the vertices or attributes that follow it, and moves past them.
+void readInto(AcDbBlockTableRecord& block, RecordCursor& cursor, ReadContext& context) {
+    ReadEntity read = cursor.isAt("POLYLINE") ? readPolyline(cursor, context) : readSingle(cursor, context);
+    if (!read.entity)
+        return;
+    AcDbEntity* const entity = read.entity.get();
+    block.appendAcDbEntity(std::move(read.entity), read.handle);
+    while (cursor.isAt("ATTRIB") && AcDbBlockReference::cast(entity))
+        if (ReadEntity attribute = readSingle(cursor, context); attribute.entity)
+            AcDbBlockReference::cast(entity)->appendAttribute(std::move(attribute.entity), attribute.handle);
+}
+
+AcDbBlockTableRecord* startBlock(const Record& record, ReadContext& context) {
+    enum Flag { kExternal = 4, kOverlay = 8 };
+    const std::string_view name = record.raw(2).empty() ? record.raw(3) : record.raw(2);
+    auto* block = objectOf<AcDbBlockTableRecord>(name.empty() ? context.idOf(record.handle(group::kOwner))
+                                                              : context.block(name));
+    if (!block)
+        return nullptr;
+    block->setOrigin(record.point(10));
+    if (const int flags = record.integer(70); (flags & (kExternal | kOverlay)) && !record.raw(1).empty())
+        block->setExternalReference(context.text(record.raw(1)), flags & kOverlay);
+    context.noteDefined(block->objectId());
+    return block;
+}
+
+// Tells which space an entity of the ENTITIES section belongs to.
+class Spaces {
+public:
+    explicit Spaces(ReadContext& context)
+        : context_(context), model_(*objectOf<AcDbBlockTableRecord>(context.database().modelSpaceId())),
+          paper_(*objectOf<AcDbBlockTableRecord>(context.database().paperSpaceId())) {}
+
+    // Some producers put the entities of every sheet here, and only their owners tell the sheets apart.
+    AcDbBlockTableRecord& of(const Record& record) {
+        if (const std::string_view owner = record.raw(group::kOwner); owner != lastOwner_) {
+            lastOwner_ = owner;
+            sheet_ = objectOf<AcDbBlockTableRecord>(context_.idOf(record.handle(group::kOwner)));
+            if (sheet_ && !startsWithIgnoringCase(sheet_->getName(), u"*Paper_Space"))
+                sheet_ = nullptr;
+        }
+        constexpr int kIsOnPaper = 67;
+        return sheet_ ? *sheet_ : record.flag(kIsOnPaper) ? paper_ : model_;
+    }
+
+private:
+    ReadContext& context_;
+    AcDbBlockTableRecord& model_;
+    AcDbBlockTableRecord& paper_;
+    std::string_view lastOwner_;
+    AcDbBlockTableRecord* sheet_ = nullptr;
+};
+
+} // namespace
+
+void readBlocks(RecordCursor& cursor, ReadContext& context) {
+    AcDbBlockTableRecord* block = nullptr;
+    while (!cursor.isAtEndOfSection()) {
+        if (cursor.isAt("BLOCK") || cursor.isAt("ENDBLK")) {
+            block = cursor.isAt("BLOCK") ? startBlock(cursor.record(), context) : nullptr;
+            cursor.advance();
+        } else if (block) {
+            readInto(*block, cursor, context);
+        } else {
+            warn("entity outside any block left out");
+            cursor.advance();
+        }
+    }
+}
+
+void readEntities(RecordCursor& cursor, ReadContext& context) {
+    Spaces spaces(context);
+    while (!cursor.isAtEndOfSection())
+        readInto(spaces.of(cursor.record()), cursor, context);
+}
+
+} // namespace sheetwright::dxf

@@ -1,0 +1,213 @@
+#include "runtime/cad/dxf/tags/TagScanner.h"
+
+#include "runtime/cad/dxf/ReadError.h"
+#include "runtime/system/Limits.h"
+
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+namespace sheetwright::dxf {
+namespace {
+
+using namespace std::string_view_literals;
+
+static_assert(std::endian::native == std::endian::little, "binary DXF is read in place");
+
+constexpr std::size_t kSentinelSize = 22;
+constexpr std::string_view kSentinelEnd = " Binary DXF\r\n\x1a\0"sv;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::uint8_t kWordCodeFollows = 255;
+constexpr int kMaxCodeDigits = 4;
+
+bool isBlank(char character) {
+    return character == ' ' || character == '\t';
+}
+
+bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+bool isAllBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), isBlank);
+}
+
+} // namespace
+
+TagScanner::TagScanner(std::string_view bytes, std::string fileName)
+    : begin_(bytes.data()), position_(begin_), end_(begin_ + bytes.size()), fileName_(std::move(fileName)) {
+    if (bytes.size() < kSentinelSize + 2 || !bytes.substr(0, kSentinelSize).ends_with(kSentinelEnd)) {
+        startText();
+        return;
+    }
+    position_ += kSentinelSize;
+    // The first code is 0 and a word follows it, so the second byte tells how wide codes are.
+    format_ = position_[1] == 0 ? Format::BinaryWithWordCodes : Format::BinaryWithByteCodes;
+}
+
+void TagScanner::fail(std::string_view problem) const {
+    if (format_ == Format::Text)
+        throw ReadError(fmt::format("{}: line {}: {}", fileName_, std::max<std::size_t>(line_, 1), problem));
+    throw ReadError(fmt::format("{}: byte {}: {}", fileName_, offset(), problem));
+}
+
+void TagScanner::setNumber(Tag& tag, double number) {
+    tag.isBadNumber = !(std::abs(number) <= limits::kMaxDxfMagnitude);
+    tag.real = tag.isBadNumber ? 0 : number;
+    badNumberCount_ += tag.isBadNumber;
+}
+
+void TagScanner::startText() {
+    const std::string_view text(position_, remaining());
+    hasByteOrderMark_ = text.starts_with(kByteOrderMark);
+    if (hasByteOrderMark_)
+        position_ += kByteOrderMark.size();
+
+    const std::size_t firstBreak = text.find_first_of("\r\n");
+    const std::size_t afterReturns = text.find_first_not_of('\r', firstBreak);
+    if (afterReturns != std::string_view::npos && text[afterReturns] != '\n')
+        lineEnd_ = '\r';
+}
+
+bool TagScanner::nextText(Tag& tag) {
+    if (!readCodeLine(tag) || position_ == end_)
+        return false;
+    const ValueType type = valueTypeOf(tag.code);
+    tag.isHexEncoded = true;
+    tag.isBadNumber = false;
+    if (type == ValueType::Text || type == ValueType::Bytes) {
+        tag.real = 0;
+        tag.raw = restOfLine();
+    } else {
+        tag.raw = {};
+        readNumberLine(tag);
+    }
+    return true;
+}
+
+bool TagScanner::readCodeLine(Tag& tag) {
+    while (position_ != end_) {
+        const char* cursor = position_;
+        while (cursor != end_ && isBlank(*cursor))
+            ++cursor;
+        const bool isNegative = cursor != end_ && *cursor == '-';
+        cursor += isNegative;
+        int code = 0;
+        int digits = 0;
+        for (; cursor != end_ && isDigit(*cursor) && digits < kMaxCodeDigits; ++cursor, ++digits)
+            code = code * 10 + (*cursor - '0');
+
+        position_ = cursor;
+        if (!isAllBlank(restOfLine()))
+            fail("a group code is expected here; the file is damaged or not DXF");
+        if (digits > 0) {
+            tag.code = static_cast<std::int16_t>(isNegative ? -code : code);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TagScanner::readNumberLine(Tag& tag) {
+    const char* cursor = position_;
+    while (cursor != end_ && (isBlank(*cursor) || *cursor == '+'))
+        ++cursor;
+    // Integers are read as reals too: some producers write "1.0" for them.
+    double number = 0;
+    position_ = fast_float::from_chars(cursor, end_, number).ptr;
+    setNumber(tag, isAllBlank(restOfLine()) ? number : std::nan(""));
+}
+
+// Lines are a few characters long, so a plain loop is faster than a call to search them.
+inline std::string_view TagScanner::restOfLine() {
+    const char* const start = position_;
+    const char* stop = start;
+    while (stop != end_ && *stop != lineEnd_)
+        ++stop;
+    position_ = stop == end_ ? stop : stop + 1;
+    ++line_;
+    while (stop != start && stop[-1] == '\r')
+        --stop;
+    return {start, static_cast<std::size_t>(stop - start)};
+}
+
+template <typename Number>
+bool TagScanner::take(Number& number) {
+    if (remaining() < sizeof number)
+        return false;
+    std::memcpy(&number, position_, sizeof number);
+    position_ += sizeof number;
+    return true;
+}
+
+template <typename Number>
+bool TagScanner::readBinaryNumber(Tag& tag) {
+    Number number{};
+    if (!take(number))
+        return false;
+    setNumber(tag, static_cast<double>(number));
+    return true;
+}
+
+bool TagScanner::nextBinary(Tag& tag) {
+    tag = {};
+    if (!readBinaryCode(tag))
+        return false;
+    switch (valueTypeOf(tag.code)) {
+    case ValueType::Text:
+        return readBinaryText(tag);
+    case ValueType::Bytes:
+        return readBinaryBytes(tag);
+    case ValueType::Real:
+        return readBinaryNumber<double>(tag);
+    case ValueType::Bool:
+        return readBinaryNumber<std::uint8_t>(tag);
+    case ValueType::Int16:
+        return readBinaryNumber<std::int16_t>(tag);
+    case ValueType::Int32:
+        return readBinaryNumber<std::int32_t>(tag);
+    case ValueType::Int64:
+        return readBinaryNumber<std::int64_t>(tag);
+    }
+    return false;
+}
+
+bool TagScanner::readBinaryCode(Tag& tag) {
+    if (format_ == Format::BinaryWithByteCodes) {
+        std::uint8_t code = 0;
+        if (!take(code))
+            return false;
+        tag.code = code;
+        if (code != kWordCodeFollows)
+            return true;
+    }
+    if (!take(tag.code))
+        return false;
+    if (std::abs(tag.code) > group::kHighest)
+        fail("a group code is expected here; the file is damaged");
+    return true;
+}
+
+bool TagScanner::readBinaryText(Tag& tag) {
+    const std::string_view rest(position_, remaining());
+    const std::size_t size = rest.find('\0');
+    if (size == std::string_view::npos)
+        return false;
+    tag.raw = rest.substr(0, size);
+    position_ += size + 1;
+    return true;
+}
+
+bool TagScanner::readBinaryBytes(Tag& tag) {
+    std::uint8_t size = 0;
+    if (!take(size) || remaining() < size)
+        return false;
+    tag.raw = {position_, size};
+    position_ += size;
+    return true;
+}
+
+} // namespace sheetwright::dxf
