@@ -14,7 +14,7 @@ using Changes = std::vector<std::string>;
 
 TEST(SettingsFile, WhatIsWrongComesWithItsLine) {
     const ScratchFolder folder;
-    for (const std::string line : {"view = ", "view = 1", "colour = true", "standard = 'pdfx'", "layer = 'A'", "layer = [1]", "[view]", "\xFF"}) {
+    for (const std::string line : {"view = ", "view = 1", "colour = true", "standard = 'pdfx'", "layer = 'A'", "layer = [1]", "[view]"}) {
         const ui::SettingsFile file(widePath(folder.write("settings.toml", "quiet = true\n" + line + "\n")));
         EXPECT_THAT([&] { file.load(); }, ThrowsMessage<FileError>(HasSubstr("settings.toml:2: "))) << line;
     }

@@ -1,0 +1,28 @@
+#include "module/conversion/PDFCreator.h"
+
+#include "module/platform/holders/AcDbSymbolTablePtr.h"
+
+namespace sheetwright {
+
+std::unique_ptr<PDFCreator> CurrentConversionSession;
+
+void PDFCreator::applyLayerSelection(AcDbDatabase& database) {
+    useLayerSelection = interactor.layerSettings.has_value();
+    selectedLayers.clear();
+    const AcDbSymbolTablePtr<AcDbLayerTable> layers(&database);
+    for (const std::u16string& name : interactor.chosenLayerNames())
+        if (const AcDbObjectId id = layers->getAt(name))
+            selectedLayers.insert(id);
+}
+
+PDFCreator& GetConversionSession() {
+    if (!CurrentConversionSession)
+        CurrentConversionSession = std::make_unique<PDFCreator>();
+    return *CurrentConversionSession;
+}
+
+void DeleteConversionSession() {
+    CurrentConversionSession.reset();
+}
+
+} // namespace sheetwright
