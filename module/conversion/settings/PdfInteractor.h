@@ -15,7 +15,6 @@
 
 namespace sheetwright {
 
-class IUiApplication;
 class Variant;
 class WTavenorPlotscribeX;
 
@@ -25,15 +24,12 @@ enum class LayoutMatch { All = 0, Some = 2, None = -15 };
 class PdfInteractor {
 public:
     /// Fills the layouts, the layer settings and the output path. The PDF library must be running.
+    /// Throws `FileError` for an output that cannot be written or is the drawing itself.
     ConversionResult exchangeSettings(AcDbDatabase& database);
 
     /// Takes an array of `LayoutRecord` or of names; any other value is ignored.
     void applyLayoutSelection(AcDbDatabase& database, const Variant& selection);
 
-    /// `suffix` goes between the drawing's name and ".pdf".
-    ConversionResult resolveOutputPath(std::u16string_view suffix = {});
-
-    void loadStoredSettings(AcDbDatabase& database);
     /// Does nothing unless sets were loaded or made.
     void storeSettingsInDrawing(AcDbDatabase& database) const;
 
@@ -69,9 +65,10 @@ public:
 
 private:
     ConversionResult exchangeWithCaller(AcDbDatabase& database, const WTavenorPlotscribeX& server);
-    ConversionResult exchangeWithUser(AcDbDatabase& database, const WTavenorPlotscribeX& server);
+    bool exchangeWithUser(AcDbDatabase& database, const WTavenorPlotscribeX& server);
     bool collectLayouts(AcDbDatabase& database, LayoutScope scope, const WTavenorPlotscribeX& server);
-    bool runConversionDialog(AcDbDatabase& database, LayoutScope scope, LayerSelectionMode layerMode, const IUiApplication& application);
+    bool runConversionDialog(AcDbDatabase& database, LayoutScope scope, const WTavenorPlotscribeX& server);
+    ConversionResult resolveOutputPath(std::u16string_view suffix = {});
 
     std::map<AcDbObjectId, std::u16string> layoutTitles_;
 };

@@ -36,9 +36,11 @@ bool IUiApplication::showSettingsDialog(std::u16string_view productCode) const {
     return call(Member::ShowSettingsDialog, productCode).toBool();
 }
 
-ui::ConversionDialogResult IUiApplication::runConversionDialog(const ConversionDialogArguments& arguments) const {
-    const Variant result = call(Member::RunConversionDialog, arguments.layoutRecords, arguments.layoutSelection, arguments.layerRecords,
-                                arguments.storedSettings, arguments.predefinedLayerSets, arguments.layerSettings);
+ui::ConversionDialogResult IUiApplication::runConversionDialog(ConversionDialogArguments& arguments) const {
+    const auto withLayouts = [&](Variant& value) { return arguments.layoutRecords.isEmpty() ? nullptr : &value; };
+    const auto withLayers = [&](Variant& value) { return arguments.layerRecords.isEmpty() ? nullptr : &value; };
+    const Variant result = call(Member::RunConversionDialog, withLayouts(arguments.layoutRecords), withLayouts(arguments.layoutSelection),
+        withLayers(arguments.layerRecords), &arguments.storedSettings, withLayers(arguments.predefinedLayerSets), &arguments.layerSettings);
     return ui::ConversionDialogResult{result.toInt()};
 }
 

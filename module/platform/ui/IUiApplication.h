@@ -29,14 +29,14 @@ public:
     bool isPrinterReady() const;
 };
 
-/// What the conversion dialog is given. Null means that the dialog is not to ask about it.
+/// What the conversion dialog is given. It asks about layouts, or layers, only when it has their records.
 struct ConversionDialogArguments {
-    Variant* layoutRecords = nullptr;
-    Variant* layoutSelection = nullptr; ///< filled by the dialog
-    Variant* layerRecords = nullptr;
-    Variant* storedSettings = nullptr; ///< may be changed by the dialog
-    Variant* predefinedLayerSets = nullptr;
-    Variant* layerSettings = nullptr; ///< may be changed by the dialog
+    Variant layoutRecords;
+    Variant layoutSelection; ///< filled by the dialog
+    Variant layerRecords;
+    Variant storedSettings; ///< may be changed by the dialog
+    Variant predefinedLayerSets;
+    Variant layerSettings; ///< may be changed by the dialog
 };
 
 class IUiApplication : public UiObject {
@@ -51,7 +51,7 @@ public:
     std::u16string metadataPacket() const;
 
     bool showSettingsDialog(std::u16string_view productCode) const;
-    ui::ConversionDialogResult runConversionDialog(const ConversionDialogArguments& arguments) const;
+    ui::ConversionDialogResult runConversionDialog(ConversionDialogArguments& arguments) const;
 
     /// Both give the empty text when no path was chosen.
     std::u16string askOutputPath(WindowHandle parent, std::u16string_view folder, bool prompt, std::u16string_view proposal) const;

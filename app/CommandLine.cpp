@@ -1,0 +1,119 @@
+#include "app/CommandLine.h"
+
+#include "runtime/ui/options/OptionTable.h"
+#include "runtime/ui/options/SettingsFile.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace sheetwright {
+namespace {
+
+using ui::OptionInfo;
+using ui::OptionScope;
+
+enum class Operands { Drawing, OptionalDrawing, Assignments };
+
+struct Subcommand {
+    const char* name;
+    std::u16string_view command;
+    Operands operands;
+    const char* help;
+    const char* example;
+};
+
+constexpr Subcommand kSubcommands[] = {
+    {"convert", u"PDF", Operands::Drawing, "Convert a drawing to a PDF", "sheetwright convert plan.dxf --layout Sheet1 -o plan.pdf"},
+    {"mail", u"PDFMAIL", Operands::Drawing, "Convert a drawing, then run mail-command on the PDF", "sheetwright mail plan.dxf"},
+    {"review", u"PDFREVIEW", Operands::Drawing, "Convert a drawing, then run review-command on the PDF", "sheetwright review plan.dxf"},
+    {"settings", u"PDFSETTINGS", Operands::Assignments, "Show or change the saved defaults", "sheetwright settings standard=pdfa font-path=/srv/fonts"},
+    {"console", u"", Operands::OptionalDrawing, "Run the host's commands from standard input", "printf 'PDFMETHOD 2\\nPDF\\n' | sheetwright console plan.dxf"},
+};
+
+std::string longName(const OptionInfo& option) {
+    return fmt::format("--{}", option.key);
+}
+
+void addOption(CLI::App& parser, const OptionInfo& option, ui::Options& given) {
+    const std::string names = option.shortName ? fmt::format("-{},--{}", option.shortName, option.key) : longName(option);
+    std::string help(option.help);
+    if (!option.choices.empty())
+        help += fmt::format(": {}", fmt::join(option.choices, ", "));
+
+    if (const auto* flag = std::get_if<OptionInfo::Flag>(&option.field)) {
+        parser.add_flag(names, given.**flag, help);
+        return;
+    }
+    const auto* text = std::get_if<OptionInfo::Text>(&option.field);
+    CLI::Option* added = text ? parser.add_option(names, given.**text, help)
+                              : parser.add_option(names, given.*std::get<OptionInfo::List>(option.field), help)->allow_extra_args(false);
+    added->option_text(std::string(option.valueName))->each([&option](const std::string& value) { option.checkValue(value); });
+    // Other lists hold names, and a name may hold a comma.
+    if (!text && !option.choices.empty())
+        added->delimiter(',');
+}
+
+void addHelp(CLI::App& parser, const char* example) {
+    parser.set_version_flag("--version", "sheetwright " SHEETWRIGHT_VERSION, "Print the version and exit");
+    parser.footer(fmt::format("Example:\n  {}", example));
+}
+
+void addSubcommand(CLI::App& program, const Subcommand& subcommand, Request& request) {
+    CLI::App& parser = *program.add_subcommand(subcommand.name, subcommand.help);
+    parser.callback([&] { request.command = subcommand.command; });
+    addHelp(parser, subcommand.example);
+    if (subcommand.operands == Operands::Assignments) {
+        parser.add_option("CHANGE", request.options.settingChanges, "KEY=VALUE saves a default, KEY= removes it")->option_text(" ");
+        return;
+    }
+    parser.add_option("DRAWING", request.drawing, "The drawing to open")->required(subcommand.operands == Operands::Drawing)->option_text(" ");
+    for (const OptionInfo& option : ui::optionTable())
+        if (option.scope == OptionScope::OneDrawing || option.scope == OptionScope::AnyConversion)
+            addOption(parser, option, request.options);
+}
+
+ui::Options overSavedDefaults(const ui::Options& given, const CLI::App& parser) {
+    const auto isGiven = [&](const OptionInfo& option) {
+        const CLI::Option* parsed = parser.get_option_no_throw(longName(option));
+        return parsed && parsed->count() > 0;
+    };
+    const auto isTopicGiven = [&](std::string_view topic) {
+        return !topic.empty() && std::ranges::any_of(ui::optionTable(), [&](const OptionInfo& option) { return option.topic == topic && isGiven(option); });
+    };
+
+    ui::Options options = ui::SettingsFile().load();
+    for (const OptionInfo& option : ui::optionTable())
+        if (isGiven(option) || isTopicGiven(option.topic))
+            std::visit([&](auto field) { options.*field = given.*field; }, option.field);
+    options.settingChanges = given.settingChanges;
+    return options;
+}
+
+} // namespace
+
+std::optional<Request> parseCommandLine(int count, const char* const* arguments) {
+    CLI::App program("Turns CAD drawings into PDFs that keep their structure.", "sheetwright");
+    program.get_formatter()->column_width(36);
+    program.require_subcommand(0, 1);
+    addHelp(program, "sheetwright convert plan.dxf");
+    Request request;
+    for (const Subcommand& subcommand : kSubcommands)
+        addSubcommand(program, subcommand, request);
+
+    try {
+        program.parse(count, arguments);
+    } catch (const CLI::Success& printing) {
+        program.exit(printing);
+        return std::nullopt;
+    } catch (const CLI::ParseError& error) {
+        throw ui::UsageError(error.what());
+    }
+    if (program.get_subcommands().empty())
+        throw ui::UsageError("say what to do, as in: sheetwright convert plan.dxf");
+    request.options = overSavedDefaults(request.options, *program.get_subcommands().front());
+    return request;
+}
+
+} // namespace sheetwright
