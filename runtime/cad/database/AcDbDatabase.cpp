@@ -14,6 +14,7 @@
 #include "runtime/cad/database/tables/AcDbTextStyleTableRecord.h"
 #include "runtime/cad/database/tables/AcDbViewTableRecord.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace sheetwright {
@@ -36,6 +37,16 @@ AcDbExtents2d paperLimitsOf(const AcDbDatabase& database) {
 }
 
 } // namespace
+
+AcDbExtents withArea(AcDbExtents box) {
+    constexpr double kLeastProportion = 0.01;
+    if (!box.isValid())
+        box = {AcGePoint3d::kOrigin, AcGePoint3d::kOrigin};
+    const AcGeVector3d size = box.size();
+    const double least = size.isZeroLength() ? 1.0 : size.length() * kLeastProportion;
+    const AcGeVector3d growth{std::max(least - size.x, 0.0) / 2, std::max(least - size.y, 0.0) / 2, 0.0};
+    return {box.minPoint() - growth, box.maxPoint() + growth};
+}
 
 AcDbDatabase::AcDbDatabase()
     : objects_(std::make_unique<ObjectStore>(*this)), transactions_(std::make_unique<AcTransactionManager>(*this)),
@@ -161,7 +172,7 @@ AcGePoint2d AcDbDatabase::plimmax() const { return paperLimitsOf(*this).maxPoint
 const AcDbExtents& AcDbDatabase::extents() const {
     if (!state_.extents) {
         const AcDbExtents shown = objectOf<AcDbBlockTableRecord>(modelSpaceId_)->shownExtents();
-        state_.extents = shown.isValid() ? shown : AcDbExtents(AcGePoint3d(limmin()), AcGePoint3d(limmax()));
+        state_.extents = withArea(shown.isValid() ? shown : AcDbExtents(AcGePoint3d(limmin()), AcGePoint3d(limmax())));
         state_.areExtentsStale = false;
     }
     return *state_.extents;

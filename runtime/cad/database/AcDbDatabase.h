@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace sheetwright {
 
@@ -18,6 +19,9 @@ class AcDbLayout;
 class AcTransactionManager;
 class ObjectStore;
 struct AcDbDatabaseSummaryInfo;
+
+/// The box itself, unless it is so thin in x or y that no view or page could show it: a lone line or a point.
+AcDbExtents withArea(AcDbExtents box);
 
 class AcDbDatabase {
 public:
@@ -131,6 +135,10 @@ public:
     const std::u16string& fileName() const { return fileName_; }
     void setFileName(std::u16string path) { fileName_ = std::move(path); }
 
+    /// The folders of the external references that were loaded, whose own files are sought there.
+    const std::vector<std::u16string>& referenceFolders() const { return referenceFolders_; }
+    void addReferenceFolder(std::u16string folder) { referenceFolders_.push_back(std::move(folder)); }
+
     /// Grows whenever the geometry of a block other than a layout's may have changed.
     std::uint64_t definitionRevision() const { return definitionRevision_; }
     void noteDefinitionChange() { ++definitionRevision_; }
@@ -151,6 +159,7 @@ private:
     std::unique_ptr<AcDbDatabaseSummaryInfo> summaryInfo_;
     State state_;
     std::u16string fileName_;
+    std::vector<std::u16string> referenceFolders_;
     std::uint64_t definitionRevision_ = 1;
 
     AcDbObjectId blockTableId_, layerTableId_, linetypeTableId_, textStyleTableId_, dimStyleTableId_;

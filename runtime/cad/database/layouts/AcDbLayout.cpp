@@ -25,7 +25,8 @@ AcDbExtents AcDbLayout::getExtents() const {
     if (isModelLayout())
         return blockId_.database()->extents();
     const auto* block = objectOf<AcDbBlockTableRecord>(blockId_);
-    return block ? block->shownExtents(sheetViewportId_) : AcDbExtents();
+    const AcDbExtents shown = block ? block->shownExtents(sheetViewportId_) : AcDbExtents();
+    return shown.isValid() ? withArea(shown) : shown;
 }
 
 AcDbExtents2d AcDbLayout::getLimits() const {

@@ -1,0 +1,88 @@
+#include "runtime/cad/editor/AcApDocument.h"
+
+#include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/cad/database/AcDbHostApplicationServices.h"
+#include "runtime/cad/editor/AcEditor.h"
+#include "runtime/cad/editor/AcRxDynamicLinker.h"
+#include "runtime/cad/editor/opening/ExternalReferences.h"
+#include "runtime/cad/editor/opening/Layouts.h"
+#include "runtime/cad/editor/opening/PageDefaults.h"
+#include "runtime/cad/editor/opening/ReadDrawing.h"
+#include "runtime/system/ScopeExit.h"
+
+#include <algorithm>
+
+namespace sheetwright {
+
+AcApDocument::AcApDocument(std::unique_ptr<AcDbDatabase> database) : database_(std::move(database)) {}
+AcApDocument::~AcApDocument() = default;
+
+std::u16string AcApDocument::fileName() const { return isSaved() ? database_->fileName() : u"Drawing1.dwg"; }
+
+bool AcApDocument::isSaved() const { return !database_->fileName().empty(); }
+
+CommandOutcome AcApDocument::sendCommand(std::u16string_view text) {
+    acDocManagerPtr()->activateDocument(this);
+    return runCommandLine(text);
+}
+
+DocumentLock::DocumentLock(AcApDocument* document) : document_(document) {
+    if (document_)
+        ++document_->locks_;
+}
+
+DocumentLock::~DocumentLock() {
+    if (document_)
+        --document_->locks_;
+}
+
+AcApDocument& AcApDocManager::newDocument() {
+    auto database = std::make_unique<AcDbDatabase>();
+    acedEditor().announceDatabase(*database);
+    return addDocument(std::move(database));
+}
+
+AcApDocument& AcApDocManager::openDocument(std::u16string_view path) { return addDocument(readDwgFile(path)); }
+
+AcApDocument& AcApDocManager::addDocument(std::unique_ptr<AcDbDatabase> database) {
+    AcApDocument& document = *documents_.emplace_back(std::make_shared<AcApDocument>(std::move(database)));
+    ScopeExit closeOnFailure([&] { closeDocument(document); });
+
+    // Measuring texts needs the drawing's fonts, which are sought beside the working drawing.
+    activateDocument(&document);
+    completeLayouts(*document.database());
+    loadExternalReferences(*document.database());
+    setUpPages(*document.database());
+
+    closeOnFailure.dismiss();
+    acrxDynamicLinker().sendToAll(AcRx::kLoadDwgMsg);
+    return document;
+}
+
+void AcApDocManager::activateDocument(AcApDocument* document) {
+    if (std::exchange(current_, document) != document)
+        acdbHostApplicationServices()->setWorkingDatabase(document ? document->database() : nullptr);
+}
+
+Acad::ErrorStatus AcApDocManager::closeDocument(AcApDocument& document) {
+    if (document.locks_ > 0)
+        return Acad::eNotApplicable;
+    acrxDynamicLinker().sendToAll(AcRx::kUnloadDwgMsg);
+    const std::shared_ptr<AcApDocument> closing = document.shared_from_this();
+    std::erase(documents_, closing);
+    if (current_ == &document)
+        activateDocument(documents_.empty() ? nullptr : documents_.back().get());
+    return Acad::eOk;
+}
+
+void AcApDocManager::closeAllDocuments() {
+    activateDocument(nullptr);
+    documents_.clear();
+}
+
+AcApDocManager* acDocManagerPtr() {
+    static AcApDocManager manager;
+    return &manager;
+}
+
+} // namespace sheetwright

@@ -1,0 +1,36 @@
+#include "runtime/cad/editor/Host.h"
+
+#include "runtime/cad/editor/AcApDocument.h"
+#include "runtime/cad/editor/AcEdCommandStack.h"
+#include "runtime/cad/editor/AcEditor.h"
+#include "runtime/cad/editor/AcRxDynamicLinker.h"
+#include "runtime/cad/editor/SystemVariables.h"
+#include "runtime/cad/editor/automation/HostAutomation.h"
+#include "runtime/cad/editor/views/ViewCommands.h"
+#include "runtime/cad/rx/AcRxRegistry.h"
+#include "runtime/system/Library.h"
+
+namespace sheetwright {
+namespace {
+
+constexpr std::u16string_view kHostCommandGroup = u"HOST";
+
+} // namespace
+
+Host::Host() {
+    acrxSysRegistry().atPut(u"DynamicLinker", &acrxDynamicLinker());
+    acrxSysRegistry().atPut(u"ACAD_REGISTERED_COMMANDS", &acedRegCmds());
+    acrxSysRegistry().atPut(u"AcEditor", &acedEditor());
+    registerBuiltInLibrary(kHostModuleName, {{"AcadGetIDispatch", &AcadGetIDispatch}});
+    addViewCommands(kHostCommandGroup);
+    acDocManagerPtr()->newDocument();
+}
+
+Host::~Host() {
+    acrxDynamicLinker().unloadAllModules();
+    acDocManagerPtr()->closeAllDocuments();
+    acedRegCmds().removeGroup(kHostCommandGroup);
+    resetSystemVariables();
+}
+
+} // namespace sheetwright

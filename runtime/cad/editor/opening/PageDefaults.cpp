@@ -1,0 +1,110 @@
+#include "runtime/cad/editor/opening/PageDefaults.h"
+
+#include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/cad/database/layouts/AcDbLayout.h"
+#include "runtime/cad/database/layouts/AcDbPlotSettingsValidator.h"
+#include "runtime/cad/editor/views/EditorView.h"
+#include "runtime/cad/entities/VIEWPORT_H"
+
+#include <algorithm>
+
+namespace sheetwright {
+namespace {
+
+using Choices = AcDbPlotSettings::Choices;
+
+constexpr double kMargin = 7.5;
+
+bool hasPaper(const Choices& choices) { return choices.paperSize.width > 0 && choices.paperSize.height > 0; }
+
+bool hasDevice(const Choices& choices) {
+    const std::u16string_view device = trimmed(choices.plotCfgName);
+    return !device.empty() && !equalsIgnoringCase(device, u"none_device") && !equalsIgnoringCase(device, u"None");
+}
+
+void setPaper(Choices& choices, const AcPlMedia& media, double margin) {
+    choices.canonicalMediaName = media.canonicalName;
+    choices.paperSize = media.size;
+    choices.margins = {margin, margin, margin, margin};
+    choices.paperUnits = media.isMetric ? AcDbPlotSettings::kMillimeters : AcDbPlotSettings::kInches;
+}
+
+const AcPlMedia& usualMedia(bool isMetric) { return *findMedia(isMetric ? u"A3" : u"Letter"); }
+
+/// Plots the extents in the middle of the paper, which is turned to suit them.
+void plotExtents(Choices& choices, const AcDbExtents2d& area, AcDbPlotSettings::StdScaleType scale) {
+    const bool isPaperWide = choices.paperSize.width > choices.paperSize.height;
+    const bool isAreaWide = area.width() > area.height();
+    choices.rotation = isPaperWide == isAreaWide ? AcDbPlotSettings::k0degrees : AcDbPlotSettings::k90degrees;
+    choices.plotType = AcDbPlotSettings::kExtents;
+    choices.useStandardScale = true;
+    choices.stdScaleType = scale;
+    choices.customScale = {};
+    choices.plotCentered = true;
+    choices.printLineweights = true;
+}
+
+void setUpModel(AcDbLayout& layout, const AcDbDatabase& database) {
+    EditorView view(database.activeViewId());
+    view.zoomTo(database.extents());
+
+    Choices choices = layout.choices();
+    if (hasPaper(choices) && hasDevice(choices))
+        return;
+    if (!hasPaper(choices))
+        setPaper(choices, usualMedia(database.isMetric()), kMargin);
+    plotExtents(choices, view.get().window(), AcDbPlotSettings::kScaleToFit);
+    choices.scaleLineweights = false;
+    layout.setChoices(std::move(choices));
+}
+
+/// The smallest paper that holds the area at one to one, unless the area would be lost on it.
+const AcPlMedia* mediaHolding(const AcDbExtents2d& area, bool isMetric) {
+    constexpr double kSlack = 1.001;
+    constexpr double kLeastFill = 0.5;
+    const double unit = isMetric ? 1.0 : kMillimetresPerInch;
+    const double shortSide = std::min(area.width(), area.height()) * unit;
+    const double longSide = std::max(area.width(), area.height()) * unit;
+    const AcPlMedia* best = nullptr;
+    for (const AcPlMedia& media : pdfDeviceMedia()) {
+        const AcDbPaperSize& size = media.size;
+        const bool holds = shortSide <= size.width * kSlack && longSide <= size.height * kSlack;
+        if (media.isMetric == isMetric && holds && longSide >= size.height * kLeastFill &&
+            (!best || size.width * size.height < best->size.width * best->size.height))
+            best = &media;
+    }
+    return best;
+}
+
+void setUpSheet(AcDbLayout& layout, bool isMetric) {
+    const auto* sheetViewport = objectOf<AcDbViewport>(layout.sheetViewportId());
+    const bool isViewportNew = sheetViewport && sheetViewport->objectId().stub()->handle.isNull();
+    if (!sheetViewport || (hasPaper(layout.choices()) && !isViewportNew))
+        return;
+    const AcDbExtents extents = withArea(layout.getExtents());
+    if (isViewportNew)
+        EditorView(layout.sheetViewportId()).zoomTo(extents);
+    if (hasPaper(layout.choices()))
+        return;
+
+    // A sheet is drawn at its true size, often with a frame that is as large as its paper.
+    Choices choices = layout.choices();
+    const AcPlMedia* media = mediaHolding(extents.xy(), isMetric);
+    setPaper(choices, media ? *media : usualMedia(isMetric), media ? 0.0 : kMargin);
+    plotExtents(choices, extents.xy(), media ? AcDbPlotSettings::k1_1 : AcDbPlotSettings::kScaleToFit);
+    layout.setChoices(std::move(choices));
+}
+
+} // namespace
+
+void setUpPages(AcDbDatabase& database) {
+    for (const AcDbObjectId id : layoutsInTabOrder(database)) {
+        AcDbLayout& layout = *objectOf<AcDbLayout>(id);
+        if (layout.isModelLayout())
+            setUpModel(layout, database);
+        else
+            setUpSheet(layout, database.isMetric());
+    }
+}
+
+} // namespace sheetwright

@@ -1,0 +1,20 @@
+#include "runtime/cad/editor/opening/ReadDrawing.h"
+
+#include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/cad/dxf/DxfReader.h"
+#include "runtime/cad/editor/AcEditor.h"
+#include "runtime/cad/editor/opening/Layouts.h"
+#include "runtime/system/Path.h"
+
+namespace sheetwright {
+
+std::unique_ptr<AcDbDatabase> readDwgFile(std::u16string_view path) {
+    auto database = std::make_unique<AcDbDatabase>();
+    acedEditor().announceDatabase(*database);
+    database->setFileName(absolutePath(path));
+    dxf::read(path, *database);
+    completeLayouts(*database);
+    return database;
+}
+
+} // namespace sheetwright
