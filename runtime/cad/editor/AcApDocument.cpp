@@ -1,5 +1,6 @@
 #include "runtime/cad/editor/AcApDocument.h"
 
+#include "formats/text/CodePageGuess.h"
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/cad/editor/AcEditor.h"
@@ -17,9 +18,13 @@ namespace sheetwright {
 AcApDocument::AcApDocument(std::unique_ptr<AcDbDatabase> database) : database_(std::move(database)) {}
 AcApDocument::~AcApDocument() = default;
 
-std::u16string AcApDocument::fileName() const { return isSaved() ? database_->fileName() : u"Drawing1.dwg"; }
+std::u16string AcApDocument::fileName() const {
+    return isSaved() ? database_->fileName() : u"Drawing1.dwg";
+}
 
-bool AcApDocument::isSaved() const { return !database_->fileName().empty(); }
+bool AcApDocument::isSaved() const {
+    return !database_->fileName().empty();
+}
 
 CommandOutcome AcApDocument::sendCommand(std::u16string_view text) {
     acDocManagerPtr()->activateDocument(this);
@@ -42,7 +47,9 @@ AcApDocument& AcApDocManager::newDocument() {
     return addDocument(std::move(database));
 }
 
-AcApDocument& AcApDocManager::openDocument(std::u16string_view path) { return addDocument(readDwgFile(path)); }
+AcApDocument& AcApDocManager::openDocument(std::u16string_view path) {
+    return addDocument(readDwgFile(path));
+}
 
 AcApDocument& AcApDocManager::addDocument(std::unique_ptr<AcDbDatabase> database) {
     AcApDocument& document = *documents_.emplace_back(std::make_shared<AcApDocument>(std::move(database)));
@@ -60,8 +67,11 @@ AcApDocument& AcApDocManager::addDocument(std::unique_ptr<AcDbDatabase> database
 }
 
 void AcApDocManager::activateDocument(AcApDocument* document) {
-    if (std::exchange(current_, document) != document)
-        acdbHostApplicationServices()->setWorkingDatabase(document ? document->database() : nullptr);
+    if (std::exchange(current_, document) == document)
+        return;
+    AcDbHostApplicationServices& services = *acdbHostApplicationServices();
+    services.setWorkingDatabase(document ? document->database() : nullptr);
+    ResetCodePageGuesses(CodePage{services.getSystemCodePage()});
 }
 
 Acad::ErrorStatus AcApDocManager::closeDocument(AcApDocument& document) {

@@ -4,7 +4,7 @@
 #include "runtime/cad/database/AcDbSymbolUtilities.h"
 #include "runtime/cad/database/layouts/AcDbLayout.h"
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
-#include "runtime/cad/entities/VIEWPORT_H"
+#include "runtime/cad/entities/blocks/AcDbViewport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,8 +60,11 @@ AcDbViewport* findSheetViewport(const Viewports& viewports) {
     return best;
 }
 
+/// It gets its size with the page, when the sheet's content can be measured.
 AcDbViewport* addSheetViewport(AcDbBlockTableRecord& block) {
-    return objectOf<AcDbViewport>(block.appendAcDbEntity(std::make_unique<AcDbViewport>()));
+    auto viewport = std::make_unique<AcDbViewport>();
+    viewport->setWidth(0);
+    return objectOf<AcDbViewport>(block.appendAcDbEntity(std::move(viewport)));
 }
 
 void arrangeViewports(AcDbLayout& layout) {

@@ -4,7 +4,7 @@
 #include "runtime/cad/database/layouts/AcDbLayout.h"
 #include "runtime/cad/database/layouts/AcDbPlotSettingsValidator.h"
 #include "runtime/cad/editor/views/EditorView.h"
-#include "runtime/cad/entities/VIEWPORT_H"
+#include "runtime/cad/entities/blocks/AcDbViewport.h"
 
 #include <algorithm>
 
@@ -15,11 +15,14 @@ using Choices = AcDbPlotSettings::Choices;
 
 constexpr double kMargin = 7.5;
 
-bool hasPaper(const Choices& choices) { return choices.paperSize.width > 0 && choices.paperSize.height > 0; }
+bool hasPaper(const Choices& choices) {
+    return choices.paperSize.width > 0 && choices.paperSize.height > 0;
+}
 
 bool hasDevice(const Choices& choices) {
     const std::u16string_view device = trimmed(choices.plotCfgName);
-    return !device.empty() && !equalsIgnoringCase(device, u"none_device") && !equalsIgnoringCase(device, u"None");
+    return !device.empty() && !equalsIgnoringCase(device, u"none_device") &&
+           !equalsIgnoringCase(device, u"None");
 }
 
 void setPaper(Choices& choices, const AcPlMedia& media, double margin) {
@@ -29,7 +32,9 @@ void setPaper(Choices& choices, const AcPlMedia& media, double margin) {
     choices.paperUnits = media.isMetric ? AcDbPlotSettings::kMillimeters : AcDbPlotSettings::kInches;
 }
 
-const AcPlMedia& usualMedia(bool isMetric) { return *findMedia(isMetric ? u"A3" : u"Letter"); }
+const AcPlMedia& usualMedia(bool isMetric) {
+    return *findMedia(isMetric ? u"A3" : u"Letter");
+}
 
 /// Plots the extents in the middle of the paper, which is turned to suit them.
 void plotExtents(Choices& choices, const AcDbExtents2d& area, AcDbPlotSettings::StdScaleType scale) {
@@ -78,16 +83,15 @@ const AcPlMedia* mediaHolding(const AcDbExtents2d& area, bool isMetric) {
 
 void setUpSheet(AcDbLayout& layout, bool isMetric) {
     const auto* sheetViewport = objectOf<AcDbViewport>(layout.sheetViewportId());
-    const bool isViewportNew = sheetViewport && sheetViewport->objectId().stub()->handle.isNull();
-    if (!sheetViewport || (hasPaper(layout.choices()) && !isViewportNew))
+    if (!sheetViewport)
         return;
-    const AcDbExtents extents = withArea(layout.getExtents());
-    if (isViewportNew)
-        EditorView(layout.sheetViewportId()).zoomTo(extents);
+    if (!(sheetViewport->width() > 0 && sheetViewport->height() > 0))
+        EditorView(layout.sheetViewportId()).zoomTo(layout.getExtents());
     if (hasPaper(layout.choices()))
         return;
 
     // A sheet is drawn at its true size, often with a frame that is as large as its paper.
+    const AcDbExtents extents = withArea(layout.getExtents());
     Choices choices = layout.choices();
     const AcPlMedia* media = mediaHolding(extents.xy(), isMetric);
     setPaper(choices, media ? *media : usualMedia(isMetric), media ? 0.0 : kMargin);

@@ -6,12 +6,14 @@
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
 #include "runtime/cad/editor/AcApDocument.h"
 #include "runtime/cad/editor/views/EditorView.h"
-#include "runtime/cad/entities/VIEWPORT_H"
+#include "runtime/cad/entities/blocks/AcDbViewport.h"
 
 namespace sheetwright {
 namespace {
 
-AcDbObjectId& floatingViewportId() { return acDocManagerPtr()->curDocument()->viewState().floatingViewportId; }
+AcDbObjectId& floatingViewportId() {
+    return acDocManagerPtr()->curDocument()->viewState().floatingViewportId;
+}
 
 /// Null unless model space is being worked on from the current sheet.
 const AcDbViewport* floatingViewport() {
@@ -37,7 +39,8 @@ AcDbObjectId acedGetCurViewportObjectId() {
     if (database.tilemode())
         return database.activeViewId();
     const AcDbViewport* floating = floatingViewport();
-    return floating ? floating->objectId() : objectOf<AcDbLayout>(database.currentLayoutId())->sheetViewportId();
+    return floating ? floating->objectId()
+                    : objectOf<AcDbLayout>(database.currentLayoutId())->sheetViewportId();
 }
 
 AcDbObjectId acedCurrentBlockId() {

@@ -3,7 +3,7 @@
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/tables/AcDbViewTableRecord.h"
 #include "runtime/cad/editor/views/CurrentViewport.h"
-#include "runtime/cad/entities/VIEWPORT_H"
+#include "runtime/cad/entities/blocks/AcDbViewport.h"
 
 #include <algorithm>
 
@@ -41,7 +41,9 @@ void copyView(const AcDbViewTableRecord& view, AcDbViewport& viewport) {
 
 } // namespace
 
-EditorView EditorView::current() { return EditorView(acedGetCurViewportObjectId()); }
+EditorView EditorView::current() {
+    return EditorView(acedGetCurViewportObjectId());
+}
 
 AcDbViewTableRecord EditorView::get() const {
     AcDbViewTableRecord view;
@@ -59,7 +61,9 @@ void EditorView::set(const AcDbViewTableRecord& view) {
         copyView(view, *viewport);
 }
 
-AcGeMatrix3d EditorView::displayToWorld() const { return get().displayToWorld(); }
+AcGeMatrix3d EditorView::displayToWorld() const {
+    return get().displayToWorld();
+}
 
 void EditorView::setUcs(const AcDbUcs& ucs) {
     if (auto* record = objectOf<AcDbViewportTableRecord>(id_))

@@ -4,7 +4,7 @@
 #include "runtime/cad/database/tables/AcDbLayerTableRecord.h"
 #include "runtime/cad/editor/views/CurrentViewport.h"
 #include "runtime/cad/editor/views/EditorView.h"
-#include "runtime/cad/entities/VIEWPORT_H"
+#include "runtime/cad/entities/blocks/AcDbViewport.h"
 
 #include <algorithm>
 

@@ -3,12 +3,14 @@
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/cad/database/layouts/AcDbLayout.h"
+#include "runtime/cad/database/objects/AcDbDictionary.h"
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
 #include "runtime/cad/editor/AcApDocument.h"
 #include "runtime/cad/editor/AcEdCommandStack.h"
 #include "runtime/cad/editor/views/CurrentViewport.h"
 #include "runtime/cad/editor/views/EditorView.h"
-#include "runtime/cad/entities/VIEWPORT_H"
+#include "runtime/cad/entities/blocks/AcDbViewport.h"
+#include "runtime/cad/entities/references/FrameVariables.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -26,15 +28,20 @@ std::u16string_view readOption(std::initializer_list<std::u16string_view> option
     throw std::runtime_error("\"" + toUtf8(word) + "\" is not an option of the command");
 }
 
-template <class T> T required(std::optional<T> input, const char* what) {
+template <class T>
+T required(std::optional<T> input, const char* what) {
     if (!input)
         throw std::runtime_error(std::string("the command needs ") + what);
     return std::move(*input);
 }
 
-void regen() { acdbWorkingDatabase().updateExt(); }
+void regen() {
+    acdbWorkingDatabase().updateExt();
+}
 
-void paperSpace() { acedSetCurrentVPort(1); }
+void paperSpace() {
+    acedSetCurrentVPort(1);
+}
 
 void modelSpace() {
     if (acedCurrentBlockId() == acdbWorkingDatabase().modelSpaceId())
@@ -52,7 +59,8 @@ const AcDbLayout& shownLayout() {
 
 /// The limits, and all that is shown with the layers as they now are.
 AcDbExtents everything(const AcDbLayout& layout) {
-    AcDbExtents box = objectOf<AcDbBlockTableRecord>(acedCurrentBlockId())->shownExtents(layout.sheetViewportId());
+    AcDbExtents box =
+        objectOf<AcDbBlockTableRecord>(acedCurrentBlockId())->shownExtents(layout.sheetViewportId());
     const AcDbExtents2d limits = layout.getLimits();
     box.addPoint(AcGePoint3d(limits.minPoint()));
     box.addPoint(AcGePoint3d(limits.maxPoint()));
@@ -108,12 +116,20 @@ void plan() {
     view.zoomTo(shownLayout().getExtents());
 }
 
+void wipeout() {
+    readOption({u"Frames"});
+    const bool plotsFrames = readOption({u"On", u"Off"}) == u"On";
+    objectOf<AcDbDictionary>(acdbWorkingDatabase().namedObjectsDictionaryId())
+        ->setAt(u"ACAD_WIPEOUT_VARS", std::make_unique<AcDbWipeoutVariables>(plotsFrames));
+}
+
 } // namespace
 
 void addViewCommands(std::u16string_view group) {
     constexpr std::pair<std::u16string_view, void (*)()> kCommands[] = {
-        {u"REGEN", regen}, {u"REGENALL", regen},  {u"PSPACE", paperSpace}, {u"MSPACE", modelSpace},
-        {u"ZOOM", zoom},   {u"-VIEW", namedView}, {u"UCS", ucs},           {u"PLAN", plan},
+        {u"REGEN", regen},       {u"REGENALL", regen}, {u"PSPACE", paperSpace},
+        {u"MSPACE", modelSpace}, {u"ZOOM", zoom},      {u"-VIEW", namedView},
+        {u"UCS", ucs},           {u"PLAN", plan},      {u"WIPEOUT", wipeout},
     };
     for (const auto& [name, function] : kCommands)
         acedRegCmds().addCommand(group, name, name, ACRX_CMD_MODAL, function);
