@@ -128,8 +128,8 @@ TEST(ClipInfiniteLine, FindsThePageFromFarOffIt) {
     const AcGeMatrix3d toPage = AcGeMatrix3d::scaling(2);
     const auto line =
         ClipInfiniteLine(InfiniteLine::ConstructionLine, {900, 5, 3}, {901, 5, 3}, toPage, page);
-    EXPECT_THAT(line->startPoint(), IsAt(0, 5, 3));
-    EXPECT_THAT(line->endPoint(), IsAt(50, 5, 3));
+    EXPECT_THAT(line->startPoint(), IsPoint(0, 5, 3));
+    EXPECT_THAT(line->endPoint(), IsPoint(50, 5, 3));
     EXPECT_FALSE(ClipInfiniteLine(InfiniteLine::Ray, {900, 5, 3}, {901, 5, 3}, toPage, page));
     EXPECT_EQ(ClipInfiniteLine(InfiniteLine::Ray, {5, 5, 0}, {5, 5, 1}, toPage, page)->length(), 0);
 }

@@ -77,10 +77,10 @@ TEST_P(EveryCurve, KnowsItsPoints) {
         EXPECT_NEAR(curve.paramOf(point), param, 1e-9);
         EXPECT_TRUE(curve.isOn(point));
         EXPECT_THAT(curve.projClosestPointTo(point + AcGeVector3d(0, 1, 7), {0, 1, 7}),
-                    IsWithin(1e-8, point));
-        EXPECT_THAT(chords.closestPointTo(point), IsWithin(0.01, point));
+                    IsCloserThan(1e-8, point));
+        EXPECT_THAT(chords.closestPointTo(point), IsCloserThan(0.01, point));
         EXPECT_THAT((curve.evalPoint(param + 1e-7) - point) / 1e-7,
-                    IsWithin(1e-3, curve.firstDerivative(param)));
+                    IsCloserThan(1e-3, curve.firstDerivative(param)));
         AcDbExtents grown = box;
         grown.addPoint(point);
         EXPECT_EQ(grown, box);
@@ -89,14 +89,14 @@ TEST_P(EveryCurve, KnowsItsPoints) {
 
 TEST_P(EveryCurve, SplitsAndReverses) {
     const auto [before, after] = curve.getSplitCurves(paramAt(0.6));
-    EXPECT_THAT(before->endPoint(), IsWithin(1e-9, curve.evalPoint(paramAt(0.6))));
-    EXPECT_THAT(after->startPoint(), IsWithin(1e-9, before->endPoint()));
+    EXPECT_THAT(before->endPoint(), IsCloserThan(1e-9, curve.evalPoint(paramAt(0.6))));
+    EXPECT_THAT(after->startPoint(), IsCloserThan(1e-9, before->endPoint()));
     EXPECT_NEAR(before->length() + after->length(), curve.length(), 1e-6);
     EXPECT_FALSE(curve.getSplitCurves(paramAt(1)).before);
 
     after->reverseParam();
     EXPECT_THAT(after->evalPoint(after->paramAtLength(1)),
-                IsWithin(1e-6, curve.evalPoint(curve.paramAtLength(curve.length() - 1))));
+                IsCloserThan(1e-6, curve.evalPoint(curve.paramAtLength(curve.length() - 1))));
 }
 
 TEST_P(EveryCurve, ProjectsOntoAnyPlane) {
@@ -104,7 +104,7 @@ TEST_P(EveryCurve, ProjectsOntoAnyPlane) {
         const AcGePlane plane({0, 0, 1}, normal);
         const AcGeCurve3d::Ptr image = curve.orthoProject(plane);
         EXPECT_TRUE(image->isPlanar());
-        EXPECT_THAT(image->endPoint(), IsWithin(1e-9, plane.closestPointTo(curve.endPoint())));
+        EXPECT_THAT(image->endPoint(), IsCloserThan(1e-9, plane.closestPointTo(curve.endPoint())));
         EXPECT_NEAR(image->length(),
                     AcGePolyline3d(curve.getSamplePoints(1e-5)).orthoProject(plane)->length(), 1e-3);
     }
@@ -112,26 +112,26 @@ TEST_P(EveryCurve, ProjectsOntoAnyPlane) {
 
 TEST(Arc, RunsFromStartToEnd) {
     const auto major = AcGeCircArc3d::through({5, 0, 0}, {-5, 0, 0}, {0, 5, 0});
-    EXPECT_THAT(major->center(), IsAt(0, 0));
-    EXPECT_THAT(major->endPoint(), IsAt(0, 5));
+    EXPECT_THAT(major->center(), IsPoint(0, 0));
+    EXPECT_THAT(major->endPoint(), IsPoint(0, 5));
     EXPECT_NEAR(major->sweep(), 1.5 * kPi, 1e-12);
     EXPECT_FALSE(AcGeCircArc3d::through({0, 0, 0}, {1, 1, 1}, {3, 3, 3}));
 
     const auto clockwise = AcGeCircArc2d::fromBulge({0, 0}, {0, 2}, -1).inSpace();
-    EXPECT_THAT(clockwise->evalPoint(clockwise->getInterval().at(0.5)), IsAt(-1, 1));
-    EXPECT_THAT(clockwise->endPoint(), IsAt(0, 2));
+    EXPECT_THAT(clockwise->evalPoint(clockwise->getInterval().at(0.5)), IsPoint(-1, 1));
+    EXPECT_THAT(clockwise->endPoint(), IsPoint(0, 2));
 }
 
 TEST(Line, MeetsLinesAndArcs) {
     const AcGeLine3d line(AcGePoint3d(9, 3, 0), AcGeVector3d(-1, 0, 0));
-    EXPECT_THAT(*line.intersectWith({AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)}), IsAt(3, 3));
+    EXPECT_THAT(*line.intersectWith({AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0)}), IsPoint(3, 3));
     EXPECT_FALSE(line.intersectWith({AcGePoint3d(0, 0, 1), AcGePoint3d(1, 1, 1)}));
 
     ConicArc arc{{}, {10, 0, 0}, {0, 5, 0}};
-    EXPECT_THAT(line.intersectWith(arc), ElementsAre(IsAt(8, 3), IsAt(-8, 3)));
+    EXPECT_THAT(line.intersectWith(arc), ElementsAre(IsPoint(8, 3), IsPoint(-8, 3)));
     arc.end = kHalfPi;
-    EXPECT_THAT(line.intersectWith(arc), ElementsAre(IsAt(8, 3)));
-    EXPECT_THAT(AcGeLine3d({8, 3, 4}, AcGeVector3d::kZAxis).intersectWith(arc), ElementsAre(IsAt(8, 3)));
+    EXPECT_THAT(line.intersectWith(arc), ElementsAre(IsPoint(8, 3)));
+    EXPECT_THAT(AcGeLine3d({8, 3, 4}, AcGeVector3d::kZAxis).intersectWith(arc), ElementsAre(IsPoint(8, 3)));
 }
 
 TEST(Spline, BecomesCubicExactlyOrClosely) {
@@ -139,7 +139,7 @@ TEST(Spline, BecomesCubicExactlyOrClosely) {
         const AcGeNurbCurve3d spline(degree, {}, kZigzag);
         const AcGeCubicSplineCurve3d cubic(spline);
         EXPECT_EQ(cubic.segments().size(), kZigzag.size() - degree);
-        EXPECT_THAT(cubic.evalPoint(1.3), IsWithin(1e-12, spline.evalPoint(1.3)));
+        EXPECT_THAT(cubic.evalPoint(1.3), IsCloserThan(1e-12, spline.evalPoint(1.3)));
     }
     const AcGeCubicSplineCurve3d circle(rationalHalfCircle());
     EXPECT_LE(circle.segments().size(), 32u);
@@ -151,13 +151,14 @@ TEST(Spline, PassesThroughFitPointsAndClosesSmoothly) {
     const auto open = AcGeNurbCurve3d::throughFitPoints(kZigzag, {0, 3, 0});
     for (const AcGePoint3d& point : kZigzag)
         EXPECT_TRUE(open.isOn(point));
-    EXPECT_THAT(open.tangentAt(0), IsWithin(1e-9, AcGeVector3d::kYAxis));
+    EXPECT_THAT(open.tangentAt(0), IsCloserThan(1e-9, AcGeVector3d::kYAxis));
 
     for (const AcGeNurbCurve3d& loop : {AcGeNurbCurve3d::throughFitPoints(kZigzag, {}, {}, true),
                                         AcGeNurbCurve3d(3, {0, 1, 3, 4, 5, 7, 8, 9}, kZigzag, {}, true)}) {
         const AcGeInterval params = loop.getInterval();
         EXPECT_TRUE(loop.isClosed());
-        EXPECT_THAT(loop.tangentAt(params.upperBound()), IsWithin(1e-9, loop.tangentAt(params.lowerBound())));
+        EXPECT_THAT(loop.tangentAt(params.upperBound()),
+                    IsCloserThan(1e-9, loop.tangentAt(params.lowerBound())));
     }
 }
 

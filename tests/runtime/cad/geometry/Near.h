@@ -19,12 +19,12 @@ inline void PrintTo(const AcGePoint3d& point, std::ostream* out) {
 
 namespace test {
 
-MATCHER_P2(IsWithin, distance, expected, "") {
+MATCHER_P2(IsCloserThan, distance, expected, "") {
     return (arg - expected).length() <= distance;
 }
 
-inline auto IsAt(double x, double y, double z = 0) {
-    return IsWithin(1e-9, AcGePoint3d(x, y, z));
+inline auto IsPoint(double x, double y, double z = 0) {
+    return IsCloserThan(1e-9, AcGePoint3d(x, y, z));
 }
 
 } // namespace test

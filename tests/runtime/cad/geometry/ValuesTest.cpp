@@ -9,11 +9,12 @@ using Matrix = AcGeMatrix3d;
 
 TEST(Matrix, PlanesFollowTheArbitraryAxisRule) {
     const AcGePoint3d point(1, 2, 3);
-    EXPECT_THAT(Matrix::planeToWorld({0, 0, -1}) * point, IsAt(-1, 2, -3));
-    EXPECT_THAT(Matrix::planeToWorld({0, -5, 0}) * point, IsAt(1, -3, 2));
+    EXPECT_THAT(Matrix::planeToWorld({0, 0, -1}) * point, IsPoint(-1, 2, -3));
+    EXPECT_THAT(Matrix::planeToWorld({0, -5, 0}) * point, IsPoint(1, -3, 2));
     EXPECT_GT(AcGeVector3d(0.015, 0, 1).perpVector().x, 0.99);
     EXPECT_GT(AcGeVector3d(0.016, 0, 1).perpVector().y, 0.99);
-    EXPECT_THAT(Matrix::worldToPlane({1, 2, 3}) * (Matrix::planeToWorld({1, 2, 3}) * point), IsAt(1, 2, 3));
+    EXPECT_THAT(Matrix::worldToPlane({1, 2, 3}) * (Matrix::planeToWorld({1, 2, 3}) * point),
+                IsPoint(1, 2, 3));
 }
 
 TEST(Matrix, ScaleIsWhatThePageShows) {
@@ -25,7 +26,7 @@ TEST(Matrix, ScaleIsWhatThePageShows) {
 TEST(Matrix, PerspectiveDividesAndInverts) {
     Matrix matrix;
     matrix(3, 2) = -0.1;
-    EXPECT_THAT(matrix * AcGePoint3d(1, 2, 5), IsAt(2, 4, 10));
+    EXPECT_THAT(matrix * AcGePoint3d(1, 2, 5), IsPoint(2, 4, 10));
     EXPECT_TRUE((matrix * AcGePoint3d(1, 2, 10)).isFinite());
 
     matrix.postMultBy(Matrix::rotation(2, {1, 2, 3}, {4, 5, 6}));
