@@ -12,20 +12,18 @@ std::uint32_t component(std::uint32_t rgb, int shift) {
     return rgb >> shift & 0xFF;
 }
 
-/// Moves a component toward white, leaving `percent` of its ink.
-std::uint32_t tintComponent(std::uint32_t component, std::int32_t percent) {
-    return static_cast<std::uint32_t>(255.0 - (255 - component) * (std::clamp(percent, 0, 100) / 100.0) +
-                                      0.5);
-}
-
 } // namespace
 
 std::uint32_t PlotStyleEntry::plottedRgb(std::uint32_t objectRgb) const {
     const std::uint32_t rgb = color == kObjectColor || color == kOlderObjectColor ? objectRgb : color;
-    std::uint32_t screened = 0;
+    return tinted(rgb, std::clamp(screen, 0, 100) / 100.0);
+}
+
+std::uint32_t tinted(std::uint32_t rgb, double ink) {
+    std::uint32_t result = 0;
     for (const int shift : {16, 8, 0})
-        screened |= tintComponent(component(rgb, shift), screen) << shift;
-    return screened;
+        result |= static_cast<std::uint32_t>(255.0 - (255 - component(rgb, shift)) * ink + 0.5) << shift;
+    return result;
 }
 
 double grayLevel(std::uint32_t rgb) {

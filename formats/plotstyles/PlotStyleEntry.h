@@ -57,6 +57,9 @@ struct PlotStyleEntry {
     std::uint32_t plottedRgb(std::uint32_t objectRgb) const;
 };
 
+/// 0xRRGGBB moved toward white, so that the given share of its ink, from 0 to 1, is left.
+std::uint32_t tinted(std::uint32_t rgb, double ink);
+
 /// The brightness of 0xRRGGBB, from 0 to 1.
 double grayLevel(std::uint32_t rgb);
 

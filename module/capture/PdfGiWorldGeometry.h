@@ -86,6 +86,7 @@ public:
     void popModelTransform() override;
     bool pushClipBoundary(const AcGiClipBoundary& boundary) override;
     void popClipBoundary() override;
+    std::optional<AcDbExtents2d> visibleWindow(const AcGeMatrix3d& planeToModel) const override;
 
     bool circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) override;
     bool circle(const AcGePoint3d& first, const AcGePoint3d& second, const AcGePoint3d& third) override;

@@ -56,6 +56,8 @@ constexpr std::size_t kMaxGradientPoints = 3'000'000;
 
 /// Block references inside one another.
 constexpr std::size_t kMaxBlockDepth = 64;
+/// Entities drawn on behalf of one entity of a layout, at all depths together.
+constexpr std::size_t kMaxNestedEntities = 20'000'000;
 
 // Linetypes
 

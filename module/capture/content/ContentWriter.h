@@ -77,7 +77,8 @@ public:
     folium::Ref<folium::Content> setContentTarget(folium::Ref<folium::Content> content);
 
     /// An empty form in the page's document.
-    folium::Ref<folium::Element> createFormXObject() const;
+    folium::Ref<folium::Element> createFormXObject();
+    std::size_t formCount() const { return formCount_; }
 
     /// Notes that what is being drawn is only right at this place on the page, because something was cut
     /// off or left out, or has a link. A form with such content is not placed again.
@@ -85,6 +86,8 @@ public:
     std::size_t placeDependentCount() const { return placeDependentCount_; }
 
 private:
+    template <class Action>
+    void keepingErrors(Action action);
     void writePendingPath();
     void onPendingPathFull();
     void encode(const GeometricPath& path, bool filled, double dashPeriod);
@@ -97,6 +100,7 @@ private:
 
     folium::Page* page_ = nullptr;
     folium::Ref<folium::Content> pageContent_; ///< the form's, while one is drawn
+    bool hasLayerGroups_ = false;
     AcDbObjectId layerId_;
     folium::Ref<folium::Content> layerContainerContent_; ///< null until the layer has an element
 
@@ -104,6 +108,7 @@ private:
     folium::PaintOp drawingMode_ = folium::PaintOp::Stroke;
     bool flushSuspended_ = false;
     bool pendingPathOverflowed_ = false;
+    std::size_t formCount_ = 0;
     std::size_t placeDependentCount_ = 0;
     std::optional<std::string> firstError_;
 };

@@ -7,6 +7,7 @@
 
 namespace sheetwright {
 
+class AcDbLayerTableRecord;
 class PDFCreator;
 class PdfGiContext;
 
@@ -42,6 +43,6 @@ private:
 };
 
 /// A block reference on a layer that is off is still drawn, and its entities decide for themselves.
-bool IsLayerDrawn(const PDFCreator& conversion, AcDbObjectId layerId, bool isBlockReference);
+bool IsLayerDrawn(const PDFCreator& conversion, const AcDbLayerTableRecord& layer, bool isBlockReference);
 
 } // namespace sheetwright

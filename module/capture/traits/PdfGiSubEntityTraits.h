@@ -131,12 +131,14 @@ private:
     AcDbObjectId resolvePlotStyleName(const AcDbEntity& entity);
     std::uint8_t resolveAlpha(AcCmTransparency transparency, AcDbObjectId layerId);
 
-    const PlotStyleEntry* namedPlotStyle(AcDbObjectId nameId);
+    void setNamedPlotStyle(AcDbObjectId nameId);
     void setPen(const PlotStyleEntry* pen);
     void emitColor();
     void applyAlpha(std::uint8_t alpha);
     void updateLineWidth();
+    double lineWeightInMillimetres();
     void updateLinetype();
+    void updateLinePattern();
     void resetGraphicsState();
 
     PdfGiContext& context_;

@@ -1,0 +1,101 @@
+#include "module/capture/DrawEntity.h"
+
+#include "module/capture/blocks/BlockReferences.h"
+#include "module/capture/draw/PdfGiViewportDraw.h"
+#include "module/capture/draw/PdfGiWorldDraw.h"
+#include "module/capture/overrides/DrawOverrideRegistry.h"
+#include "module/conversion/links/Hyperlinks.h"
+#include "runtime/cad/entities/annotation/AcDbDimension.h"
+#include "runtime/cad/entities/blocks/AcDbBlockReference.h"
+#include "runtime/system/Diagnostics.h"
+#include "runtime/system/Limits.h"
+#include "runtime/system/ScopeExit.h"
+
+namespace sheetwright {
+namespace {
+
+bool entityExtentsVisible(const PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
+    // A block's form may be placed again where the entity does show.
+    if (geometry.state.blockDepth > 0)
+        return true;
+    std::optional<AcDbExtents> extents = entity.getGeomExtents();
+    if (!extents || !extents->isValid())
+        return true;
+    extents->transformBy(geometry.modelToPage());
+    return extents->xy().intersects(geometry.clips.clipExtents());
+}
+
+void drawDimension(PdfGiWorldGeometry& geometry, const AcDbDimension& dimension) {
+    const BlockScope block(geometry.traits, dimension, dimension.dimBlockId());
+    if (!block.isEntered())
+        return;
+    const ScopedValue inDimension(geometry.state.drawingDimensionBlock, true);
+    DispatchEntityDraw(geometry, dimension);
+}
+
+void drawByKind(PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
+    if (const AcDbBlockReference* reference = AcDbBlockReference::cast(&entity))
+        DrawBlockReference(geometry, *reference);
+    else if (const AcDbDimension* dimension = AcDbDimension::cast(&entity))
+        drawDimension(geometry, *dimension);
+    else
+        DispatchEntityDraw(geometry, entity);
+}
+
+void writeEntityLinks(PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
+    // A link belongs to the page, not to a form, so a block that holds one is drawn anew for each reference.
+    if (WriteHyperlinkAnnotations(entity, geometry.content.page(), std::nullopt,
+                                  geometry.clips.lastEntityClipExtents()))
+        geometry.content.notePlaceDependent();
+}
+
+} // namespace
+
+void DrawEntity(PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
+    if (entity.visibility() != AcDb::kVisible || !entityExtentsVisible(geometry, entity) ||
+        !geometry.traits.setupTraitsForEntity(entity))
+        return;
+
+    EntityState& state = geometry.state;
+    if (!state.currentEntity)
+        state.nestedCount = 0;
+    const ScopedValue current(state.currentEntity, &entity);
+    geometry.traits.setFillType(kAcGiFillNever);
+    geometry.clips.forgetPoppedClip();
+
+    drawByKind(geometry, entity);
+
+    if (geometry.context.createLinks)
+        writeEntityLinks(geometry, entity);
+    geometry.clips.forgetPoppedClip();
+    state.infiniteLineExtents.reset();
+}
+
+void DrawDrawable(PdfGiWorldGeometry& geometry, const AcGiDrawable& drawable) {
+    EntityState& state = geometry.state;
+    if (state.nestedDepth >= limits::kMaxBlockDepth || ++state.nestedCount > limits::kMaxNestedEntities) {
+        warnOnce("blocks are nested too deeply or too often to be drawn in full");
+        return;
+    }
+    const ScopedValue depth(state.nestedDepth, state.nestedDepth + 1);
+    if (const AcDbEntity* entity = AcDbEntity::cast(&drawable))
+        DrawEntity(geometry, *entity);
+    else
+        LetDrawItself(drawable);
+}
+
+void DispatchEntityDraw(PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
+    const DrawOverride handler = DrawOverrideRegistry.find(entity.isA());
+    if (!handler)
+        LetDrawItself(entity);
+    else if (!handler(geometry, entity))
+        entity.viewportDraw(*CurrentPdfGiViewportDraw);
+    geometry.content.flushIfOverflowed();
+}
+
+void LetDrawItself(const AcGiDrawable& drawable) {
+    if (!drawable.worldDraw(*CurrentPdfGiWorldDraw))
+        drawable.viewportDraw(*CurrentPdfGiViewportDraw);
+}
+
+} // namespace sheetwright

@@ -1,0 +1,123 @@
+#include "module/capture/PdfGiWorldGeometry.h"
+
+#include "module/capture/DrawEntity.h"
+#include "module/capture/blocks/FormCache.h"
+#include "module/capture/overrides/DrawOverrideRegistry.h"
+#include "module/platform/folium/FoliumTables.h"
+
+namespace sheetwright {
+namespace {
+
+/// How far, in points, the ink of a line may reach beyond the line.
+constexpr double kWidestPenReach = 10;
+
+/// What is pending was drawn under the old transform, and dashes are measured on the page.
+template <class Change>
+void changeTransform(PdfGiWorldGeometry& geometry, Change change) {
+    geometry.flushPendingPath();
+    const double previousScale = geometry.context.scale;
+    change();
+    if (geometry.context.scale != previousScale)
+        geometry.traits.rescaleLinetype();
+}
+
+} // namespace
+
+PdfGiWorldGeometry::PdfGiWorldGeometry(PdfGiContext& drawingContext, PdfGiSubEntityTraits& entityTraits)
+    : context(drawingContext), traits(entityTraits), transforms(context),
+      content(traits.graphicsState, transforms.modelToPage(), clips),
+      formCache(std::make_unique<FormCache>()) {
+    RegisterDrawOverrides();
+}
+
+PdfGiWorldGeometry::~PdfGiWorldGeometry() = default;
+
+void PdfGiWorldGeometry::beginPage(folium::Page* page) {
+    commitContent();
+    content.beginPage(page);
+}
+
+void PdfGiWorldGeometry::commitContent() {
+    traits.resetForEntity();
+    releaseCurrentClip();
+    content.commit();
+}
+
+void PdfGiWorldGeometry::setPageTransform(const AcGeMatrix3d& transform) {
+    changeTransform(*this, [&] { transforms.setPageTransform(transform); });
+}
+
+void PdfGiWorldGeometry::setViewportTransform(const AcGeMatrix3d& transform) {
+    changeTransform(*this, [&] { transforms.setViewportTransform(transform); });
+    formCache->beginPass();
+}
+
+void PdfGiWorldGeometry::pushModelTransform(const AcGeMatrix3d& transform) {
+    changeTransform(*this, [&] { transforms.push(transform); });
+}
+
+void PdfGiWorldGeometry::popModelTransform() {
+    changeTransform(*this, [&] { transforms.pop(); });
+}
+
+void PdfGiWorldGeometry::beginRectClip() {
+    using folium::floatToFixed;
+    const AcGeVector2d size = context.clipMax - context.clipMin;
+    const folium::PathWord rectangle[] = {folium::kRectangle, floatToFixed(context.clipMin.x),
+                                          floatToFixed(context.clipMin.y), floatToFixed(size.x),
+                                          floatToFixed(size.y)};
+    flushPendingPath();
+    clips.currentClip = PageCraft.newClip();
+    content.addToClip(rectangle);
+}
+
+void PdfGiWorldGeometry::releaseCurrentClip() {
+    flushPendingPath();
+    clips.clear();
+}
+
+void PdfGiWorldGeometry::pushClipPolygon(Points polygon) {
+    AcDbExtents2d box;
+    for (const AcGePoint3d& point : polygon)
+        box.addPoint((modelToPage() * point).xy());
+
+    // A path of its own, since the pending one is written out as a stroke when it grows long.
+    GeometricPath outline;
+    outline.addPolyline(polygon);
+
+    flushPendingPath();
+    clips.push(box);
+    content.addToClip(outline);
+}
+
+void PdfGiWorldGeometry::popClipBoundary() {
+    flushPendingPath();
+    clips.pop();
+}
+
+std::optional<AcDbExtents2d> PdfGiWorldGeometry::visibleWindow(const AcGeMatrix3d& planeToModel) const {
+    // A form is placed again where other parts of it show.
+    if (state.blockDepth > 0 && context.formXEnable)
+        return std::nullopt;
+
+    // Depth makes no difference on the page, so the plane's normal may as well point at the viewer.
+    const AcGeMatrix3d planeToPage = modelToPage() * planeToModel;
+    const AcGeMatrix3d flat = AcGeMatrix3d::coordSystem(
+        AcGePoint3d(planeToPage.origin().xy()), AcGeVector3d(planeToPage.xAxis().xy()),
+        AcGeVector3d(planeToPage.yAxis().xy()), AcGeVector3d::kZAxis);
+    if (planeToPage.isPerspective() || flat.isSingular() || !clips.clipExtents().isValid())
+        return std::nullopt;
+
+    const AcDbExtents2d onPage = clips.clipExtents().grownBy(kWidestPenReach);
+    AcDbExtents window(AcGePoint3d(onPage.minPoint()), AcGePoint3d(onPage.maxPoint()));
+    window.transformBy(flat.inverse());
+    return window.xy();
+}
+
+bool PdfGiWorldGeometry::draw(const AcGiDrawable& drawable) {
+    DrawDrawable(*this, drawable);
+    flushPendingPath();
+    return true;
+}
+
+} // namespace sheetwright

@@ -1,0 +1,179 @@
+#include "module/capture/content/ContentWriter.h"
+
+#include "module/capture/content/ClipStack.h"
+#include "module/capture/paths/NormalizePath.h"
+#include "module/capture/paths/PathData.h"
+#include "module/conversion/PDFCreator.h"
+#include "module/platform/folium/FoliumFrame.h"
+#include "module/platform/folium/FoliumTables.h"
+#include "module/platform/folium/PdfObjects.h"
+#include "runtime/cad/geometry/AcGeMatrix3d.h"
+
+namespace sheetwright {
+namespace {
+
+using folium::kAtEnd;
+using folium::Ref;
+
+double dashPeriod(const folium::LinePattern& pattern) {
+    double period = 0;
+    for (std::uint32_t i = 0; i < pattern.count; ++i)
+        period += folium::fixedToFloat(pattern.values[i]);
+    return period;
+}
+
+/// Adds a container of optional content to `parent`, and gives the content inside it.
+Ref<folium::Content> addContainer(folium::Content* parent, folium::Object group) {
+    const Ref<folium::Element> container = PageCraft.newContainer("OC"_atom, group);
+    Ref<folium::Content> inside = PageCraft.newContent();
+    PageCraft.containerSetContent(container, inside);
+    PageCraft.contentAddElem(parent, kAtEnd, container);
+    return inside;
+}
+
+/// A layer without a group goes straight into `parent`.
+Ref<folium::Content> addLayerContainer(folium::Content* parent, AcDbObjectId layerId) {
+    const auto& layerGroups = GetConversionSession().layerGroups;
+    const auto found = layerGroups.find(layerId);
+    if (found == layerGroups.end())
+        return parent;
+    const LayerGroups& groups = found->second;
+    if (groups.enclosing)
+        return addContainer(addContainer(parent, groups.enclosing), groups.own);
+    return addContainer(parent, groups.own);
+}
+
+} // namespace
+
+ContentWriter::ContentWriter(const folium::GraphicsState& graphicsState, const AcGeMatrix3d& modelToPage,
+                             ClipStack& clips)
+    : graphicsState_(graphicsState), modelToPage_(modelToPage), clips_(clips) {
+    pendingPath.setCapacityCallback([this] { onPendingPathFull(); });
+}
+
+void ContentWriter::beginPage(folium::Page* page) {
+    setContentTarget(PageBody.acquireContent(page));
+    page_ = page;
+    hasLayerGroups_ = !GetConversionSession().layerGroups.empty();
+}
+
+void ContentWriter::commit() {
+    flushSuspended_ = false;
+    setContentTarget(nullptr);
+    drawingMode_ = folium::PaintOp::Stroke;
+
+    if (folium::Page* page = std::exchange(page_, nullptr)) {
+        keepingErrors([&] { PageBody.setContent(page); });
+        keepingErrors([&] { PageBody.releaseContent(page); });
+    }
+    if (const std::optional<std::string> error = std::exchange(firstError_, std::nullopt))
+        RaiseFoliumError(*error);
+}
+
+template <class Action>
+void ContentWriter::keepingErrors(Action action) {
+    try {
+        const FoliumFrame frame;
+        action();
+    } catch (const FoliumError& error) {
+        if (!firstError_)
+            firstError_ = error.what();
+    }
+}
+
+void ContentWriter::writePendingPath() {
+    const bool filled = folium::fills(drawingMode_);
+    encode(pendingPath, filled, filled ? 0 : dashPeriod(graphicsState_.linePattern));
+    pendingPath.reset();
+    pendingPathOverflowed_ = false;
+    if (!pathData_.empty())
+        keepingErrors([&] { appendPath(pathData_, graphicsState_, drawingMode_); });
+}
+
+void ContentWriter::onPendingPathFull() {
+    // A fill must stay one path, or its islands would be painted over.
+    if (drawingMode_ == folium::PaintOp::Stroke)
+        flushPendingPath();
+    else
+        pendingPathOverflowed_ = true;
+}
+
+void ContentWriter::encode(const GeometricPath& path, bool filled, double dashPeriod) {
+    pathData_.clear();
+    if (EmitPathData(path, pathData_, modelToPage_, {filled, dashPeriod}))
+        notePlaceDependent();
+}
+
+void ContentWriter::appendElement(folium::Element* element) {
+    if (clips_.currentClip)
+        PageCraft.setElemClip(element, clips_.currentClip);
+    PageCraft.contentAddElem(targetContent(), kAtEnd, element);
+}
+
+void ContentWriter::appendPath(folium::PathData data, const folium::GraphicsState& state,
+                               folium::PaintOp paint) {
+    const Ref<folium::Element> path = PageCraft.newPath();
+    PageCraft.setPathData(path, data);
+    PageCraft.setGState(path, state);
+    PageCraft.setPaintOp(path, paint);
+    appendElement(path);
+}
+
+void ContentWriter::emitPathElement() {
+    if (pendingPath.empty())
+        return;
+    NormalizePath(pendingPath);
+    addToClip(pendingPath);
+    pendingPath.reset();
+}
+
+void ContentWriter::addToClip(const GeometricPath& outline) {
+    encode(outline, true, 0);
+    // An outline that lies wholly off the page must still hide everything.
+    if (pathData_.empty())
+        pathData_ = {folium::kRectangle, 0, 0, 0, 0};
+    else if (outline.operations().back() != PathOp::ClosePath)
+        pathData_.push_back(folium::kClosePath);
+    addToClip(pathData_);
+}
+
+void ContentWriter::addToClip(folium::PathData outline) {
+    const Ref<folium::Element> path = PageCraft.newPath();
+    PageCraft.setPathData(path, outline);
+    PageCraft.clipAddElem(clips_.currentClip, kAtEnd, path);
+}
+
+void ContentWriter::switchLayer(AcDbObjectId layerId) {
+    if (hasLayerGroups_) {
+        flushPendingPath();
+        layerContainerContent_ = nullptr;
+    }
+    layerId_ = layerId;
+}
+
+folium::Content* ContentWriter::targetContent() {
+    if (!pageContent_)
+        RaiseFoliumError("there is no page to draw on");
+    if (!layerContainerContent_)
+        layerContainerContent_ = addLayerContainer(pageContent_, layerId_);
+    return layerContainerContent_;
+}
+
+Ref<folium::Content> ContentWriter::setContentTarget(Ref<folium::Content> content) {
+    flushPendingPath();
+    layerContainerContent_ = nullptr;
+    return std::exchange(pageContent_, std::move(content));
+}
+
+Ref<folium::Element> ContentWriter::createFormXObject() {
+    ++formCount_;
+    const folium::Object stream = MakeStream(ObjectDocOf(page_), {}, {{"Subtype", "Form"_atom}});
+    return PageCraft.newFormFromStream(stream, {});
+}
+
+folium::Matrix PageMatrix(const AcGeMatrix3d& transform) {
+    return {transform(0, 0), transform(1, 0), transform(0, 1),
+            transform(1, 1), transform(0, 3), transform(1, 3)};
+}
+
+} // namespace sheetwright

@@ -1,0 +1,140 @@
+// The world geometry's circles, arcs, polylines, polygons, endless lines and clip boundaries. Each becomes a
+// curve for the linetype drawers.
+
+#include "module/capture/PdfGiWorldGeometry.h"
+#include "module/capture/paths/GeometryHelpers.h"
+#include "runtime/cad/geometry/curves/AcGePolyline3d.h"
+#include "runtime/cad/graphics/AcGiClipBoundary.h"
+#include "runtime/system/ScopeExit.h"
+
+namespace sheetwright {
+namespace {
+
+using Points = AcGiGeometry::Points;
+
+void drawArc(PdfGiWorldGeometry& geometry, const AcGeCircArc3d& arc, AcGiArcType type) {
+    geometry.drawLinetypedArc(arc);
+    if (type == kAcGiArcSector) {
+        const AcGePoint3d radii[] = {arc.startPoint(), arc.center(), arc.endPoint()};
+        geometry.polyline(radii, &arc.normal());
+    } else if (type == kAcGiArcChord) {
+        geometry.line(arc.startPoint(), arc.endPoint(), &arc.normal());
+    }
+}
+
+/// The normal of a polyline that was given none, as near to the entity's as its points allow.
+AcGeVector3d impliedNormal(Points points, const AcGeVector3d& entityNormal) {
+    if (points.size() == 2) {
+        const AcGeVector3d along = (points[1] - points[0]).normal();
+        const AcGeVector3d square = along.crossProduct(entityNormal.crossProduct(along));
+        return square.isZeroLength() ? entityNormal : square.normal();
+    }
+    const std::optional<AcGePlane> plane = points.size() > 2 ? AcGePlane::through(points) : std::nullopt;
+    return plane ? plane->normal() : entityNormal;
+}
+
+void drawInfiniteLine(PdfGiWorldGeometry& geometry, InfiniteLine kind, const AcGePoint3d& from,
+                      const AcGePoint3d& through) {
+    geometry.content.notePlaceDependent();
+    const std::optional<AcGeLineSeg3d> visible =
+        ClipInfiniteLine(kind, from, through, geometry.modelToPage(), geometry.clips.clipExtents());
+    if (!visible)
+        return;
+    geometry.state.infiniteLineExtents = visible->extents();
+    geometry.drawLinetypedLine(*visible);
+}
+
+/// In the coordinates of the block that it clips.
+std::vector<AcGePoint3d> polygonOf(const AcGiClipBoundary& boundary) {
+    std::vector<AcGePoint2d> corners = boundary.points;
+    if (corners.size() == 2)
+        corners = {corners[0], {corners[1].x, corners[0].y}, corners[1], {corners[0].x, corners[1].y}};
+
+    const AcGeMatrix3d toBlock = boundary.inverseBlockTransform * boundary.toClipSpace.inverse();
+    std::vector<AcGePoint3d> polygon;
+    polygon.reserve(corners.size());
+    for (const AcGePoint2d& corner : corners)
+        polygon.push_back(toBlock * AcGePoint3d(corner));
+    return polygon;
+}
+
+} // namespace
+
+bool PdfGiWorldGeometry::circle(const AcGePoint3d& center, double radius, const AcGeVector3d& normal) {
+    drawLinetypedArc(AcGeCircArc3d(center, normal, radius));
+    return false;
+}
+
+bool PdfGiWorldGeometry::circle(const AcGePoint3d& first, const AcGePoint3d& second,
+                                const AcGePoint3d& third) {
+    AcGeCircArc3d circle = ArcThroughThreePoints(first, second, third);
+    circle.setAngles(0, kTwoPi);
+    drawLinetypedArc(circle);
+    return false;
+}
+
+bool PdfGiWorldGeometry::circularArc(const AcGePoint3d& center, double radius, const AcGeVector3d& normal,
+                                     const AcGeVector3d& startVector, double sweep, AcGiArcType type) {
+    if (std::abs(radius * sweep) > AcGeContext::gTol.equalPoint())
+        drawArc(*this, AcGeCircArc3d(center, normal, startVector, radius, 0, sweep), type);
+    return false;
+}
+
+bool PdfGiWorldGeometry::circularArc(const AcGePoint3d& start, const AcGePoint3d& through,
+                                     const AcGePoint3d& end, AcGiArcType type) {
+    if (const std::optional<AcGeCircArc3d> arc = AcGeCircArc3d::through(start, through, end))
+        drawArc(*this, *arc, type);
+    return false;
+}
+
+bool PdfGiWorldGeometry::polyline(Points points, const AcGeVector3d* normal) {
+    // Most of a drawing is plain lines, which have no use for a normal.
+    const bool isPlain = traits.thickness() == 0 && traits.linePattern().count == 0;
+    if (isPlain && points.size() == 2) {
+        pendingPath().addLine(points[0], points[1]);
+        return false;
+    }
+
+    const AcGeVector3d entityNormal = traits.normal();
+    const ScopeExit restore([&] { traits.setThicknessAndNormal(traits.thickness(), entityNormal); });
+    if (!isPlain)
+        traits.setThicknessAndNormal(traits.thickness(),
+                                     normal ? *normal : impliedNormal(points, entityNormal));
+
+    if (points.size() == 2)
+        drawLinetypedLine(AcGeLineSeg3d(points[0], points[1]));
+    else if (!points.empty())
+        drawLinetypedPolyline3d(AcGePolyline3d(points));
+    return false;
+}
+
+bool PdfGiWorldGeometry::polygon(Points points) {
+    drawLinetypedPolygon(points);
+    return false;
+}
+
+bool PdfGiWorldGeometry::xline(const AcGePoint3d& first, const AcGePoint3d& second) {
+    drawInfiniteLine(*this, InfiniteLine::ConstructionLine, first, second);
+    return false;
+}
+
+bool PdfGiWorldGeometry::ray(const AcGePoint3d& start, const AcGePoint3d& through) {
+    drawInfiniteLine(*this, InfiniteLine::Ray, start, through);
+    return false;
+}
+
+bool PdfGiWorldGeometry::pushClipBoundary(const AcGiClipBoundary& boundary) {
+    if (boundary.points.size() < 2)
+        return false;
+    const std::vector<AcGePoint3d> polygon = polygonOf(boundary);
+    if (boundary.drawBoundary) {
+        std::vector<AcGePoint3d> frame = polygon;
+        if (!frame.back().isEqualTo(frame.front()))
+            frame.push_back(frame.front());
+        drawLinetypedPolyline3d(AcGePolyline3d(std::move(frame)));
+    }
+    pushClipPolygon(polygon);
+    return true;
+}
+
+} // namespace sheetwright

@@ -1,0 +1,52 @@
+#include "module/capture/traits/LinePattern.h"
+
+#include "formats/plotstyles/PlotStyleEntry.h"
+#include "runtime/cad/database/tables/AcDbLinetypeTableRecord.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace sheetwright {
+namespace {
+
+constexpr std::size_t kMaxElements = 10;
+constexpr double kLongestValue = 32766;
+constexpr folium::Fixed kTooFineToSee = 32;
+
+} // namespace
+
+folium::LinePattern BuildLinePattern(const AcDbLinetypeTableRecord& linetype, double toPoints) {
+    if (linetype.dashes().empty())
+        return {};
+
+    // Dashes and dots go to the even places and gaps to the odd ones. The first dash or the last gap stays
+    // zero when the linetype has none there.
+    std::array<double, kMaxElements> lengths{};
+    std::size_t place = 0;
+    for (const AcDbLinetypeDash& dash :
+         std::span(linetype.dashes()).first(std::min(linetype.dashes().size(), kMaxElements))) {
+        const bool isGap = dash.length < 0;
+        if (isGap != (place % 2 == 1) && ++place == lengths.size())
+            break;
+        lengths[place] += std::abs(dash.length * toPoints);
+    }
+
+    folium::LinePattern pattern;
+    pattern.count = static_cast<std::uint32_t>(std::min((place | 1) + 1, lengths.size()));
+    for (std::size_t i = 0; i < pattern.count; ++i)
+        pattern.values[i] = folium::floatToFixed(std::min(lengths[i], kLongestValue));
+    return std::ranges::max(pattern.values) > kTooFineToSee ? pattern : folium::LinePattern{};
+}
+
+void SetPlotStyleLinetype(AcDbLinetypeTableRecord& linetype, std::int32_t plotStyleLinetype,
+                          double toPoints) {
+    const std::span<const double> inPoints =
+        toPoints > 0 ? plotStyleDashes(plotStyleLinetype) : std::span<const double>();
+    std::vector<AcDbLinetypeDash> dashes(inPoints.size());
+    for (std::size_t i = 0; i < dashes.size(); ++i)
+        dashes[i].length = inPoints[i] / toPoints;
+    linetype.setDashes(std::move(dashes));
+}
+
+} // namespace sheetwright

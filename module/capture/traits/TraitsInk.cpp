@@ -1,0 +1,125 @@
+// What the traits paint with: colour, opacity, and the plot style that has the last word on both pen and ink.
+
+#include "module/capture/PdfGiContext.h"
+#include "module/capture/traits/PdfGiSubEntityTraits.h"
+#include "module/platform/folium/FoliumTables.h"
+#include "module/platform/holders/AcSmartPtr.h"
+#include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/cad/database/objects/AcDbDictionary.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sheetwright {
+namespace {
+
+using folium::floatToFixed;
+
+constexpr double kCappedOpacity = 0.75;
+
+/// Two indices are white on the screen, and would not show on paper.
+AcCmEntityColor colorOnPaper(AcCmEntityColor color) {
+    constexpr AcCmEntityColor kForeground = AcCmEntityColor::fromIndex(AcCmEntityColor::kACIforeground);
+    constexpr AcCmEntityColor kLightestGray = AcCmEntityColor::fromIndex(255);
+    if (color == kForeground)
+        return {0, 0, 0};
+    if (color == kLightestGray)
+        return {247, 247, 247};
+    return AcCmEntityColor::fromRGB(color.trueColor());
+}
+
+folium::Color rgbColor(std::uint32_t rgb) {
+    const auto component = [&](int shift) { return floatToFixed((rgb >> shift & 0xFF) / 255.0); };
+    return {PageCraft.newColorSpaceByName("DeviceRGB"_atom), {component(16), component(8), component(0)}};
+}
+
+folium::Color grayColor(std::uint32_t rgb) {
+    return {PageCraft.newColorSpaceByName("DeviceGray"_atom), {floatToFixed(grayLevel(rgb))}};
+}
+
+folium::LineCap lineCapOf(const PlotStyleEntry* pen) {
+    if (pen && pen->endStyle == PlotStyleEnd::Butt)
+        return folium::LineCap::Butt;
+    return pen && pen->endStyle == PlotStyleEnd::Square ? folium::LineCap::Square : folium::LineCap::Round;
+}
+
+folium::LineJoin lineJoinOf(const PlotStyleEntry* pen) {
+    if (pen && pen->joinStyle == PlotStyleJoin::Miter)
+        return folium::LineJoin::Miter;
+    return pen && pen->joinStyle == PlotStyleJoin::Bevel ? folium::LineJoin::Bevel : folium::LineJoin::Round;
+}
+
+const PlotStyleEntry* findNamedPlotStyle(const PdfGiContext& context, AcDbObjectId nameId) {
+    const AcSmartPtr<AcDbDictionary> names(context.database()->plotStyleNameDictionaryId());
+    const std::u16string_view name = names ? names->nameAt(nameId) : u"";
+    return name.empty() ? nullptr : context.plotStyleTable.styleNamed(name);
+}
+
+} // namespace
+
+void PdfGiSubEntityTraits::setTrueColor(const AcCmEntityColor& color) {
+    const AcCmEntityColor resolved = resolveColor(color);
+    if (resolved == trueColor_)
+        return;
+    flush();
+    trueColor_ = resolved;
+    effectiveColor_ = colorOnPaper(resolved);
+
+    const PlotStyleTable& table = context_.plotStyleTable;
+    if (context_.plotStyleInUse && table.isColorDependent())
+        setPen(resolved.isByACI() ? table.styleOfColor(resolved.colorIndex()) : nullptr);
+    emitColor();
+}
+
+void PdfGiSubEntityTraits::setNamedPlotStyle(AcDbObjectId nameId) {
+    const auto [entry, isNew] = namedPlotStyles_.try_emplace(nameId);
+    if (isNew)
+        entry->second = findNamedPlotStyle(context_, nameId);
+    if (entry->second == plotStylePen_)
+        return;
+    flush();
+    setPen(entry->second);
+    emitColor();
+}
+
+void PdfGiSubEntityTraits::setPen(const PlotStyleEntry* pen) {
+    const bool previousSetLinetype = plotStylePenSetsLinetype();
+    plotStylePen_ = pen;
+    graphicsState.lineCap = lineCapOf(pen);
+    graphicsState.lineJoin = lineJoinOf(pen);
+    updateLineWidth();
+    if (previousSetLinetype || plotStylePenSetsLinetype())
+        updateLinetype();
+}
+
+void PdfGiSubEntityTraits::emitColor() {
+    const PlotStyleEntry* pen = plotStylePen_;
+    const std::uint32_t own = effectiveColor_.trueColor();
+    const std::uint32_t rgb = flattened(pen ? pen->plottedRgb(own) : own);
+    const bool gray = pen && pen->isGrayscale();
+    graphicsState.fill = graphicsState.stroke = gray ? grayColor(rgb) : rgbColor(rgb);
+
+    if (pen && !gray && pen->fillStyle != PlotStyleFill::Object) {
+        graphicsState.fill.space = context_.resourceCache.patternColorSpace();
+        graphicsState.fill.pattern = context_.resourceCache.fillPattern(pen->fillStyle);
+    }
+}
+
+void PdfGiSubEntityTraits::applyAlpha(std::uint8_t alpha) {
+    const double opacity =
+        std::min(useEntityTransparency_ ? alpha / 255.0 : 1.0, opacityCapped_ ? kCappedOpacity : 1.0);
+    if (opacity == opacity_)
+        return;
+    flush();
+    opacity_ = opacity;
+    if (context_.pdfStandard == PdfStandard::PdfA1)
+        emitColor();
+    else
+        graphicsState.extGState = context_.resourceCache.opacityState(opacity);
+}
+
+std::uint32_t PdfGiSubEntityTraits::flattened(std::uint32_t rgb) const {
+    return context_.pdfStandard == PdfStandard::PdfA1 ? tinted(rgb, opacity_) : rgb;
+}
+
+} // namespace sheetwright
