@@ -1,0 +1,235 @@
+#include "module/platform/engines/FontEngine.h"
+#include "module/platform/folium/PdfObjects.h"
+#include "tests/support/FoliumFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace sheetwright::test {
+
+namespace {
+
+using folium::floatToFixed;
+using folium::GraphicsState;
+using folium::kAtEnd;
+using folium::Matrix;
+using folium::PaintOp;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Element = folium::Ref<folium::Element>;
+
+GraphicsState painted(Colour colour) {
+    GraphicsState state = PageScan.defaultGState();
+    state.fill = state.stroke = {PageCraft.newColorSpaceByName("DeviceRGB"_atom),
+                                 {floatToFixed(colour.red / 255.0), floatToFixed(colour.green / 255.0),
+                                  floatToFixed(colour.blue / 255.0)}};
+    return state;
+}
+
+Element path(const std::vector<folium::PathWord>& data, PaintOp op, const GraphicsState& state) {
+    const Element element = PageCraft.newPath();
+    PageCraft.setPathData(element, data);
+    PageCraft.setGState(element, state);
+    PageCraft.setPaintOp(element, op);
+    return element;
+}
+
+Element box(double x, double y, double side, const GraphicsState& state = painted(kBlack)) {
+    return path({folium::kRectangle, floatToFixed(x), floatToFixed(y), floatToFixed(side), floatToFixed(side)},
+                PaintOp::Fill, state);
+}
+
+Element stroke(Point from, Point to, const GraphicsState& state = painted(kBlack)) {
+    return path({folium::kMoveTo, floatToFixed(from.x), floatToFixed(from.y), folium::kLineTo, floatToFixed(to.x),
+                 floatToFixed(to.y)},
+                PaintOp::Stroke, state);
+}
+
+Element clipped(const Element& element, const Element& outline) {
+    const folium::Ref<folium::Clip> clip = PageCraft.newClip();
+    PageCraft.clipAddElem(clip, kAtEnd, outline);
+    PageCraft.setElemClip(element, clip);
+    return element;
+}
+
+Element inLayer(folium::OcGroup group, const Element& element) {
+    const Element container = PageCraft.newContainer("OC"_atom, group.dict);
+    PageCraft.containerSetContent(container, PageCraft.newContent());
+    PageCraft.contentAddElem(PageScan.containerContent(container), kAtEnd, element);
+    return container;
+}
+
+Element placed(const Element& form, const Matrix& matrix) {
+    const Element placement = PageCraft.newFormElem(form);
+    PageCraft.setElemMatrix(placement, matrix);
+    return placement;
+}
+
+int occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+class PageContentTest : public FoliumFixture {
+protected:
+    Element formOf(const Element& element) {
+        const Element form = PageCraft.newFormFromStream(MakeStream(doc, ""), {});
+        PageCraft.contentAddElem(PageCraft.formContent(form), kAtEnd, element);
+        return form;
+    }
+
+    void addText(std::u16string_view text, const Matrix& matrix) {
+        const FontSetRef fonts = CreateTextFontSet();
+        const FontDictRef face = TyphFindFont(fonts, "DejaVuSans", {});
+        const FontInstanceRef instance =
+            NewTyphFontInstance(face, 1, NewTyphEncodingFromPredefined(TyphPredefinedEncoding::UTF16));
+        std::string codes;
+        for (const TyphGlyph& glyph : GetTyphGlyphs(instance, {reinterpret_cast<const char*>(text.data()), 2 * text.size()}))
+            codes += {static_cast<char>(glyph.id >> 8), static_cast<char>(glyph.id)};
+
+        const folium::Ref<folium::Font> font = PageCraft.newFontFromSysFont(
+            doc, PageCraftPrivate.sysFontOfLastResort(face.get()), PageCraft.newCMapEncoding("Identity-H"_atom),
+            folium::kEmbedFont | folium::kSubsetFont | folium::kEncodeByGlyphId | folium::kMapToUnicode);
+        const Element element = PageCraft.newText();
+        PageCraft.textAdd(element, codes, font, painted(kBlack), {}, matrix);
+        add(element);
+        PageCraft.subsetFont(font);
+        PageCraft.writeFontToUnicode(font);
+        PageCraft.writeFontWidths(font);
+    }
+
+    std::string operators() {
+        PageBody.setContent(page);
+        return ObjLayer.streamData(DictGet(DocTree.pageDict(page), "Contents"));
+    }
+};
+
+TEST_F(PageContentTest, ShowsAClippedPathAFormTwiceALayerAndText) {
+    add(clipped(box(10, 10, 100, painted(kRed)), box(10, 10, 40)));
+    const Element form = formOf(box(0, 0, 20, painted(kBlue)));
+    add(placed(form, Matrix::translation(200, 10)));
+    add(placed(form, {0, 1, -1, 0, 300, 10}));
+    add(inLayer(DocTree.newOCG(document, u"Стены"), box(10, 200, 30, painted(kGreen))));
+    addText(u"Plan (A) План", {20, 0, 0, 20, 100, 300});
+
+    const Pdf pdf = save();
+    EXPECT_TRUE(pdf.isSound());
+    EXPECT_EQ(pdf.page(0).colourAt({30, 30}), kRed);
+    EXPECT_EQ(pdf.page(0).colourAt({80, 80}), kWhite);
+    EXPECT_EQ(pdf.page(0).colourAt({210, 20}), kBlue);
+    EXPECT_EQ(pdf.page(0).colourAt({290, 20}), kBlue);
+    EXPECT_EQ(pdf.objectsWith("/Subtype", "/Form").size(), 1U);
+    EXPECT_EQ(pdf.page(0).colourAt({20, 210}), kGreen);
+    EXPECT_EQ(pdf.withLayer("Стены", false).page(0).colourAt({20, 210}), kWhite);
+    EXPECT_EQ(pdf.page(0).text(), "Plan (A) План");
+    EXPECT_TRUE(pdf.page(0).hasInkAt({103, 307}));
+}
+
+TEST_F(PageContentTest, WritesOneClipOneSpanAndOneColourForARun) {
+    const folium::OcGroup walls = DocTree.newOCG(document, u"Walls");
+    const folium::OcGroup doors = DocTree.newOCG(document, u"Doors");
+    const Element outline = box(0, 0, 100);
+    for (const folium::OcGroup group : {walls, walls, doors, walls})
+        add(inLayer(group, clipped(stroke({0.5, -1.25}, {200, 0.0004}, painted(kRed)), outline)));
+    add(stroke({0, 0}, {1, 1}, painted(kRed)));
+
+    const std::string text = operators();
+    EXPECT_THAT(text, HasSubstr(".5 -1.25 m\n200 0 l\nS\n"));
+    EXPECT_EQ(occurrences(text, "W* n"), 1);
+    EXPECT_EQ(occurrences(text, "BDC"), 3);
+    EXPECT_EQ(occurrences(text, "RG"), 2) << "the colour is lost when the clip ends";
+}
+
+TEST_F(PageContentTest, AFormLooksTheSameWhateverWasPaintedBeforeIt) {
+    GraphicsState odd = painted(kRed);
+    odd.lineWidth = floatToFixed(9);
+    odd.linePattern = {.count = 1, .values = {floatToFixed(3)}};
+    folium::ExtGState* faint = PageCraft.newExtGState(doc);
+    PageCraft.extGStateSetStrokeAlpha(faint, floatToFixed(0.25));
+    odd.extGState = faint;
+    add(stroke({0, 0}, {100, 0}, odd));
+    add(formOf(stroke({0, 50}, {100, 50}, PageScan.defaultGState())));
+
+    const std::vector<Path> paths = save().page(0).paths();
+    ASSERT_EQ(paths.size(), 2U);
+    EXPECT_EQ(paths[0].strokeOpacity, 0.25);
+    EXPECT_EQ(paths[1].strokeOpacity, 1);
+    EXPECT_EQ(paths[1].strokeColour, kBlack);
+    EXPECT_EQ(paths[1].lineWidth, 1);
+    EXPECT_THAT(paths[1].dashes, ElementsAre());
+}
+
+TEST_F(PageContentTest, AFormsBoxHoldsItsWideDotAndItsClipAppliesOnThePage) {
+    GraphicsState pen = painted(kBlack);
+    pen.lineWidth = floatToFixed(60);
+    pen.lineCap = folium::LineCap::Round;
+    const Element dot = formOf(stroke({-32000, 0}, {-32000, 0}, pen));
+    add(clipped(placed(dot, {2, 0, 0, 2, 64100.5, 100}), box(0, 0, 140)));
+
+    const Pdf pdf = save();
+    EXPECT_TRUE(pdf.page(0).hasInkAt({45, 100}));
+    EXPECT_FALSE(pdf.page(0).hasInkAt({150, 100}));
+}
+
+TEST_F(PageContentTest, DashesAreAlwaysValid) {
+    const auto dashed = [&](double phase, std::vector<double> dashes) {
+        GraphicsState state = painted(kBlack);
+        state.linePattern = {floatToFixed(phase), static_cast<std::uint32_t>(dashes.size())};
+        std::ranges::transform(dashes, state.linePattern.values.begin(), floatToFixed);
+        add(stroke({0, 0}, {100, 0}, state));
+    };
+    dashed(-10, {6, 3});
+    dashed(-1, {4});
+    dashed(0, {0, 0});
+
+    const std::vector<Path> paths = save().page(0).paths();
+    ASSERT_EQ(paths.size(), 3U);
+    EXPECT_EQ(paths[0].dashPhase, 8);
+    EXPECT_EQ(paths[1].dashPhase, 7);
+    EXPECT_THAT(paths[2].dashes, ElementsAre());
+}
+
+TEST_F(PageContentTest, APatternTakesTheFillColourAndCountsOnlyInAPatternSpace) {
+    const folium::Ref<folium::Content> cell = PageCraft.newContent();
+    PageCraft.contentAddElem(cell, kAtEnd, box(0, 0, 10, PageScan.defaultGState()));
+    const folium::ContentStream stream = PageCraft.contentToStream(cell, doc);
+    GraphicsState state = painted(kBlue);
+    state.fill.pattern = PageCraft.newPatternFromObj(MakeStream(doc, stream.data,
+                                                                {{"PatternType", 1},
+                                                                 {"PaintType", 2},
+                                                                 {"TilingType", 1},
+                                                                 {"BBox", folium::Rect{0, 0, 20, 20}},
+                                                                 {"XStep", 20},
+                                                                 {"YStep", 20},
+                                                                 {"Resources", stream.resources}}));
+    add(box(200, 0, 100, state));
+    state.fill.space = PageCraft.newColorSpaceFromObj(MakeArray(doc, {"Pattern"_atom, "DeviceRGB"_atom}));
+    add(box(0, 0, 100, state));
+
+    const Pdf pdf = save();
+    EXPECT_EQ(pdf.page(0).colourAt({25, 25}), kBlue);
+    EXPECT_EQ(pdf.page(0).colourAt({35, 35}), kWhite);
+    EXPECT_EQ(pdf.page(0).colourAt({235, 35}), kBlue);
+}
+
+TEST_F(PageContentTest, ALargePageComesInSeveralStreamsThatLoseNothing) {
+    constexpr int kLines = 60'000;
+    for (int i = 0; i < kLines; ++i)
+        add(stroke({i / 1000.0 + 100.001, 100.001}, {100.001, 200.001}));
+
+    const Pdf pdf = save();
+    EXPECT_GT(pdf.page(0).object().getPageContents().size(), 1U);
+    ASSERT_EQ(pdf.page(0).paths().size(), kLines);
+    for (int i = 0; i < kLines; i += 997)
+        EXPECT_NEAR(pdf.page(0).paths()[i].bounds().width(), i / 1000.0, 0.0011);
+}
+
+TEST_F(PageContentTest, RefusesMalformedPathData) {
+    EXPECT_THROW(path({folium::kMoveTo, 0}, PaintOp::Stroke, {}), FoliumError);
+    EXPECT_THROW(path({4, 0, 0}, PaintOp::Stroke, {}), FoliumError);
+}
+
+} // namespace
+
+} // namespace sheetwright::test
