@@ -34,13 +34,14 @@ Element path(const std::vector<folium::PathWord>& data, PaintOp op, const Graphi
 }
 
 Element box(double x, double y, double side, const GraphicsState& state = painted(kBlack)) {
-    return path({folium::kRectangle, floatToFixed(x), floatToFixed(y), floatToFixed(side), floatToFixed(side)},
-                PaintOp::Fill, state);
+    return path(
+        {folium::kRectangle, floatToFixed(x), floatToFixed(y), floatToFixed(side), floatToFixed(side)},
+        PaintOp::Fill, state);
 }
 
 Element stroke(Point from, Point to, const GraphicsState& state = painted(kBlack)) {
-    return path({folium::kMoveTo, floatToFixed(from.x), floatToFixed(from.y), folium::kLineTo, floatToFixed(to.x),
-                 floatToFixed(to.y)},
+    return path({folium::kMoveTo, floatToFixed(from.x), floatToFixed(from.y), folium::kLineTo,
+                 floatToFixed(to.x), floatToFixed(to.y)},
                 PaintOp::Stroke, state);
 }
 
@@ -83,13 +84,15 @@ protected:
         const FontSetRef fonts = CreateTextFontSet();
         const FontDictRef face = TyphFindFont(fonts, "DejaVuSans", {});
         const FontInstanceRef instance =
-            NewTyphFontInstance(face, 1, NewTyphEncodingFromPredefined(TyphPredefinedEncoding::UTF16));
+            NewTyphFontInstance(face, 1, NewTyphEncodingFromPredefined(TyphPredefinedEncoding::Utf16));
         std::string codes;
-        for (const TyphGlyph& glyph : GetTyphGlyphs(instance, {reinterpret_cast<const char*>(text.data()), 2 * text.size()}))
+        for (const TyphGlyph& glyph :
+             GetTyphGlyphs(instance, {reinterpret_cast<const char*>(text.data()), 2 * text.size()}))
             codes += {static_cast<char>(glyph.id >> 8), static_cast<char>(glyph.id)};
 
         const folium::Ref<folium::Font> font = PageCraft.newFontFromSysFont(
-            doc, PageCraftPrivate.sysFontOfLastResort(face.get()), PageCraft.newCMapEncoding("Identity-H"_atom),
+            doc, PageCraftPrivate.sysFontOfLastResort(face.get()),
+            PageCraft.newCMapEncoding("Identity-H"_atom),
             folium::kEmbedFont | folium::kSubsetFont | folium::kEncodeByGlyphId | folium::kMapToUnicode);
         const Element element = PageCraft.newText();
         PageCraft.textAdd(element, codes, font, painted(kBlack), {}, matrix);
