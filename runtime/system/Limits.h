@@ -85,6 +85,10 @@ constexpr std::size_t kMaxCodePageVoters = 256;
 /// Braces open at once in a multiline text, and its columns.
 constexpr std::size_t kMaxMTextNesting = 256;
 constexpr int kMaxMTextColumns = 1000;
+constexpr std::size_t kMaxTabStops = 100;
+
+/// Any number in an inline code, and what factors may make of a height or a width.
+constexpr double kMaxMTextNumber = 1e15;
 
 // Images and underlays
 

@@ -41,6 +41,7 @@ struct TypesetText {
 
     std::vector<Fragment> fragments;
     std::vector<Rule> rules;
+    std::vector<double> baselines; ///< of the lines of a multiline text
     AcDbExtents2d ink;
 
     /// A box around each column, which may be filled and framed.

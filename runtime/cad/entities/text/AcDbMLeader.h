@@ -49,10 +49,7 @@ public:
 
     struct BlockContent {
         AcDbObjectId blockId;
-        AcGePoint3d position;
-        AcGeVector3d normal = AcGeVector3d::kZAxis;
-        AcGeScale3d scale;
-        double rotation = 0;
+        AcGeMatrix3d placement; ///< of the block, with its base point at the origin
         std::vector<AttributeValue> attributes;
     };
 
@@ -72,7 +69,7 @@ public:
     AcDbMLeader() = default;
     explicit AcDbMLeader(Data data) : data_(std::move(data)) {}
 
-    AcGeVector3d normal() const { return (transform_ * data_.normal).normal(); }
+    const AcGeVector3d& normal() const { return data_.normal; }
 
     AcDbEntityList explode() const override;
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& transform) override;
@@ -82,7 +79,6 @@ private:
     class Assembler;
 
     Data data_;
-    AcGeMatrix3d transform_; ///< what has been done to the multileader since its data was made
 };
 
 } // namespace sheetwright

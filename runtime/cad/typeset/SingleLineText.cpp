@@ -1,0 +1,140 @@
+#include "runtime/cad/typeset/SingleLineText.h"
+
+#include "formats/text/TextCodes.h"
+#include "runtime/cad/typeset/TextStyles.h"
+#include "runtime/cad/typeset/TypesetText.h"
+#include "runtime/cad/typeset/fonts/FontLibrary.h"
+#include "runtime/cad/typeset/fonts/GlyphRow.h"
+
+#include <cmath>
+
+namespace sheetwright::typeset {
+
+namespace {
+
+/// The axes along which the characters are drawn, mirroring included.
+struct GlyphAxes {
+    explicit GlyphAxes(const Lettering& lettering) {
+        const AcGeVector3d direction = lettering.direction();
+        const AcGeVector3d upright = lettering.normal.crossProduct(direction);
+        along = lettering.mirroredInX ? -direction : direction;
+        up = lettering.mirroredInY ? -upright : upright;
+    }
+
+    AcGeVector3d along;
+    AcGeVector3d up;
+};
+
+void runAlong(Lettering& lettering, const AcGeVector3d& along) {
+    const AcGeVector3d direction = lettering.mirroredInX ? -along : along;
+    lettering.rotation = lettering.normal.perpVector().angleTo(direction, lettering.normal);
+}
+
+/// Aligned text grows until it reaches from its position to the alignment point; fitted text only widens.
+void spanBetweenPoints(Lettering& lettering, const SingleLineText& text, const GlyphRow& row) {
+    const AcGeVector3d span = text.alignmentPoint - lettering.position;
+    const double width = row.width() * lettering.height * lettering.widthFactor;
+    if (span.isZeroLength() || width <= 0)
+        return;
+    runAlong(lettering, span);
+    (text.horizontalMode == AcDb::kTextAlign ? lettering.height : lettering.widthFactor) *= span.length() / width;
+}
+
+/// The point of the text that lies on the alignment point, for a text height of 1.
+AcGeVector2d anchorOf(const SingleLineText& text, const GlyphRow& row) {
+    if (text.horizontalMode == AcDb::kTextMid)
+        return {row.width() / 2, row.ink().isValid() ? row.ink().center().y : 0.5};
+
+    const double x = text.horizontalMode == AcDb::kTextCenter  ? row.width() / 2
+                     : text.horizontalMode == AcDb::kTextRight ? row.width()
+                                                               : 0;
+    switch (text.verticalMode) {
+    case AcDb::kTextBottom:
+        return {x, -row.font().descent()};
+    case AcDb::kTextVertMid:
+        return {x, 0.5};
+    case AcDb::kTextTop:
+        return {x, 1};
+    default:
+        return {x, 0};
+    }
+}
+
+/// A vertical text hangs from its position, and can only be moved along its column.
+AcGeVector2d verticalAnchorOf(const SingleLineText& text, const GlyphRow& row) {
+    const bool centered = text.horizontalMode == AcDb::kTextCenter || text.horizontalMode == AcDb::kTextMid;
+    return {0, centered ? -row.width() / 2 : text.horizontalMode == AcDb::kTextRight ? -row.width() : 0};
+}
+
+Lettering align(const SingleLineText& text, const AcGiTextStyle& style, const GlyphRow& row) {
+    Lettering lettering = text.lettering;
+    lettering.mirroredInX |= style.backward;
+    lettering.mirroredInY |= style.upsideDown;
+    if (!text.isAligned())
+        return lettering;
+
+    const bool vertical = row.font().isVertical();
+    if (text.horizontalMode == AcDb::kTextAlign || text.horizontalMode == AcDb::kTextFit) {
+        if (!vertical)
+            spanBetweenPoints(lettering, text, row);
+        return lettering;
+    }
+    const AcGeVector2d anchor = (vertical ? verticalAnchorOf(text, row) : anchorOf(text, row)) * lettering.height;
+    const GlyphAxes axes(lettering);
+    const double along = anchor.x * lettering.widthFactor + anchor.y * std::tan(lettering.oblique);
+    lettering.position = text.alignmentPoint - axes.along * along - axes.up * anchor.y;
+    return lettering;
+}
+
+} // namespace
+
+bool Lettering::transformBy(const AcGeMatrix3d& transform) {
+    const GlyphAxes axes(*this);
+    const AcGeVector3d along = transform * axes.along;
+    const AcGeVector3d stem = transform * (axes.up + axes.along * std::tan(oblique));
+    const AcGeVector3d across = along.crossProduct(stem);
+    const double heightScale = across.length() / along.length();
+    if (!(heightScale > 0) || !std::isfinite(heightScale))
+        return false;
+
+    position = transform * position;
+    normal = (mirroredInX == mirroredInY ? across : -across).normal();
+    runAlong(*this, along.normal());
+    height *= heightScale;
+    widthFactor *= along.length() / heightScale;
+    oblique = std::atan(stem.dotProduct(along.normal()) / heightScale);
+    return true;
+}
+
+Lettering alignedLettering(const SingleLineText& text) {
+    if (!text.isAligned())
+        return text.lettering;
+    const AcGiTextStyle style = textStyleOrStandard(text.styleId);
+    return align(text, style, GlyphRow(fontOf(style), text.string, false));
+}
+
+TypesetText layOut(const SingleLineText& text, std::u16string_view shown) {
+    AcGiTextStyle style = textStyleOrStandard(text.styleId);
+    const GlyphRow row(fontOf(style), shown, false);
+    const Lettering lettering = align(text, style, row);
+    style.textSize = lettering.height;
+    style.xScale = lettering.widthFactor;
+    style.obliquingAngle = lettering.oblique;
+    style.backward = lettering.mirroredInX;
+    style.upsideDown = lettering.mirroredInY;
+
+    const GlyphAxes axes(lettering);
+    TypesetText typeset{
+        .toWorld = AcGeMatrix3d::coordSystem(lettering.position, axes.along, axes.up, lettering.normal),
+        .normal = lettering.normal,
+        .direction = lettering.direction(),
+        .ink = sizedInk(row.ink(), style, {}),
+    };
+    if (row.needsOtherFonts())
+        row.appendFragments(typeset, style, {}, std::nullopt);
+    else
+        typeset.fragments.push_back({.text = std::u16string(shown), .style = std::move(style), .raw = false});
+    return typeset;
+}
+
+} // namespace sheetwright::typeset

@@ -1,0 +1,128 @@
+#include "runtime/cad/typeset/fonts/Font.h"
+
+#include "formats/shx/ShxTextDrawer.h"
+#include "runtime/cad/graphics/AcGiTextStyle.h"
+#include "runtime/cad/typeset/fonts/FontLibrary.h"
+#include "runtime/cad/typeset/fonts/PolylinePen.h"
+#include "runtime/engines/faces/FaceCatalog.h"
+#include "runtime/system/Diagnostics.h"
+#include "runtime/system/Text.h"
+
+#include <fmt/format.h>
+
+namespace sheetwright::typeset {
+
+namespace {
+
+bool isControl(char32_t character) {
+    return character < U' ' || (character >= 0x7F && character < 0xA0);
+}
+
+} // namespace
+
+bool isIdeograph(char32_t character) {
+    return (character >= 0x2E80 && character < 0xA4D0) || (character >= 0xAC00 && character < 0xD7B0) ||
+           (character >= 0xF900 && character < 0xFB00) || (character >= 0xFE30 && character < 0xFE70) ||
+           (character >= 0xFF00 && character < 0xFFF0) || (character >= 0x20000 && character < 0x40000);
+}
+
+double Font::descent() const {
+    if (source_.shapes)
+        return double(source_.shapes->header().below) / source_.shapes->header().above;
+    return source_.face ? -source_.face->metrics().descent / source_.face->metrics().capHeight : 0;
+}
+
+const Glyph& Font::glyphOf(char32_t character) const {
+    Glyph& glyph = character < asciiGlyphs_.size() ? asciiGlyphs_[character] : otherGlyphs_[character];
+    if (!glyph.font)
+        glyph = findGlyph(character);
+    return glyph;
+}
+
+void Font::nameIn(AcGiTextStyle& style) const {
+    const FaceName& name = source_.face->name();
+    // The mark asks for ideographs that stand upright in a column.
+    style.font = {source_.vertical ? u"@" + name.family : name.family, name.bold, name.italic};
+    style.fileName.clear();
+    style.bigFontFileName.clear();
+}
+
+Glyph Font::findGlyph(char32_t character) const {
+    if (source_.face && source_.face->hasCharacter(character))
+        return measureOutline(character);
+    if (const auto glyph = measureShape(character))
+        return *glyph;
+    if (!isControl(character)) {
+        if (const auto glyph = borrowGlyph(character))
+            return *glyph;
+        warnOnce(fmt::format("some characters are neither in font \"{}\" nor in any that is installed",
+                             toUtf8(source_.name)));
+    }
+    return source_.face ? measureOutline(character) : Glyph{.font = this};
+}
+
+std::optional<Glyph> Font::measureShape(char32_t character) const {
+    if (!source_.shapes || character > 0xFFFF)
+        return std::nullopt;
+    ShxTextDrawer drawer(source_.shapes, source_.bigShapes);
+    const auto unit = static_cast<char16_t>(character);
+    const ShxShape shape = drawer.findCharacter({&unit, 1});
+    if (shape.empty())
+        return std::nullopt;
+
+    Glyph glyph{.font = this};
+    constexpr double kDeviation = 0.005;
+    PolylinePen pen(kDeviation, [&](std::span<const AcGePoint3d> stroke) {
+        for (const AcGePoint3d& point : stroke)
+            glyph.ink.addPoint(point.xy());
+    });
+    drawer.drawShape(shape, pen, source_.vertical);
+    pen.moveTo(drawer.position);
+
+    glyph.advance = source_.vertical ? -drawer.position.y : drawer.position.x;
+    // A shape's advance includes the gap to the next character, which the last one does not need.
+    glyph.reach = !glyph.ink.isValid() ? glyph.advance
+                  : source_.vertical   ? -glyph.ink.minPoint().y
+                                       : glyph.ink.maxPoint().x;
+    return glyph;
+}
+
+Glyph Font::measureOutline(char32_t character) const {
+    const Face& face = *source_.face;
+    const GlyphId id = face.glyphOf(character);
+    const double scale = 1 / face.metrics().capHeight;
+    Glyph glyph{.font = this, .advance = face.advanceOf(id) * scale, .reach = face.advanceOf(id) * scale};
+
+    if (const GlyphBox box = face.boxOf(id); !box.isEmpty()) {
+        for (const AcGePoint2d corner : {AcGePoint2d(box.xMin, box.yMin), AcGePoint2d(box.xMax, box.yMax)}) {
+            glyph.ink.addPoint(source_.vertical ? AcGePoint2d(corner.y * scale, -corner.x * scale)
+                                                : AcGePoint2d(corner.x * scale, corner.y * scale));
+        }
+    }
+    return glyph;
+}
+
+std::optional<Glyph> Font::borrowGlyph(char32_t character) const {
+    const Face* lender = findFaceWithCharacter(character, source_.bold, source_.italic);
+    if (!lender)
+        return std::nullopt;
+    warnOnce(fmt::format("font \"{}\" lacks some characters, using \"{}\" for them", toUtf8(source_.name),
+                         toUtf8(lender->name().family)));
+
+    // Faces are mixed at one size in ems. The ideographs of big fonts are as large as a capital is high.
+    const double capHeight = lender->metrics().capHeight;
+    const double size = source_.face             ? capHeight / source_.face->metrics().capHeight
+                        : isIdeograph(character) ? capHeight
+                                                 : 1;
+    Glyph glyph = fontOf(*lender, source_.vertical).measureOutline(character);
+    glyph.size = size;
+    glyph.advance *= size;
+    glyph.reach *= size;
+    if (glyph.ink.isValid()) {
+        glyph.ink = {AcGePoint2d() + glyph.ink.minPoint().asVector() * size,
+                     AcGePoint2d() + glyph.ink.maxPoint().asVector() * size};
+    }
+    return glyph;
+}
+
+} // namespace sheetwright::typeset
