@@ -5,11 +5,13 @@
 namespace sheetwright {
 namespace {
 
+constexpr std::u16string_view kApplication = u"PE_URL";
+
 /// A text outside braces starts a link. Those in the braces behind it are its description and its sub-location.
 void appendLinksOf(const AcDbObject& object, AcDbHyperlinkCollection& links) {
     int depth = 0;
     int detailsRead = 0;
-    for (const Resbuf& item : object.xData(u"PE_URL")) {
+    for (const Resbuf& item : object.xData(kApplication)) {
         if (item.restype == AcDb::kDxfXdControlString) {
             depth += item.text() == u"{" ? 1 : -1;
         } else if (item.restype == AcDb::kDxfXdAsciiString && depth == 0) {
@@ -38,6 +40,15 @@ AcDbEntityHyperlinkPE::getHyperlinkCollection(const AcDbObject& object, bool one
     if (oneOnly)
         links.resize(1);
     return std::make_unique<AcDbHyperlinkCollection>(std::move(links));
+}
+
+void copyHyperlinks(const AcDbObject& source, AcDbObject& target) {
+    const std::span<const Resbuf> links = source.xData(kApplication);
+    if (links.empty())
+        return;
+    ResbufChain data{{AcDb::kDxfRegAppName, std::u16string(kApplication)}};
+    data.insert(data.end(), links.begin(), links.end());
+    target.setXData(std::move(data));
 }
 
 } // namespace sheetwright

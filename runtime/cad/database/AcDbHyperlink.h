@@ -30,4 +30,7 @@ public:
                                                                     bool ignoreBlockDefinition) const;
 };
 
+/// Gives an object that has no extended data the hyperlinks of another.
+void copyHyperlinks(const AcDbObject& source, AcDbObject& target);
+
 } // namespace sheetwright

@@ -2,8 +2,6 @@
 
 #include "runtime/cad/graphics/AcGiCommonDraw.h"
 
-#include <array>
-
 namespace sheetwright::typeset {
 
 namespace {
@@ -28,14 +26,6 @@ private:
     std::optional<AcCmEntityColor> current_;
 };
 
-/// The first corner comes again at the end.
-std::array<AcGePoint3d, 5> outlineOf(const AcDbExtents2d& box, const TypesetText& text) {
-    const AcGePoint2d low = box.minPoint();
-    const AcGePoint2d high = box.maxPoint();
-    return {text.inWorld(low), text.inWorld({high.x, low.y}), text.inWorld(high), text.inWorld({low.x, high.y}),
-            text.inWorld(low)};
-}
-
 bool isBlank(const Fragment& fragment) {
     const AcGiTextStyle& style = fragment.style;
     return !style.underlined && !style.overlined && !style.strikethrough &&
@@ -43,6 +33,12 @@ bool isBlank(const Fragment& fragment) {
 }
 
 } // namespace
+
+std::array<AcGePoint3d, 4> cornersOf(const AcDbExtents2d& box, const AcGeMatrix3d& toWorld) {
+    const AcGePoint3d low(box.minPoint());
+    const AcGePoint3d high(box.maxPoint());
+    return {toWorld * low, toWorld * AcGePoint3d(high.x, low.y, 0), toWorld * high, toWorld * AcGePoint3d(low.x, high.y, 0)};
+}
 
 std::optional<AcDbExtents> TypesetText::extents() const {
     AcDbExtents2d box = ink;
@@ -64,15 +60,15 @@ void TypesetText::draw(AcGiCommonDraw& draw) const {
     if (panelFill) {
         colors.use(panelFill);
         const FillTypeScope filled(draw.subEntityTraits(), kAcGiFillAlways);
-        for (const AcDbExtents2d& panel : panels) {
-            const auto outline = outlineOf(panel, *this);
-            geometry.polygon(std::span(outline).first(4));
-        }
+        for (const AcDbExtents2d& panel : panels)
+            geometry.polygon(cornersOf(panel, toWorld));
     }
     if (panelsFramed) {
         colors.use(std::nullopt);
-        for (const AcDbExtents2d& panel : panels)
-            geometry.polyline(outlineOf(panel, *this), &normal);
+        for (const AcDbExtents2d& panel : panels) {
+ const auto [a, b, c, d] = cornersOf(panel, toWorld);
+ geometry.polyline(std::array{a, b, c, d, a}, &normal);
+}
     }
     for (const Fragment& fragment : fragments) {
         if (isBlank(fragment))

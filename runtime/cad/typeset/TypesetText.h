@@ -6,6 +6,7 @@
 #include "runtime/cad/graphics/AcGiTextStyle.h"
 #include "runtime/cad/rx/AcCmColor.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,5 +55,7 @@ struct TypesetText {
     std::optional<AcDbExtents> extents() const;
     void draw(AcGiCommonDraw& draw) const;
 };
+
+std::array<AcGePoint3d, 4> cornersOf(const AcDbExtents2d& box, const AcGeMatrix3d& toWorld);
 
 } // namespace sheetwright::typeset

@@ -20,11 +20,11 @@ public:
         kLineWeight = 1 << 3,
         kHasLanding = 1 << 6,
         kArrowBlock = 1 << 8,
-        kTextFramed = 1 << 18,
+        kTextFramed = 1 << 17,
     };
 
-    /// Which line of the text is underlined where a leader reaches it.
-    enum class Underline : std::uint8_t { None, TopLine, BottomLine, AllLines };
+    /// Whether the landing runs on under the text.
+    enum class Underline : std::uint8_t { None, OneLine, AllLines };
 
     struct Line {
         std::vector<AcGePoint3d> vertices; ///< from the arrow's tip; the branch's point is not among them

@@ -12,7 +12,7 @@ public:
 
 protected:
     /// Adds a piece with this entity's properties. Its colour is this entity's when it is ByBlock.
-    void addPiece(AcDbEntityList& pieces, std::unique_ptr<AcDbEntity> piece, AcCmEntityColor color) const;
+    AcDbEntity& addPiece(AcDbEntityList& pieces, std::unique_ptr<AcDbEntity> piece, AcCmEntityColor color) const;
 };
 
 } // namespace sheetwright

@@ -1,0 +1,28 @@
+#include "runtime/cad/entities/text/AcDbAttribute.h"
+
+#include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/cad/entities/text/AcDbAttributeDefinition.h"
+#include "runtime/cad/typeset/TypesetText.h"
+#include "runtime/cad/typeset/mtext/MultilineText.h"
+
+namespace sheetwright {
+
+RX_DEFINE_CLASS(AcDbAttribute, AcDbText, u"ATTRIB");
+
+AcDbAttribute::AcDbAttribute(const AcDbAttributeDefinition& definition, std::u16string_view value)
+    : TaggedText(definition) {
+    setTextString(value);
+    if (multilineText()) {
+        typeset::MultilineText text = *multilineText();
+        text.contents = value;
+        setMultilineText(std::move(text));
+    }
+}
+
+typeset::TypesetText AcDbAttribute::layOut() const {
+    const int mode = database() ? database()->attmode() : AcDb::kAttributesNormal;
+    const bool isShown = mode == AcDb::kAttributesAll || (mode == AcDb::kAttributesNormal && !isInvisible());
+    return isShown ? layOutValue() : typeset::TypesetText();
+}
+
+} // namespace sheetwright

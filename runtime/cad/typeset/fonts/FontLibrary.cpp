@@ -1,0 +1,115 @@
+#include "runtime/cad/typeset/fonts/FontLibrary.h"
+
+#include "formats/shx/FontCacheEntry.h"
+#include "runtime/cad/database/AcDbHostApplicationServices.h"
+#include "runtime/cad/typeset/TextStyles.h"
+#include "runtime/cad/typeset/fonts/Font.h"
+#include "runtime/engines/faces/FaceCatalog.h"
+#include "runtime/system/Folders.h"
+#include "runtime/system/Path.h"
+#include "runtime/system/Text.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace sheetwright::typeset {
+
+namespace {
+
+struct ShapeFile {
+    std::optional<FontCacheEntry> font;
+    bool isOurs = false;
+};
+
+/// Name, big font, bold, italic, vertical.
+template <class Text>
+using FontKey = std::tuple<Text, Text, bool, bool, bool>;
+
+struct Library {
+    std::map<std::u16string, ShapeFile, std::less<>> shapeFiles;
+    std::map<FontKey<std::u16string>, Font, std::less<>> styleFonts;
+    std::map<std::pair<const Face*, bool>, Font> faceFonts;
+};
+
+Library library;
+
+const ShapeFile& shapeFileNamed(std::u16string_view fileName) {
+    if (const auto known = library.shapeFiles.find(fileName); known != library.shapeFiles.end())
+        return known->second;
+    ShapeFile& file = library.shapeFiles[std::u16string(fileName)];
+    if (const auto path = acdbHostApplicationServices()->findFile(fileName, nullptr, AcDbHostApplicationServices::kCompiledShapeFile)) {
+        if (!file.font.emplace().load(*path))
+            file.font.reset();
+        file.isOurs = path->starts_with(dataFolder());
+    }
+    return file;
+}
+
+std::u16string_view fontNameOf(const AcGiTextStyle& style) {
+    return style.font.typeface.empty() ? PathFindFileNameW(style.fileName) : style.font.typeface;
+}
+
+/// The font of the style's own name.
+std::optional<Font::Source> findSource(const AcGiTextStyle& style, bool vertical) {
+    std::u16string_view name = fontNameOf(style);
+    if (name.empty())
+        return std::nullopt;
+    Font::Source source{.name = std::u16string(name), .bold = style.font.bold, .italic = style.font.italic, .vertical = vertical};
+
+    const bool hasExtension = name.size() >= 4 && name[name.size() - 4] == u'.';
+    if (!hasExtension || endsWithIgnoringCase(name, u".shx")) {
+        if (const ShapeFile& file = shapeFileNamed(name); file.font) {
+            source.shapes = &*file.font;
+            source.bigShapes = findShapeFile(style.bigFontFileName);
+            source.isStandIn = file.isOurs;
+            return source;
+        }
+    }
+    name.remove_suffix(hasExtension ? 4 : 0);
+    name.remove_prefix(name.starts_with(u'@') ? 1 : 0);
+    source.face = findNearestFace(name, style.font.bold, style.font.italic);
+    return source.face ? std::optional(source) : std::nullopt;
+}
+
+Font::Source selectSource(const AcGiTextStyle& style) {
+    if (auto source = findSource(style, style.vertical))
+        return *source;
+
+    const AcGiTextStyle alternate{.fileName = acdbHostApplicationServices()->alternateFontName(),
+                                  .bigFontFileName = style.bigFontFileName};
+    auto source = findSource(alternate, style.vertical);
+    if (!source)
+        source = findSource(textStyleOrStandard({}), style.vertical);
+    Font::Source standIn = source.value_or(Font::Source{.name = std::u16string(fontNameOf(style))});
+    standIn.isStandIn = true;
+    return standIn;
+}
+
+} // namespace
+
+const Font& fontOf(const AcGiTextStyle& style) {
+    const FontKey<std::u16string_view> key{fontNameOf(style), style.bigFontFileName, style.font.bold,
+                                           style.font.italic, style.vertical};
+    if (const auto known = library.styleFonts.find(key); known != library.styleFonts.end())
+        return known->second;
+    return library.styleFonts.try_emplace(FontKey<std::u16string>(key), selectSource(style)).first->second;
+}
+
+const Font& fontOf(const Face& face, bool vertical) {
+    const Font::Source source{.name = face.name().family, .face = &face, .vertical = vertical};
+    return library.faceFonts.try_emplace({&face, vertical}, source).first->second;
+}
+
+const FontCacheEntry* findShapeFile(std::u16string_view fileName) {
+    if (fileName.empty())
+        return nullptr;
+    const ShapeFile& file = shapeFileNamed(fileName);
+    return file.font ? &*file.font : nullptr;
+}
+
+void forgetFonts() {
+    library = {};
+}
+
+} // namespace sheetwright::typeset
