@@ -1,7 +1,6 @@
 #include "runtime/cad/typeset/TextTracing.h"
 
 #include "formats/shx/ShxTextDrawer.h"
-#include "runtime/cad/geometry/Angles.h"
 #include "runtime/cad/typeset/fonts/FontLibrary.h"
 #include "runtime/cad/typeset/fonts/GlyphRow.h"
 #include "runtime/cad/typeset/fonts/PolylinePen.h"
@@ -82,19 +81,21 @@ void traceLines(const TextTracer& tracer, const GlyphRow& row, const AcGeMatrix3
 
 void traceOutlines(const TextTracer& tracer, const Font& font, AcGeMatrix3d toWorld, std::u16string_view text,
                    bool raw, const AcGiTextStyle& style) {
-    if (font.isVertical())
-        toWorld = toWorld * AcGeMatrix3d::rotation(-kHalfPi, AcGeVector3d::kZAxis);
     toWorld = toWorld * AcGeMatrix3d::scaling(AcGeScale3d{style.textSize * style.xScale, style.textSize, 1});
 
     const GlyphRow row(font, text, raw);
     for (const GlyphRow::Entry& entry : row.entries()) {
-        const Face& face = *entry.glyph->font->source().face;
-        const AcGeMatrix3d emToWorld = toWorld * AcGeMatrix3d::translation({entry.offset, 0, 0}) *
+        const Font& lender = *entry.glyph->font;
+        const Face& face = *lender.source().face;
+        const AcGeVector2d pen = font.isVertical() ? AcGeVector2d(0, -entry.offset) : AcGeVector2d(entry.offset, 0);
+        const AcGeVector2d origin = pen + lender.outlineOrigin(entry.character).asVector() * entry.glyph->size;
+        const AcGeMatrix3d emToWorld = toWorld * AcGeMatrix3d::translation(AcGeVector3d(origin)) *
                                        AcGeMatrix3d::scaling(entry.glyph->size / face.metrics().capHeight);
         if (const auto contours = contoursOf(face, entry.character, emToWorld, tracer.deviation); !contours.empty())
             tracer.fill(contours);
     }
-    traceLines(tracer, row, toWorld, linesOf(style));
+    if (!font.isVertical())
+        traceLines(tracer, row, toWorld, linesOf(style));
 }
 
 } // namespace

@@ -41,10 +41,18 @@ const Glyph& Font::glyphOf(char32_t character) const {
 
 void Font::nameIn(AcGiTextStyle& style) const {
     const FaceName& name = source_.face->name();
-    // The mark asks for ideographs that stand upright in a column.
-    style.font = {source_.vertical ? u"@" + name.family : name.family, name.bold, name.italic};
+    style.font = {name.family, name.bold, name.italic};
     style.fileName.clear();
     style.bigFontFileName.clear();
+}
+
+AcGePoint2d Font::outlineOrigin(char32_t character) const {
+    if (!source_.vertical)
+        return {};
+    constexpr double kVerticalOrigin = 0.88; // ems above the baseline
+    const Face& face = *source_.face;
+    const double scale = 1 / face.metrics().capHeight;
+    return {-face.advanceOf(face.glyphOf(character)) / 2 * scale, -kVerticalOrigin * scale};
 }
 
 Glyph Font::findGlyph(char32_t character) const {
@@ -91,13 +99,12 @@ Glyph Font::measureOutline(char32_t character) const {
     const Face& face = *source_.face;
     const GlyphId id = face.glyphOf(character);
     const double scale = 1 / face.metrics().capHeight;
-    Glyph glyph{.font = this, .advance = face.advanceOf(id) * scale, .reach = face.advanceOf(id) * scale};
+    const double advance = (source_.vertical ? 1 : face.advanceOf(id)) * scale;
+    Glyph glyph{.font = this, .advance = advance, .reach = advance};
 
     if (const GlyphBox box = face.boxOf(id); !box.isEmpty()) {
-        for (const AcGePoint2d corner : {AcGePoint2d(box.xMin, box.yMin), AcGePoint2d(box.xMax, box.yMax)}) {
-            glyph.ink.addPoint(source_.vertical ? AcGePoint2d(corner.y * scale, -corner.x * scale)
-                                                : AcGePoint2d(corner.x * scale, corner.y * scale));
-        }
+        const AcGePoint2d origin = outlineOrigin(character);
+        glyph.ink = {origin + AcGeVector2d(box.xMin, box.yMin) * scale, origin + AcGeVector2d(box.xMax, box.yMax) * scale};
     }
     return glyph;
 }

@@ -56,6 +56,9 @@ public:
     /// Makes a style name this font, which is a face.
     void nameIn(AcGiTextStyle& style) const;
 
+/// Where a face's outline has its origin, from the pen. In a column, it hangs from the middle of its top.
+    AcGePoint2d outlineOrigin(char32_t character) const;
+
 private:
     Glyph findGlyph(char32_t character) const;
     std::optional<Glyph> measureShape(char32_t character) const;

@@ -50,9 +50,6 @@ Fragment GlyphRow::startFragment(const Entry& first, const AcGiTextStyle& style,
     if (first.glyph->font != &font_) {
         first.glyph->font->nameIn(fragment.style);
         fragment.style.textSize *= first.glyph->size;
-        // Shapes are centred on their column, while a face has its baseline there.
-        if (font_.isVertical() && font_.source().shapes)
-            fragment.position.x -= fragment.style.textSize / 2;
     }
     return fragment;
 }

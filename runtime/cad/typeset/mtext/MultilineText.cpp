@@ -13,14 +13,14 @@ namespace sheetwright::typeset {
 
 namespace {
 
-/// A multiline text is never mirrored by its style, and runs downwards only in a font that can.
+/// A multiline text is never mirrored by its style, and runs downwards only in a shape font.
 AcGiTextStyle baseStyleOf(const MultilineText& text) {
     AcGiTextStyle style = textStyleOrStandard(text.styleId);
     style.backward = style.upsideDown = false;
     if (text.flow != FlowDirection::ByStyle)
         style.vertical = text.flow == FlowDirection::TopToBottom;
     if (style.vertical)
-        style.vertical = fontOf(style).source().shapes || style.font.typeface.starts_with(u'@');
+        style.vertical = fontOf(style).source().shapes != nullptr;
     return style;
 }
 
@@ -104,9 +104,8 @@ private:
     }
 
     void addRow(const GlyphRow& row, const CharacterFormat& format, AcGePoint2d start) {
-        // In a column, shapes hang from their middle, and a face has its baseline on the left.
         if (vertical_)
-            start.y += row.font().source().shapes ? format.height / 2 : format.height;
+            start.y += format.height / 2; // characters hang from their middle
         row.appendFragments(result_, formatted_.styleOf(format), inPlane(start), format.color);
     }
 

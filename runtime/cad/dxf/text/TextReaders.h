@@ -1,0 +1,35 @@
+// The readers of everything that is made of text or of shapes.
+#pragma once
+
+#include "runtime/cad/dxf/RecordReaders.h"
+
+#include <string>
+
+namespace sheetwright::typeset {
+struct MultilineText;
+}
+
+namespace sheetwright::dxf {
+
+EntityPtr readText(const Record& record, ReadContext& context);
+EntityPtr readAttribute(const Record& record, ReadContext& context);
+EntityPtr readAttributeDefinition(const Record& record, ReadContext& context);
+EntityPtr readShape(const Record& record, ReadContext& context);
+EntityPtr readTolerance(const Record& record, ReadContext& context);
+EntityPtr readMText(const Record& record, ReadContext& context);
+EntityPtr readMLeader(const Record& record, ReadContext& context);
+ObjectPtr readMLeaderStyle(const Record& record, ReadContext& context);
+
+/// The groups of a multiline text without its columns, also where another record embeds them.
+typeset::MultilineText multilineTextFrom(const Groups& groups, ReadContext& context);
+
+/// A text in which a caret and a letter stand for a control character, and a caret and a space for a caret.
+std::u16string textWithCarets(std::string_view raw, const ReadContext& context);
+
+/// The height of a text that is stored without one comes from its style or from the drawing.
+double usableTextHeight(double height, AcDbObjectId styleId, const ReadContext& context);
+
+/// The unit vector nearest to `direction` in the plane of the normal.
+AcGeVector3d directionInPlane(const AcGeVector3d& direction, const AcGeVector3d& normal);
+
+} // namespace sheetwright::dxf
