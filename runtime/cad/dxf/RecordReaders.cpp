@@ -2,6 +2,7 @@
 
 #include "runtime/cad/dxf/entities/EntityReaders.h"
 #include "runtime/cad/dxf/sections/ObjectReaders.h"
+#include "runtime/cad/dxf/text/TextReaders.h"
 
 #include <unordered_map>
 
@@ -28,7 +29,9 @@ EntityReader entityReaderFor(std::string_view type) {
         {"ACAD_TABLE", readTable},
         {"ARC", readArc},
         {"ARC_DIMENSION", readDimension},
-        {"BODY", readModelerGeometry},
+        {"ATTDEF", readAttributeDefinition},
+{"ATTRIB", readAttribute},
+{"BODY", readModelerGeometry},
         {"CIRCLE", readCircle},
         {"DGNUNDERLAY", readUnderlay},
         {"DIMENSION", readDimension},
@@ -45,9 +48,12 @@ EntityReader entityReaderFor(std::string_view type) {
         {"LOFTEDSURFACE", readModelerGeometry},
         {"LWPOLYLINE", readLightPolyline},
         {"MESH", readMesh},
-        {"MLINE", readMline},
+        {"MLEADER", readMLeader},
+{"MLINE", readMline},
         {"MPOLYGON", readMPolygon},
-        {"NURBSURFACE", readModelerGeometry},
+        {"MTEXT", readMText},
+{"MULTILEADER", readMLeader},
+{"NURBSURFACE", readModelerGeometry},
         {"OLE2FRAME", readOleFrame},
         {"PDFREFERENCE", readUnderlay},
         {"PDFUNDERLAY", readUnderlay},
@@ -57,11 +63,14 @@ EntityReader entityReaderFor(std::string_view type) {
         {"REGION", readModelerGeometry},
         {"REVOLVEDSURFACE", readModelerGeometry},
         {"SECTIONOBJECT", readSectionPlane},
-        {"SOLID", readSolid},
+        {"SHAPE", readShape},
+{"SOLID", readSolid},
         {"SPLINE", readSpline},
         {"SURFACE", readModelerGeometry},
         {"SWEPTSURFACE", readModelerGeometry},
-        {"TRACE", readTrace},
+        {"TEXT", readText},
+{"TOLERANCE", readTolerance},
+{"TRACE", readTrace},
         {"VIEWPORT", readViewport},
         {"WIPEOUT", readImage},
         {"XLINE", readXline},
@@ -78,7 +87,8 @@ ObjectReader objectReaderFor(std::string_view type) {
         {"DICTIONARYVAR", readXrecord},
         {"DWFDEFINITION", readUnderlayDefinition},
         {"IMAGEDEF", readImageDefinition},
-        {"MLINESTYLE", readMlineStyle},
+        {"MLEADERSTYLE", readMLeaderStyle},
+{"MLINESTYLE", readMlineStyle},
         {"PDFDEFINITION", readUnderlayDefinition},
         {"RASTERVARIABLES", readRasterVariables},
         {"SORTENTSTABLE", readDrawOrder},

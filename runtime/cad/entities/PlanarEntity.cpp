@@ -3,7 +3,7 @@
 namespace sheetwright {
 
 ResbufChain PlanarEntity::dxfGroups() const {
-    return {{AcDb::kDxfNormal, AcGePoint3d::kOrigin + normal_}};
+    return planeGroups(normal_);
 }
 
 AcGeMatrix3d PlanarEntity::placement(const AcGePoint3d& position, double rotation,
@@ -14,15 +14,20 @@ AcGeMatrix3d PlanarEntity::placement(const AcGePoint3d& position, double rotatio
 }
 
 ResbufChain ExtrudedEntity::dxfGroups() const {
-    ResbufChain groups = PlanarEntity::dxfGroups();
-    groups.push_back({AcDb::kDxfThickness, thickness_});
-    return groups;
+    return planeGroups(normal(), thickness_);
 }
 
 std::optional<AcDbExtents> ExtrudedEntity::extruded(AcDbExtents flat) const {
     if (thickness_ != 0)
         flat.expandBy(normal() * thickness_);
     return ifValid(flat);
+}
+
+ResbufChain planeGroups(const AcGeVector3d& normal, std::optional<double> thickness) {
+    ResbufChain groups{{AcDb::kDxfNormal, AcGePoint3d::kOrigin + normal}};
+    if (thickness)
+        groups.push_back({AcDb::kDxfThickness, *thickness});
+    return groups;
 }
 
 AcDbExtents boxAround(std::span<const AcGePoint3d> points) {

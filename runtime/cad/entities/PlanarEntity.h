@@ -47,6 +47,9 @@ private:
     double thickness_ = 0;
 };
 
+/// The DXF groups of an entity that lies in a plane.
+ResbufChain planeGroups(const AcGeVector3d& normal, std::optional<double> thickness = {});
+
 AcDbExtents boxAround(std::span<const AcGePoint3d> points);
 
 inline std::optional<AcDbExtents> ifValid(const AcDbExtents& box) {

@@ -48,7 +48,7 @@ typeset::MultilineText readTextContent(const Groups& content, ReadContext& conte
     const AcGeVector3d normal = content.normal(11);
     const AcDbObjectId styleId = context.idOf(content.handle(340));
     typeset::MultilineText text{
-        .contents = textWithCarets(content.raw(304), context),
+        .contents = context.text(content.raw(304)),
         .styleId = styleId,
         .location = content.point(12),
         .normal = normal,
@@ -75,7 +75,7 @@ AcDbMLeader::BlockContent readBlockContent(const Groups& content, const Groups& 
         .placement = AcGeMatrix3d::coordSystem(content.point(15), x * scale.x, normal.crossProduct(x) * scale.y, normal * scale.z),
     };
     for (const Groups& attribute : overrides.splitAt(330))
-        block.attributes.push_back({context.idOf(attribute.handle(330)), textWithCarets(attribute.raw(302), context)});
+        block.attributes.push_back({context.idOf(attribute.handle(330)), context.text(attribute.raw(302))});
     return block;
 }
 

@@ -38,7 +38,7 @@ std::u16string contentsOf(const Groups& groups, const ReadContext& context) {
                 raw += tag.raw;
         }
     }
-    return textWithCarets(raw, context);
+    return context.text(raw);
 }
 
 /// Of a direction and an angle, the later one holds.

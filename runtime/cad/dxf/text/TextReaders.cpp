@@ -35,7 +35,7 @@ void readLine(AcDbText& text, const Groups& groups, int verticalMode, ReadContex
     const AcDbObjectId styleId = context.textStyle(groups.raw(7));
 
     typeset::SingleLineText line{
-        .string = textWithCarets(groups.raw(1), context),
+        .string = context.text(groups.raw(1)),
         .styleId = styleId,
         .lettering{.position = planeToWorld * position,
                    .normal = normal,
@@ -79,7 +79,7 @@ EntityPtr readTaggedText(const Record& record, ReadContext& context) {
 void findShape(AcDbShape& shape, const std::u16string& name, const AcDbDatabase& database) {
     for (const AcDbObjectId styleId : AcDbTextStyleTable::of(database).recordIds()) {
         const auto* style = objectOf<AcDbTextStyleTableRecord>(styleId);
-        const FontCacheEntry* file = style && style->isShapeFile() ? typeset::findShapeFile(style->fileName()) : nullptr;
+        const FontCacheEntry* file = style && style->isShapeFile() ? typeset::findShapeFile(style->fileName(), &database) : nullptr;
         if (const auto code = file ? file->codeOfShape(name) : std::nullopt) {
             shape.setStyleId(styleId);
             shape.setShapeNumber(*code);
@@ -90,20 +90,6 @@ void findShape(AcDbShape& shape, const std::u16string& name, const AcDbDatabase&
 }
 
 } // namespace
-
-std::u16string textWithCarets(std::string_view raw, const ReadContext& context) {
-    std::u16string text = context.text(raw);
-    std::size_t kept = 0;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        const char16_t next = text[index] == u'^' ? text[index + 1] : 0;
-        // Files from other programs leave carets as they are, so only the controls that texts use count.
-        const bool isControl = next == u'I' || next == u'J' || next == u'M';
-        text[kept++] = isControl ? static_cast<char16_t>(next - u'@') : text[index];
-        index += isControl || next == u' ' ? 1 : 0;
-    }
-    text.resize(kept);
-    return text;
-}
 
 double usableTextHeight(double height, AcDbObjectId styleId, const ReadContext& context) {
     if (height > 0)
@@ -148,7 +134,7 @@ EntityPtr readTolerance(const Record& record, ReadContext& context) {
     const AcGeVector3d normal = record.normal();
     const AcGeVector3d direction = directionInPlane(record.vector(11), normal);
     return std::make_unique<AcDbFcf>(
-        textWithCarets(record.raw(1), context),
+        context.text(record.raw(1)),
         AcGeMatrix3d::coordSystem(record.point(10), direction, normal.crossProduct(direction), normal),
         context.dimStyle(record.raw(3)));
 }

@@ -3,8 +3,6 @@
 
 #include "runtime/cad/dxf/RecordReaders.h"
 
-#include <string>
-
 namespace sheetwright::typeset {
 struct MultilineText;
 }
@@ -22,9 +20,6 @@ ObjectPtr readMLeaderStyle(const Record& record, ReadContext& context);
 
 /// The groups of a multiline text without its columns, also where another record embeds them.
 typeset::MultilineText multilineTextFrom(const Groups& groups, ReadContext& context);
-
-/// A text in which a caret and a letter stand for a control character, and a caret and a space for a caret.
-std::u16string textWithCarets(std::string_view raw, const ReadContext& context);
 
 /// The height of a text that is stored without one comes from its style or from the drawing.
 double usableTextHeight(double height, AcDbObjectId styleId, const ReadContext& context);

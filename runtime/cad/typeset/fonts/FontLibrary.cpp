@@ -1,6 +1,7 @@
 #include "runtime/cad/typeset/fonts/FontLibrary.h"
 
 #include "formats/shx/FontCacheEntry.h"
+#include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/cad/typeset/TextStyles.h"
 #include "runtime/cad/typeset/fonts/Font.h"
@@ -27,18 +28,19 @@ template <class Text>
 using FontKey = std::tuple<Text, Text, bool, bool, bool>;
 
 struct Library {
-    std::map<std::u16string, ShapeFile, std::less<>> shapeFiles;
+    std::map<std::pair<std::u16string, std::u16string>, ShapeFile> shapeFiles; ///< by drawing and name
     std::map<FontKey<std::u16string>, Font, std::less<>> styleFonts;
     std::map<std::pair<const Face*, bool>, Font> faceFonts;
 };
 
 Library library;
 
-const ShapeFile& shapeFileNamed(std::u16string_view fileName) {
-    if (const auto known = library.shapeFiles.find(fileName); known != library.shapeFiles.end())
-        return known->second;
-    ShapeFile& file = library.shapeFiles[std::u16string(fileName)];
-    if (const auto path = acdbHostApplicationServices()->findFile(fileName, nullptr, AcDbHostApplicationServices::kCompiledShapeFile)) {
+const ShapeFile& shapeFileNamed(std::u16string_view fileName, const AcDbDatabase* drawing = nullptr) {
+    const auto [entry, isNew] = library.shapeFiles.try_emplace({drawing ? drawing->fileName() : u"", std::u16string(fileName)});
+    ShapeFile& file = entry->second;
+    if (!isNew)
+        return file;
+    if (const auto path = acdbHostApplicationServices()->findFile(fileName, AcDbHostApplicationServices::kCompiledShapeFile, drawing)) {
         if (!file.font.emplace().load(*path))
             file.font.reset();
         file.isOurs = path->starts_with(dataFolder());
@@ -76,7 +78,7 @@ Font::Source selectSource(const AcGiTextStyle& style) {
     if (auto source = findSource(style, style.vertical))
         return *source;
 
-    const AcGiTextStyle alternate{.fileName = acdbHostApplicationServices()->alternateFontName(),
+    const AcGiTextStyle alternate{.fileName = acdbHostApplicationServices()->getAlternateFontName(),
                                   .bigFontFileName = style.bigFontFileName};
     auto source = findSource(alternate, style.vertical);
     if (!source)
@@ -101,10 +103,10 @@ const Font& fontOf(const Face& face, bool vertical) {
     return library.faceFonts.try_emplace({&face, vertical}, source).first->second;
 }
 
-const FontCacheEntry* findShapeFile(std::u16string_view fileName) {
+const FontCacheEntry* findShapeFile(std::u16string_view fileName, const AcDbDatabase* drawing) {
     if (fileName.empty())
         return nullptr;
-    const ShapeFile& file = shapeFileNamed(fileName);
+    const ShapeFile& file = shapeFileNamed(fileName, drawing);
     return file.font ? &*file.font : nullptr;
 }
 

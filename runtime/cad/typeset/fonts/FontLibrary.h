@@ -5,6 +5,7 @@
 #include <string_view>
 
 namespace sheetwright {
+class AcDbDatabase;
 class Face;
 class FontCacheEntry;
 struct AcGiTextStyle;
@@ -19,8 +20,9 @@ class Font;
 const Font& fontOf(const AcGiTextStyle& style);
 const Font& fontOf(const Face& face, bool vertical);
 
-/// Null when the file search does not find the file, or it does not load.
-const FontCacheEntry* findShapeFile(std::u16string_view fileName);
+/// Null when the file search does not find the file, or it does not load. The drawing is the working one,
+/// unless another is given.
+const FontCacheEntry* findShapeFile(std::u16string_view fileName, const AcDbDatabase* drawing = nullptr);
 
 /// For when another drawing becomes the working one, since its folder may hold other fonts.
 void forgetFonts();
