@@ -49,7 +49,8 @@ constexpr std::u16string_view kOwnPlotStyles = u"plot-styles";
 
 std::u16string AcDbLayoutManager::findActiveLayout(bool allowModel) const {
     const AcDbDatabase& database = acdbWorkingDatabase();
-    const auto* layout = objectOf<AcDbLayout>(allowModel ? database.currentLayoutId() : database.paperLayoutId());
+    const auto* layout =
+        objectOf<AcDbLayout>(allowModel ? database.currentLayoutId() : database.paperLayoutId());
     return layout ? layout->getLayoutName() : std::u16string();
 }
 
@@ -73,7 +74,8 @@ AcDbPlotSettingsValidator& AcDbHostApplicationServices::plotSettingsValidator() 
     return validator;
 }
 
-std::optional<std::u16string> AcDbHostApplicationServices::findFile(std::u16string_view name, FindFileHint hint,
+std::optional<std::u16string> AcDbHostApplicationServices::findFile(std::u16string_view name,
+                                                                    FindFileHint hint,
                                                                     const AcDbDatabase* database) const {
     std::u16string baseName(PathFindFileNameW(name));
     if (baseName.empty())
@@ -86,6 +88,10 @@ std::optional<std::u16string> AcDbHostApplicationServices::findFile(std::u16stri
     if (hint == kCompiledShapeFile && PathFindExtensionW(baseName).empty())
         baseName += u".shx";
     return findIn(joined(folders, fontPaths_, kOwnFonts), baseName);
+}
+
+Folders AcDbHostApplicationServices::fontFolders() const {
+    return joined(foldersOf(workingDatabase_), fontPaths_, kOwnFonts);
 }
 
 std::u16string AcDbHostApplicationServices::plotStyleFolder() const {

@@ -1,5 +1,5 @@
-// What the host does for every drawing: it knows the working one, finds the files that drawings name, and has the
-// layout manager and the plot-settings validator.
+// What the host does for every drawing: it knows the working one, finds the files that drawings name, and has
+// the layout manager and the plot-settings validator.
 #pragma once
 
 #include "runtime/cad/rx/AcDbObjectId.h"
@@ -18,7 +18,8 @@ class AcTransactionManager;
 /// The layouts of the working database.
 class AcDbLayoutManager {
 public:
-    /// The current layout's name. Unless the model is allowed, the paper layout that was last current stands in.
+    /// The current layout's name. Unless the model is allowed, the paper layout that was last current stands
+    /// in.
     std::u16string findActiveLayout(bool allowModel) const;
 
     /// By its name in any case; null when there is none.
@@ -45,13 +46,16 @@ public:
     AcDbLayoutManager& layoutManager() { return layoutManager_; }
     AcDbPlotSettingsValidator& plotSettingsValidator();
 
-    /// The path of a regular file that a drawing names, by default the working one. Case does not matter, though an
-    /// exact match is preferred. Images and references are tried as given, then from the drawing's folder, then there
-    /// by base name. Fonts and plot styles are sought by base name: beside the drawing, on their paths, then among our own.
+    /// The path of a regular file that a drawing names, by default the working one. Case does not matter,
+    /// though an exact match is preferred. Images and references are tried as given, then from the drawing's
+    /// folder, then there by base name. Fonts and plot styles are sought by base name: beside the drawing, on
+    /// their paths, then among our own.
     std::optional<std::u16string> findFile(std::u16string_view name, FindFileHint hint,
                                            const AcDbDatabase* database = nullptr) const;
 
     const std::vector<std::u16string>& fontPaths() const { return fontPaths_; }
+    /// The working drawing's folders, the font paths, then the folder of our own fonts.
+    std::vector<std::u16string> fontFolders() const;
     void setFontPaths(std::vector<std::u16string> folders) { fontPaths_ = std::move(folders); }
     const std::vector<std::u16string>& plotStylePaths() const { return plotStylePaths_; }
     void setPlotStylePaths(std::vector<std::u16string> folders) { plotStylePaths_ = std::move(folders); }

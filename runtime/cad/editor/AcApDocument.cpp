@@ -9,6 +9,7 @@
 #include "runtime/cad/editor/opening/Layouts.h"
 #include "runtime/cad/editor/opening/PageDefaults.h"
 #include "runtime/cad/editor/opening/ReadDrawing.h"
+#include "runtime/cad/typeset/fonts/FontLibrary.h"
 #include "runtime/system/ScopeExit.h"
 
 #include <algorithm>
@@ -72,6 +73,7 @@ void AcApDocManager::activateDocument(AcApDocument* document) {
     AcDbHostApplicationServices& services = *acdbHostApplicationServices();
     services.setWorkingDatabase(document ? document->database() : nullptr);
     ResetCodePageGuesses(CodePage{services.getSystemCodePage()});
+    typeset::forgetFonts();
 }
 
 Acad::ErrorStatus AcApDocManager::closeDocument(AcApDocument& document) {

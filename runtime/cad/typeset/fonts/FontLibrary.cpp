@@ -36,11 +36,13 @@ struct Library {
 Library library;
 
 const ShapeFile& shapeFileNamed(std::u16string_view fileName, const AcDbDatabase* drawing = nullptr) {
-    const auto [entry, isNew] = library.shapeFiles.try_emplace({drawing ? drawing->fileName() : u"", std::u16string(fileName)});
+    const auto [entry, isNew] =
+        library.shapeFiles.try_emplace({drawing ? drawing->fileName() : u"", std::u16string(fileName)});
     ShapeFile& file = entry->second;
     if (!isNew)
         return file;
-    if (const auto path = acdbHostApplicationServices()->findFile(fileName, AcDbHostApplicationServices::kCompiledShapeFile, drawing)) {
+    if (const auto path = acdbHostApplicationServices()->findFile(
+            fileName, AcDbHostApplicationServices::kCompiledShapeFile, drawing)) {
         if (!file.font.emplace().load(*path))
             file.font.reset();
         file.isOurs = path->starts_with(dataFolder());
@@ -57,7 +59,10 @@ std::optional<Font::Source> findSource(const AcGiTextStyle& style, bool vertical
     std::u16string_view name = fontNameOf(style);
     if (name.empty())
         return std::nullopt;
-    Font::Source source{.name = std::u16string(name), .bold = style.font.bold, .italic = style.font.italic, .vertical = vertical};
+    Font::Source source{.name = std::u16string(name),
+                        .bold = style.font.bold,
+                        .italic = style.font.italic,
+                        .vertical = vertical};
 
     const bool hasExtension = name.size() >= 4 && name[name.size() - 4] == u'.';
     if (!hasExtension || endsWithIgnoringCase(name, u".shx")) {
@@ -112,6 +117,10 @@ const FontCacheEntry* findShapeFile(std::u16string_view fileName, const AcDbData
 
 void forgetFonts() {
     library = {};
+    std::vector<std::string> folders;
+    for (const std::u16string& folder : acdbHostApplicationServices()->fontFolders())
+        folders.push_back(NativePath(folder).str());
+    setFontFolders(std::move(folders));
 }
 
 } // namespace sheetwright::typeset
