@@ -1,0 +1,51 @@
+// One text on its way to the page, and what the two ways of writing it share.
+#pragma once
+
+#include "runtime/cad/geometry/AcGeMatrix3d.h"
+#include "runtime/folium/api/GraphicsState.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sheetwright {
+
+class PdfGiWorldGeometry;
+struct AcGiTextStyle;
+struct PdfFontRecord;
+
+struct PlacedText {
+    PdfGiWorldGeometry& geometry;
+    const AcGiTextStyle& style;
+    PdfFontRecord& font;
+
+    AcGePoint3d position; ///< the start of the baseline
+    AcGeVector3d normal;
+    AcGeVector3d direction;
+
+    std::u16string_view source; ///< with its control codes
+    bool raw = false;
+    std::u16string characters; ///< decoded
+
+    /// The style's mirroring, or the entity's.
+    bool isBackward() const;
+    bool isUpsideDown() const;
+
+    /// From text space, with x along the baseline and y upwards, to the model. It mirrors but does not slant.
+    AcGeMatrix3d frame() const;
+
+    /// The `TextLine`s that the style asks for.
+    std::uint32_t styleLines() const;
+};
+
+/// Leans the y axis towards x.
+AcGeMatrix3d SlantMatrix(double angle);
+
+/// What `textToModel` comes to on the page. None when that flattens the text to a line or a point.
+std::optional<folium::Matrix> TextMatrixOnPage(const PdfGiWorldGeometry& geometry, const AcGeMatrix3d& textToModel);
+
+/// The graphics state in force, filling in the line colour whatever fill is in force.
+folium::GraphicsState TextGraphicsState(const PdfGiWorldGeometry& geometry);
+
+} // namespace sheetwright

@@ -1,0 +1,117 @@
+#include "module/capture/text/StrokeText.h"
+
+#include "module/capture/PdfGiWorldGeometry.h"
+#include "module/capture/linetypes/LinePatterns.h"
+#include "module/capture/text/PlacedText.h"
+#include "module/platform/folium/FoliumTables.h"
+#include "module/text/fonts/PdfFontRecord.h"
+#include "module/text/fonts/TextEncoding.h"
+#include "module/text/shx/ShapeDraw.h"
+#include "runtime/cad/graphics/AcGiTextStyle.h"
+
+#include <vector>
+
+namespace sheetwright {
+namespace {
+
+/// A word with the spaces after it, and where the pen was before and after it, in glyph space.
+struct DrawnWord {
+    std::u16string_view source;
+    AcGePoint3d start;
+    AcGePoint3d end;
+};
+
+std::u16string_view firstWordOf(std::u16string_view text) {
+    const std::size_t space = text.find(u' ', text.find_first_not_of(u' '));
+    return text.substr(0, text.find_first_not_of(u' ', space));
+}
+
+std::vector<DrawnWord> drawWords(const PlacedText& text, ShapeDraw& pen, std::uint32_t lines) {
+    const FillTypeScope outlinesOnly(text.geometry.traits, kAcGiFillNever);
+    const ContinuousLinetypeScope solid(text.geometry.traits);
+
+    ShxTextDrawer& drawer = text.font.shxDrawer;
+    drawer.setHeight(text.style.textSize);
+    drawer.widthFactor = text.style.xScale;
+    drawer.lineFlags = lines;
+    drawer.position = {};
+
+    std::vector<DrawnWord> words;
+    for (std::u16string_view rest = text.source; !rest.empty(); rest.remove_prefix(words.back().source.size())) {
+        DrawnWord& word = words.emplace_back(DrawnWord{firstWordOf(rest), drawer.position});
+        DrawShxText(drawer, word.source, pen, text.style.vertical, text.raw);
+        word.end = drawer.position;
+    }
+    return words;
+}
+
+/// Hidden characters are all equally wide, so each word is stretched over its own strokes.
+class HiddenText {
+public:
+    HiddenText(const PlacedText& text, const AcGeMatrix3d& glyphToModel, const AcDbExtents& ink)
+        : text_(text), glyphToModel_(glyphToModel), ink_(ink), state_(TextGraphicsState(text.geometry)) {}
+
+    void add(const DrawnWord& word) {
+        TextCodeState switches;
+        const std::u16string characters = DecodeText(switches, word.source, text_.raw, text_.font.shxDrawer.bigFont());
+        const AcGeMatrix3d box = boxOver(word);
+        const double height = box.yAxis().length();
+        const double characterWidth = box.xAxis().length() / static_cast<double>(characters.size());
+        const auto matrix = TextMatrixOnPage(text_.geometry,
+            glyphToModel_ * AcGeMatrix3d::coordSystem(box.origin(), box.xAxis().normal() * height, box.yAxis(), box.zAxis()));
+        if (characters.empty() || !matrix)
+            return;
+
+        if (!element_)
+            element_ = PageCraft.newText();
+        const folium::TextState textState{.renderMode = folium::TextRenderMode::Invisible,
+                                          .horizontalScaling = folium::floatToFixed(100 * characterWidth / height)};
+        PageCraft.textAdd(element_, EncodeTextForFont(text_.font, characters, false).codes, text_.font.pdfFont, state_, textState, *matrix);
+    }
+
+    void write() const {
+        if (element_)
+            text_.geometry.content.appendElement(element_);
+    }
+
+private:
+    /// Takes the unit square to the word: along its advance, and across all that the text has drawn.
+    AcGeMatrix3d boxOver(const DrawnWord& word) const {
+        const AcGePoint3d low = ink_.minPoint();
+        const AcGeVector3d size = ink_.maxPoint() - low;
+        const double stretch = text_.style.xScale;
+        if (text_.style.vertical && word.end.y < word.start.y) {
+            return AcGeMatrix3d::coordSystem({low.x * stretch, word.start.y, 0}, {0, word.end.y - word.start.y, 0},
+                                             {size.x * stretch, 0, 0}, AcGeVector3d::kZAxis);
+        }
+        // Where the pen does not advance, only the strokes say how wide the word is.
+        const bool advances = word.end.x > word.start.x;
+        const double left = advances ? word.start.x : low.x;
+        const double width = advances ? word.end.x - word.start.x : size.x;
+        return AcGeMatrix3d::coordSystem({left * stretch, low.y, 0}, {width * stretch, 0, 0}, {0, size.y, 0}, AcGeVector3d::kZAxis);
+    }
+
+    const PlacedText& text_;
+    const AcGeMatrix3d& glyphToModel_;
+    const AcDbExtents& ink_;
+    const folium::GraphicsState state_;
+    folium::Ref<folium::Element> element_;
+};
+
+} // namespace
+
+void DrawStrokeText(const PlacedText& text, bool hasLineSwitches) {
+    const AcGeMatrix3d glyphToModel = text.frame() * SlantMatrix(text.style.obliquingAngle);
+    ShapeDraw pen(glyphToModel);
+    const std::vector<DrawnWord> words = drawWords(text, pen, hasLineSwitches ? 0 : text.styleLines());
+    if (text.geometry.state.plainTextMode || !text.font.pdfFont)
+        return;
+
+    HiddenText hidden(text, glyphToModel, pen.extents());
+    for (const DrawnWord& word : words)
+        hidden.add(word);
+    text.geometry.flushPendingPath();
+    hidden.write();
+}
+
+} // namespace sheetwright
