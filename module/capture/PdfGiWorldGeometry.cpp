@@ -4,6 +4,7 @@
 #include "module/capture/blocks/FormCache.h"
 #include "module/capture/overrides/DrawOverrideRegistry.h"
 #include "module/platform/folium/FoliumTables.h"
+#include "module/text/fonts/TextMeasureHelper.h"
 
 namespace sheetwright {
 namespace {

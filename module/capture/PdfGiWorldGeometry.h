@@ -17,6 +17,7 @@ namespace sheetwright {
 class AcDbEntity;
 class AcGeLineSeg3d;
 class FormCache;
+class TextMeasureHelper;
 
 /// What the entity under way, or one around it, asks of the primitives that it draws.
 struct EntityState {
@@ -63,6 +64,9 @@ public:
     GeometricPath& pendingPath() { return content.pendingPath; }
     void flushPendingPath() { content.flushPendingPath(); }
     const AcGeMatrix3d& modelToPage() const { return transforms.modelToPage(); }
+
+    /// The conversion's fonts, which start with the first text.
+    TextMeasureHelper& textMeasure();
 
     // Pages and passes.
     void beginPage(folium::Page* page);
@@ -123,6 +127,9 @@ public:
 
     /// Hides what lies under the polygon. Its outline is white too, unless it keeps the entity's colour.
     bool fillPolygonWhite(Points points, bool keepStroke);
+
+private:
+    std::unique_ptr<TextMeasureHelper> textMeasure_;
 };
 
 /// Null outside a conversion.

@@ -2,6 +2,7 @@
 
 #include "module/capture/overrides/GeometryOverrides.h"
 #include "module/capture/overrides/HatchFill.h"
+#include "module/capture/overrides/TextOverrides.h"
 #include "runtime/cad/entities/annotation/AcDbLeader.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
 #include "runtime/cad/entities/curves/AcDb2dPolyline.h"
@@ -10,6 +11,9 @@
 #include "runtime/cad/entities/faces/AcDbSolid.h"
 #include "runtime/cad/entities/hatch/AcDbHatch.h"
 #include "runtime/cad/entities/references/AcDbRasterImage.h"
+#include "runtime/cad/entities/text/AcDbAttributeDefinition.h"
+#include "runtime/cad/entities/text/AcDbMText.h"
+#include "runtime/cad/entities/text/AcDbShape.h"
 #include "runtime/cad/rx/AcRxRegistry.h"
 
 namespace sheetwright {
@@ -32,6 +36,10 @@ void RegisterDrawOverrides() {
     addOverride<AcDbHelix, DrawSplineOverride>();
     addOverride<AcDbViewport, DrawViewportEntity>();
     addOverride<AcDb2dPolyline, Draw2dPolyline>();
+    addOverride<AcDbShape, DrawShapeEntity>();
+    addOverride<AcDbAttributeDefinition, DrawAttributeDefinition>();
+    addOverride<AcDbText, DrawTextEntity>();
+    addOverride<AcDbMText, DrawMTextOverride>();
     addOverride<AcDbLeader, DrawLeader>();
     addOverride<AcDbSolid, DrawSolidEntity>();
     addOverride<AcDbTrace, DrawTraceEntity>();

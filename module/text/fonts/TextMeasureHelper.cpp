@@ -39,12 +39,14 @@ AcGiTextStyle withAlternateFont(const AcGiTextStyle& style) {
 } // namespace
 
 std::u16string AlternateFontName() {
-    const std::u16string name = @FONTALT@;
-    return name.empty() ? u"Simplex.shx" : name;
+    const auto name = acedGetVar(u"FONTALT");
+    return std::u16string(name && !name->text().empty() ? name->text() : u"Simplex.shx");
 }
 
-TextMeasureHelper::TextMeasureHelper(const AcDbDatabase& database, folium::ObjectDoc* document, folium::Font* hiddenTextFont)
-    : database_(database), document_(document), hiddenTextFont_(hiddenTextFont), fontSet_(CreateTextFontSet()) {}
+TextMeasureHelper::TextMeasureHelper(const AcDbDatabase& database, folium::ObjectDoc* document,
+                                     folium::Font* hiddenTextFont)
+    : database_(database), document_(document), hiddenTextFont_(hiddenTextFont),
+      fontSet_(CreateTextFontSet()) {}
 
 TextMeasureHelper::~TextMeasureHelper() {
     for (const auto& [key, record] : fontsByName_)
@@ -55,7 +57,8 @@ TextMeasureHelper::~TextMeasureHelper() {
 
 PdfFontRecord& TextMeasureHelper::FindOrCreatePdfFont(const AcGiTextStyle& style) {
     const AcGiFontDescriptor& font = style.font;
-    const auto key = std::tie(font.typeface, style.fileName, style.bigFontFileName, font.bold, font.italic, font.charset, style.vertical);
+    const auto key = std::tie(font.typeface, style.fileName, style.bigFontFileName, font.bold, font.italic,
+                              font.charset, style.vertical);
     if (const auto known = fontsByName_.find(key); known != fontsByName_.end())
         return known->second;
 
@@ -88,10 +91,12 @@ bool TextMeasureHelper::select(PdfFontRecord& record, const AcGiTextStyle& style
     const bool mayBeShapeFont = !hasExtension(name) || endsWithIgnoringCase(name, u".shx");
     if (mayBeShapeFont && selectShapeFont(record, name, style.bigFontFileName))
         return true;
-    return selectFace(record, name.substr(0, name.size() - (hasExtension(name) ? kExtensionLength : 0)), style);
+    return selectFace(record, name.substr(0, name.size() - (hasExtension(name) ? kExtensionLength : 0)),
+                      style);
 }
 
-bool TextMeasureHelper::selectShapeFont(PdfFontRecord& record, std::u16string_view name, std::u16string_view bigFontName) {
+bool TextMeasureHelper::selectShapeFont(PdfFontRecord& record, std::u16string_view name,
+                                        std::u16string_view bigFontName) {
     const FontCacheEntry* normalFont = FindOrLoadShxFont(name);
     if (!normalFont)
         return false;
@@ -105,15 +110,18 @@ bool TextMeasureHelper::selectShapeFont(PdfFontRecord& record, std::u16string_vi
     return true;
 }
 
-bool TextMeasureHelper::selectFace(PdfFontRecord& record, std::u16string_view name, const AcGiTextStyle& style) {
-    const BrikStringAtom postScriptName = FindPostScriptFontName(record, fontSet_, name, style.font.bold, style.font.italic);
+bool TextMeasureHelper::selectFace(PdfFontRecord& record, std::u16string_view name,
+                                   const AcGiTextStyle& style) {
+    const BrikStringAtom postScriptName =
+        FindPostScriptFontName(record, fontSet_, name, style.font.bold, style.font.italic);
     if (!postScriptName)
         return false;
     record.fontDict = TyphFindFont(fontSet_, postScriptName.text(), ScriptFromCharset(style.font.charset));
     if (!record.fontDict)
         return false;
 
-    const CreatedPdfFont created = CreatePdfFont(document_, record.fontDict, style.vertical ? "Identity-V"_atom : "Identity-H"_atom);
+    const CreatedPdfFont created =
+        CreatePdfFont(document_, record.fontDict, style.vertical ? "Identity-V"_atom : "Identity-H"_atom);
     if (!created.font)
         return false;
     record.kind = PdfFontKind::FontEngine;
@@ -129,7 +137,8 @@ const FontCacheEntry* TextMeasureHelper::FindOrLoadShxFont(std::u16string_view f
     auto entry = fontCache_.find(fileName);
     if (entry == fontCache_.end()) {
         entry = fontCache_.emplace(fileName, std::nullopt).first;
-        const auto path = @FINDFILE@;
+        const auto path = acdbHostApplicationServices()->findFile(
+            fileName, AcDbHostApplicationServices::kCompiledShapeFile);
         if (path && !entry->second.emplace().load(*path))
             entry->second.reset();
     }
