@@ -1,0 +1,66 @@
+#include "app/Runtime.h"
+
+#include "module/host/Module.h"
+#include "runtime/cad/database/AcDbHostApplicationServices.h"
+#include "runtime/cad/editor/AcRxDynamicLinker.h"
+#include "runtime/engines/EngineLibraries.h"
+#include "runtime/folium/FoliumLibrary.h"
+#include "runtime/system/Check.h"
+#include "runtime/system/Diagnostics.h"
+#include "runtime/system/Folders.h"
+#include "runtime/system/Path.h"
+#include "runtime/system/Registry.h"
+#include "runtime/system/RegistryKeys.h"
+
+namespace sheetwright {
+namespace {
+
+void registerBuiltInLibraries() {
+    engines::registerLibraries();
+    folium::registerFoliumLibrary();
+    RegisterModuleLibrary();
+}
+
+void fillRegistry(const ui::Options& options) {
+    constexpr auto kMachine = RegistryRoot::LocalMachine;
+    // The module builds the paths of its libraries from this folder. Built-in ones are found by name alone.
+    const std::u16string converterFolder = joinPath(dataFolder(), u"converter/");
+    registry().setText(kMachine, kConverterInstallKey, u"", converterFolder);
+    registry().setText(kMachine, kConverterAppPathKey, u"Path", converterFolder);
+    registry().setValue(kMachine, kModuleSwitchesKey, u"FormXEnable", {RegistryValue::Type::Binary, std::string(1, !options.noForms)});
+}
+
+std::vector<std::u16string> absoluteFolders(const std::vector<std::string>& folders) {
+    std::vector<std::u16string> paths;
+    for (const std::string& folder : folders)
+        paths.push_back(absolutePath(widePath(folder)));
+    return paths;
+}
+
+} // namespace
+
+Runtime::Runtime(const ui::Options& options) : server_(options) {
+    setQuiet(options.quiet);
+    registerBuiltInLibraries();
+    fillRegistry(options);
+    acdbHostApplicationServices()->setFontPaths(absoluteFolders(options.fontPaths));
+    acdbHostApplicationServices()->setPlotStylePaths(absoluteFolders(options.plotStylePaths));
+
+    const bool isLoaded = acrxDynamicLinker().loadModule(kModuleFileName);
+    SHEETWRIGHT_CHECK(isLoaded);
+    if (options.method == "plot")
+        runCommandLine(u"PDFMETHOD 1");
+    else if (options.method == "vector")
+        runCommandLine(u"PDFMETHOD 2");
+}
+
+Runtime::~Runtime() {
+    setWarningSubject({});
+}
+
+AcApDocument& Runtime::openDrawing(const std::string& path) const {
+    setWarningSubject(path);
+    return acDocManagerPtr()->openDocument(widePath(path));
+}
+
+} // namespace sheetwright

@@ -1,0 +1,13 @@
+#include "module/platform/HostObjects.h"
+
+#include "runtime/cad/editor/Host.h"
+#include "runtime/system/Library.h"
+
+namespace sheetwright {
+
+HostApplication GetHostApplicationDispatch() {
+    auto* const getDispatch = Library::load(kHostModuleName).find<IDispatch*(bool)>("AcadGetIDispatch");
+    return ComPtr<IDispatch>(getDispatch ? getDispatch(false) : nullptr).query<IHostApplication>();
+}
+
+} // namespace sheetwright
