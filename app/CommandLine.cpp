@@ -24,12 +24,19 @@ struct Subcommand {
     const char* example;
 };
 
+constexpr std::u16string_view kSettingsCommand = u"PDFSETTINGS";
+
 constexpr Subcommand kSubcommands[] = {
-    {"convert", u"PDF", Operands::Drawing, "Convert a drawing to a PDF", "sheetwright convert plan.dxf --layout Sheet1 -o plan.pdf"},
-    {"mail", u"PDFMAIL", Operands::Drawing, "Convert a drawing, then run mail-command on the PDF", "sheetwright mail plan.dxf"},
-    {"review", u"PDFREVIEW", Operands::Drawing, "Convert a drawing, then run review-command on the PDF", "sheetwright review plan.dxf"},
-    {"settings", u"PDFSETTINGS", Operands::Assignments, "Show or change the saved defaults", "sheetwright settings standard=pdfa font-path=/srv/fonts"},
-    {"console", u"", Operands::OptionalDrawing, "Run the host's commands from standard input", "printf 'PDFMETHOD 2\\nPDF\\n' | sheetwright console plan.dxf"},
+    {"convert", u"PDF", Operands::Drawing, "Convert a drawing to a PDF",
+     "sheetwright convert plan.dxf --layout Sheet1 -o plan.pdf"},
+    {"mail", u"PDFMAIL", Operands::Drawing, "Convert a drawing, then run mail-command on the PDF",
+     "sheetwright mail plan.dxf"},
+    {"review", u"PDFREVIEW", Operands::Drawing, "Convert a drawing, then run review-command on the PDF",
+     "sheetwright review plan.dxf"},
+    {"settings", kSettingsCommand, Operands::Assignments, "Show or change the saved defaults",
+     "sheetwright settings standard=pdfa font-path=/srv/fonts"},
+    {"console", u"", Operands::OptionalDrawing, "Run the host's commands from standard input",
+     "printf 'PDFMETHOD 2\\nPDF\\n' | sheetwright console plan.dxf"},
 };
 
 std::string longName(const OptionInfo& option) {
@@ -37,7 +44,8 @@ std::string longName(const OptionInfo& option) {
 }
 
 void addOption(CLI::App& parser, const OptionInfo& option, ui::Options& given) {
-    const std::string names = option.shortName ? fmt::format("-{},--{}", option.shortName, option.key) : longName(option);
+    const std::string names =
+        option.shortName ? fmt::format("-{},--{}", option.shortName, option.key) : longName(option);
     std::string help(option.help);
     if (!option.choices.empty())
         help += fmt::format(": {}", fmt::join(option.choices, ", "));
@@ -47,9 +55,13 @@ void addOption(CLI::App& parser, const OptionInfo& option, ui::Options& given) {
         return;
     }
     const auto* text = std::get_if<OptionInfo::Text>(&option.field);
-    CLI::Option* added = text ? parser.add_option(names, given.**text, help)
-                              : parser.add_option(names, given.*std::get<OptionInfo::List>(option.field), help)->allow_extra_args(false);
-    added->option_text(std::string(option.valueName))->each([&option](const std::string& value) { option.checkValue(value); });
+    CLI::Option* added =
+        text ? parser.add_option(names, given.**text, help)
+             : parser.add_option(names, given.*std::get<OptionInfo::List>(option.field), help)
+                   ->allow_extra_args(false);
+    added->option_text(std::string(option.valueName))->each([&option](const std::string& value) {
+        option.checkValue(value);
+    });
     // Other lists hold names, and a name may hold a comma.
     if (!text && !option.choices.empty())
         added->delimiter(',');
@@ -65,13 +77,24 @@ void addSubcommand(CLI::App& program, const Subcommand& subcommand, Request& req
     parser.callback([&] { request.command = subcommand.command; });
     addHelp(parser, subcommand.example);
     if (subcommand.operands == Operands::Assignments) {
-        parser.add_option("CHANGE", request.options.settingChanges, "KEY=VALUE saves a default, KEY= removes it")->option_text(" ");
+        parser
+            .add_option("CHANGE", request.options.settingChanges,
+                        "KEY=VALUE saves a default, KEY= removes it")
+            ->option_text(" ");
         return;
     }
-    parser.add_option("DRAWING", request.drawing, "The drawing to open")->required(subcommand.operands == Operands::Drawing)->option_text(" ");
+    parser.add_option("DRAWING", request.drawing, "The drawing to open")
+        ->required(subcommand.operands == Operands::Drawing)
+        ->option_text(" ");
     for (const OptionInfo& option : ui::optionTable())
         if (option.scope == OptionScope::OneDrawing || option.scope == OptionScope::AnyConversion)
             addOption(parser, option, request.options);
+}
+
+/// A wrong change is wrong usage, which the module's command has no way to say.
+void checkChanges(const std::vector<std::string>& changes) {
+    if (!changes.empty())
+        ui::SettingsFile().changed(changes);
 }
 
 ui::Options overSavedDefaults(const ui::Options& given, const CLI::App& parser) {
@@ -80,14 +103,15 @@ ui::Options overSavedDefaults(const ui::Options& given, const CLI::App& parser) 
         return parsed && parsed->count() > 0;
     };
     const auto isTopicGiven = [&](std::string_view topic) {
-        return !topic.empty() && std::ranges::any_of(ui::optionTable(), [&](const OptionInfo& option) { return option.topic == topic && isGiven(option); });
+        return !topic.empty() && std::ranges::any_of(ui::optionTable(), [&](const OptionInfo& option) {
+            return option.topic == topic && isGiven(option);
+        });
     };
 
     ui::Options options = ui::SettingsFile().load();
     for (const OptionInfo& option : ui::optionTable())
         if (isGiven(option) || isTopicGiven(option.topic))
             std::visit([&](auto field) { options.*field = given.*field; }, option.field);
-    options.settingChanges = given.settingChanges;
     return options;
 }
 
@@ -112,7 +136,11 @@ std::optional<Request> parseCommandLine(int count, const char* const* arguments)
     }
     if (program.get_subcommands().empty())
         throw ui::UsageError("say what to do, as in: sheetwright convert plan.dxf");
-    request.options = overSavedDefaults(request.options, *program.get_subcommands().front());
+    // Saved defaults do not apply while they are being changed: a wrong one could then never be mended.
+    if (request.command == kSettingsCommand)
+        checkChanges(request.options.settingChanges);
+    else
+        request.options = overSavedDefaults(request.options, *program.get_subcommands().front());
     return request;
 }
 

@@ -61,14 +61,17 @@ void onInterrupt(int) {
     ::_exit(kCancelledExitStatus);
 }
 
-/// A signal that is ignored, as under nohup, or that has a handler, such as a sanitizer's, stays as it is.
-void handleIfUnclaimed(int number, void (*handler)(int)) {
+void handle(int number, void (*handler)(int)) {
     struct sigaction action {};
-    if (::sigaction(number, nullptr, &action) != 0 || action.sa_handler != SIG_DFL)
-        return;
     action.sa_handler = handler;
     action.sa_flags = SA_RESTART | SA_ONSTACK;
     ::sigaction(number, &action, nullptr);
+}
+
+/// False for a signal that is ignored, as under nohup, or that has a handler, such as a sanitizer's.
+bool isUnclaimed(int number) {
+    struct sigaction action {};
+    return ::sigaction(number, nullptr, &action) == 0 && action.sa_handler == SIG_DFL;
 }
 
 /// After a stack overflow the handler needs a stack of its own.
@@ -100,12 +103,13 @@ Leftover::~Leftover() {
 
 void handleTerminationSignals() {
     provideSignalStack();
-    handleIfUnclaimed(SIGINT, onInterrupt);
+    handle(SIGINT, onInterrupt);
     // Past the file size limit a write then fails like any other.
-    handleIfUnclaimed(SIGXFSZ, [](int) {});
+    handle(SIGXFSZ, [](int) {});
     for (const int number :
          {SIGHUP, SIGQUIT, SIGTERM, SIGPIPE, SIGXCPU, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
-        handleIfUnclaimed(number, onFatalSignal);
+        if (isUnclaimed(number))
+            handle(number, onFatalSignal);
 }
 
 CancellableWork::CancellableWork() {

@@ -4,7 +4,7 @@
 #include "module/conversion/document/Security.h"
 #include "module/host/Commands.h"
 #include "module/host/automation/ServerRegistration.h"
-#include "module/platform/HostObjects.h"
+#include "module/platform/HostAutomation.h"
 #include "module/platform/ui/IUiSecuritySettings.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/system/ScopeExit.h"
@@ -19,7 +19,8 @@ namespace {
 class PasswordGuard {
 public:
     explicit PasswordGuard(const IUiSettings& settings) : settings_(settings) {
-        for (const Setting setting : {Setting::RequireOpenPassword, Setting::OpenPassword, Setting::RequirePermissionsPassword, Setting::PermissionsPassword})
+        for (const Setting setting : {Setting::RequireOpenPassword, Setting::OpenPassword,
+                                      Setting::RequirePermissionsPassword, Setting::PermissionsPassword})
             saved_[setting] = settings.get(setting);
     }
     PasswordGuard(const PasswordGuard&) = delete;
@@ -59,9 +60,12 @@ void applyFlags(const IUiSettings& settings, std::int32_t flags) {
     settings.put(Setting::CreateLinks, has(kCreateLinks));
     settings.put(Setting::CreateLayers, has(kShowLayersPanel));
     settings.put(Setting::OmitMeasures, !has(kAddMeasures));
-    settings.put(Setting::LayerSelectionMode, has(kConvertAllLayers) ? LayerSelectionMode::All : LayerSelectionMode::None);
+    settings.put(Setting::LayerSelectionMode,
+                 has(kConvertAllLayers) ? LayerSelectionMode::All : LayerSelectionMode::None);
     settings.put(Setting::LayoutScope, has(kConvertAllLayouts) ? LayoutScope::All : LayoutScope::Current);
-    settings.put(Setting::PdfStandard, has(kConformToPdfA) ? PdfStandard::PdfA1 : has(kConformToPdfE) ? PdfStandard::PdfE1 : PdfStandard::None);
+    settings.put(Setting::PdfStandard, has(kConformToPdfA)   ? PdfStandard::PdfA1
+                                       : has(kConformToPdfE) ? PdfStandard::PdfE1
+                                                             : PdfStandard::None);
     settings.put(Setting::ModelAs2D, !has(kConvertModelTo3D));
 }
 
@@ -72,8 +76,9 @@ void requireTypeLibrary() {
 
 } // namespace
 
-HResult CTvnrAcadPlotscribe::CreatePDF(std::u16string_view pdfFilePath, const Variant& security, const Variant& jobOption,
-                                       const Variant& otherOptions, const Variant& logParams, const Variant& progressBar,
+HResult CTvnrAcadPlotscribe::CreatePDF(std::u16string_view pdfFilePath, const Variant& security,
+                                       const Variant& jobOption, const Variant& otherOptions,
+                                       const Variant& logParams, const Variant& progressBar,
                                        std::int32_t* layoutMatch) try {
     const HostDocument document = GetActiveDocument();
     if (!document)
@@ -126,7 +131,8 @@ Variant CTvnrAcadPlotscribe::Invoke(DispId member, InvokeKind kind, DispatchArgu
     if (member != kCreatePdfId || kind != InvokeKind::Method)
         return IDispatch::Invoke(member, kind, arguments);
     std::int32_t layoutMatch = 0;
-    throwIfFailed(CreatePDF(arguments[0].toText(), arguments[1], arguments[2], arguments[3], arguments[4], arguments[5], &layoutMatch));
+    throwIfFailed(CreatePDF(arguments[0].toText(), arguments[1], arguments[2], arguments[3], arguments[4],
+                            arguments[5], &layoutMatch));
     return layoutMatch;
 }
 

@@ -1,7 +1,7 @@
 #include "module/host/menus/Menus.h"
 
 #include "module/host/menus/MenuFolder.h"
-#include "module/platform/HostObjects.h"
+#include "module/platform/HostAutomation.h"
 #include "module/platform/OutsidePaths.h"
 #include "module/platform/ui/WTavenorPlotscribeX.h"
 #include "runtime/cad/editor/SystemVariables.h"
@@ -27,7 +27,8 @@ constexpr std::pair<ui::ToolbarIcon, std::u16string_view> kServerIcons[] = {
     {ui::ToolbarIcon::ReviewLarge, u"PDFRL.BMP"},
 };
 
-constexpr std::u16string_view kCopiedBitmaps[] = {u"PDFC.BMP", u"PDFCL.BMP", u"PLSC.BMP", u"PLSCL.BMP", u"PDFR.BMP", u"PDFRL.BMP"};
+constexpr std::u16string_view kCopiedBitmaps[] = {u"PDFC.BMP",  u"PDFCL.BMP", u"PLSC.BMP",
+                                                  u"PLSCL.BMP", u"PDFR.BMP",  u"PDFRL.BMP"};
 
 template <class Action>
 void ignoringErrors(Action action) {
@@ -87,10 +88,12 @@ std::u16string commandExpression(std::u16string_view command, std::u16string_vie
 /// File dialogs are off meanwhile, or the host would ask for the file.
 void queueRibbon() {
     const std::optional<Resbuf> fileDialogs = acedGetVar(u"FILEDIA");
-    const std::u16string library = InConverterFolder(u"\\..\\Plotscribe\\AutoCAD\\2014\\64\\SheetwrightRibbon.dll");
+    const std::u16string library =
+        InConverterFolder(u"\\..\\Plotscribe\\AutoCAD\\2014\\64\\SheetwrightRibbon.dll");
     workspace().queueExpression(commandExpression(u"_filedia", u"0"));
     workspace().queueExpression(commandExpression(u"_netload", library));
-    workspace().queueExpression(commandExpression(u"_filedia", fileDialogs && fileDialogs->integer() == 0 ? u"0" : u"1"));
+    workspace().queueExpression(
+        commandExpression(u"_filedia", fileDialogs && fileDialogs->integer() == 0 ? u"0" : u"1"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "runtime/cad/editor/AcEditor.h"
 #include "runtime/cad/editor/AcRxDynamicLinker.h"
 #include "runtime/cad/editor/SystemVariables.h"
+#include "runtime/cad/editor/Workspace.h"
 #include "runtime/cad/editor/automation/HostAutomation.h"
 #include "runtime/cad/editor/views/ViewCommands.h"
 #include "runtime/cad/rx/AcRxRegistry.h"
@@ -31,6 +32,7 @@ Host::~Host() {
     acDocManagerPtr()->closeAllDocuments();
     acedRegCmds().removeGroup(kHostCommandGroup);
     resetSystemVariables();
+    hostWorkspace() = {};
 }
 
 } // namespace sheetwright

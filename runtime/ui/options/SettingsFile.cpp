@@ -89,7 +89,8 @@ std::string typedToToml(const OptionInfo& option, const std::string& typed) {
         return toToml(typed);
     if (std::holds_alternative<OptionInfo::Flag>(option.field))
         return typed == "true" || typed == "false" ? typed : toToml(typed);
-    return typed.starts_with('[') ? typed : toToml(splitList(typed, option.key.ends_with("-command") ? ' ' : ','));
+    return typed.starts_with('[') ? typed
+                                  : toToml(splitList(typed, option.key.ends_with("-command") ? ' ' : ','));
 }
 
 void checkLine(const OptionInfo& option, const std::string& line) {
@@ -146,13 +147,18 @@ Options SettingsFile::load() const {
     return toOptions(parse(read(), path_));
 }
 
-void SettingsFile::change(std::span<const std::string> assignments) const {
-    if (path_.empty())
-        throw std::runtime_error("settings cannot be saved: neither XDG_CONFIG_HOME nor HOME is set");
+std::string SettingsFile::changed(std::span<const std::string> assignments) const {
     std::string text = read();
     for (const std::string& assignment : assignments)
         applyAssignment(text, assignment, path_);
     checkOptions(toOptions(parse(text, path_)));
+    return text;
+}
+
+void SettingsFile::change(std::span<const std::string> assignments) const {
+    if (path_.empty())
+        throw std::runtime_error("settings cannot be saved: neither XDG_CONFIG_HOME nor HOME is set");
+    const std::string text = changed(assignments);
     makeFolders(PathRemoveFileSpecW(path_));
     writeFile(path_, text);
 }

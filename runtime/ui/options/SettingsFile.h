@@ -20,6 +20,8 @@ public:
     /// Saves KEY=VALUE pairs, all or none; an empty value removes the key. Other lines and comments stay.
     /// Throws `UsageError` for a wrong pair.
     void change(std::span<const std::string> assignments) const;
+    /// What the file would then hold.
+    std::string changed(std::span<const std::string> assignments) const;
 
     /// Every setting as a line of such a file, those not saved as comments that show the default.
     std::string describe() const;

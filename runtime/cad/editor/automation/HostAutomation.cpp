@@ -4,6 +4,7 @@
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/cad/editor/AcApDocument.h"
 #include "runtime/cad/editor/SystemVariables.h"
+#include "runtime/cad/editor/Workspace.h"
 #include "runtime/cad/editor/automation/LayoutObject.h"
 #include "runtime/system/Files.h"
 #include "runtime/system/Folders.h"
@@ -78,7 +79,9 @@ public:
     ComPtr<IHostPreferencesFiles> files() override { return ComPtr<IHostPreferencesFiles>(this); }
 
     std::u16string printerConfigPath() override { return printerStyleSheetPath(); }
-    std::u16string printerStyleSheetPath() override { return acdbHostApplicationServices()->plotStyleFolder(); }
+    std::u16string printerStyleSheetPath() override {
+        return acdbHostApplicationServices()->plotStyleFolder();
+    }
 
     std::u16string supportPath() override {
         const std::optional<std::u16string> userFolder = applicationDataFolder();
@@ -100,6 +103,7 @@ public:
     }
 
     ComPtr<IHostPreferences> preferences() override { return makeComObject<PreferencesObject>(); }
+    Workspace& workspace() override { return hostWorkspace(); }
 };
 
 } // namespace
@@ -111,6 +115,8 @@ IDispatch* AcadGetIDispatch(bool addReference) {
     return application.get();
 }
 
-void setPlotEngine(PlotEngine engine) { plotEngine = engine; }
+void setPlotEngine(PlotEngine engine) {
+    plotEngine = engine;
+}
 
 } // namespace sheetwright

@@ -1,5 +1,6 @@
-// The host's automation object model, as far as modules use it. It is reached through the export "AcadGetIDispatch".
-// A call that fails raises a ComError, as does any call on an object whose document has been closed.
+// The host's automation object model, as far as modules use it. It is reached through the export
+// "AcadGetIDispatch". A call that fails raises a ComError, as does any call on an object whose document has
+// been closed.
 #pragma once
 
 #include "runtime/cad/database/layouts/AcDbPlotSettings.h"
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace sheetwright {
+
+class Workspace;
 
 class IHostPreferencesFiles : public IDispatch {
 public:
@@ -97,6 +100,7 @@ public:
     /// Empty when no drawing is open.
     virtual ComPtr<IHostDocument> activeDocument() = 0;
     virtual ComPtr<IHostPreferences> preferences() = 0;
+    virtual Workspace& workspace() = 0;
 };
 
 /// The application object. The caller owns a reference only if it asks for one.

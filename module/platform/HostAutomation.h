@@ -33,7 +33,8 @@ inline Variant GetDocumentVariable(const HostDocument& document, std::u16string_
     return document->getVariable(name);
 }
 
-inline void SetDocumentVariable(const HostDocument& document, std::u16string_view name, const Variant& value) {
+inline void SetDocumentVariable(const HostDocument& document, std::u16string_view name,
+                                const Variant& value) {
     document->setVariable(name, value);
 }
 

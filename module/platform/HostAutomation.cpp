@@ -1,4 +1,4 @@
-#include "module/platform/HostObjects.h"
+#include "module/platform/HostAutomation.h"
 
 #include "runtime/cad/editor/Host.h"
 #include "runtime/system/Library.h"
