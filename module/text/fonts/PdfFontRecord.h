@@ -16,7 +16,7 @@ struct PdfFontRecord {
     /// Null when no text can be written. For a shape font it is the conversion's hidden-text font.
     folium::Ref<folium::Font> pdfFont;
 
-    ShxTextDrawer shxDrawer;
+    ShxTextDrawer shxDrawer{nullptr, nullptr};
 
     FontDictRef fontDict;
     bool composite = true; ///< the codes are glyph ids, not ANSI characters
@@ -32,7 +32,6 @@ struct PdfFontRecord {
     /// Of the letter A, in thousandths of an em, and the factor from a text's height to its font size.
     TyphBox glyphBox;
     double capScale = 1;
-
 };
 
 } // namespace sheetwright
