@@ -63,8 +63,6 @@ private:
             cursor_.tags().fail("the file ends before its entities");
         if (endsInSection_)
             warnOnce("the file is cut short; what it holds is drawn");
-        if (const std::size_t count = cursor_.tags().badNumberCount(); count > 0)
-            warn("number that is malformed or out of range ignored", count);
     }
 
     RecordCursor& cursor_;

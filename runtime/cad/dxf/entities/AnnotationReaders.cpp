@@ -101,6 +101,7 @@ EntityPtr readLeader(const Record& record, ReadContext& context) {
     constexpr int kEndsAtNothing = 3;
     AcDbLeader::Definition definition;
     definition.vertices = record.points(10);
+    definition.normal = record.normal();
     definition.hasArrowhead = record.flag(71, true);
     definition.isSplined = record.flag(72);
     definition.styleId = context.dimStyle(record.raw(3));
@@ -109,9 +110,7 @@ EntityPtr readLeader(const Record& record, ReadContext& context) {
         definition.towardText = record.flag(74, true) ? -horizontal : horizontal;
         definition.textWidth = record.real(41);
     }
-    auto leader = std::make_unique<AcDbLeader>(std::move(definition));
-    leader->setNormal(record.normal());
-    return leader;
+    return std::make_unique<AcDbLeader>(std::move(definition));
 }
 
 EntityPtr readMline(const Record& record, ReadContext& context) {

@@ -41,10 +41,6 @@ EntityPtr readImage(const Record& record, ReadContext& context);
 EntityPtr readUnderlay(const Record& record, ReadContext& context);
 EntityPtr readOleFrame(const Record& record, ReadContext& context);
 
-// ProxyReader.cpp
-/// Any record that carries a picture of itself; null when it has none that shows anything.
-EntityPtr readProxy(const Record& record, ReadContext& context);
-
 constexpr int kThickness = 39;
 
 /// A point that is stored in the coordinates of the plane with that normal.

@@ -1,4 +1,5 @@
 #include "runtime/cad/dxf/entities/EntityReaders.h"
+#include "runtime/cad/dxf/proxy/ProxyReader.h"
 #include "runtime/cad/entities/faces/AcDbFace.h"
 #include "runtime/cad/entities/faces/AcDbPolyFaceMesh.h"
 #include "runtime/cad/entities/faces/AcDbSolid.h"

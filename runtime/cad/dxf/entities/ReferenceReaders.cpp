@@ -1,6 +1,7 @@
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
 #include "runtime/cad/dxf/CommonGroups.h"
 #include "runtime/cad/dxf/entities/EntityReaders.h"
+#include "runtime/cad/dxf/proxy/ProxyReader.h"
 #include "runtime/cad/entities/blocks/AcDbMInsertBlock.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
 #include "runtime/cad/entities/references/AcDbOle2Frame.h"

@@ -4,6 +4,7 @@
 #include "runtime/cad/dxf/CommonGroups.h"
 #include "runtime/cad/dxf/entities/EntityReaders.h"
 #include "runtime/cad/dxf/entities/PolylineReader.h"
+#include "runtime/cad/dxf/proxy/ProxyReader.h"
 #include "runtime/cad/dxf/sections/Sections.h"
 #include "runtime/cad/entities/blocks/AcDbBlockReference.h"
 #include "runtime/system/Diagnostics.h"
@@ -41,10 +42,12 @@ bool isMisplaced(const Record& record) {
     const auto isBadCoordinate = [](const Tag& tag) {
         return tag.isBadNumber && tag.code >= 10 && tag.code < 30;
     };
-    if (!record.hasBadNumber || std::none_of(record.begin(), record.end(), isBadCoordinate))
+    if (!record.hasBadNumber)
         return false;
-    warn("entity or vertex with a coordinate that is no number left out");
-    return true;
+    const bool misplaced = std::any_of(record.begin(), record.end(), isBadCoordinate);
+    warn(misplaced ? "entity or vertex with a coordinate that is no number left out"
+                   : "malformed number of an entity taken as 0");
+    return misplaced;
 }
 
 EntityPtr readUnknown(const Record& record, ReadContext& context) {

@@ -8,12 +8,8 @@ namespace sheetwright {
 namespace {
 
 std::unique_ptr<AcDbEntity> entityOf(const AcGeCurve3d& curve) {
-    if (curve.type() == AcGe::kCircArc3d) {
-        const auto& arc = static_cast<const AcGeCircArc3d&>(curve);
-        const double offset = arc.normal().perpVector().angleTo(arc.refVec(), arc.normal());
-        return std::make_unique<AcDbArc>(arc.center(), arc.normal(), arc.radius(), offset + arc.startAng(),
-                                         offset + arc.endAng());
-    }
+    if (curve.type() == AcGe::kCircArc3d)
+        return AcDbArc::of(static_cast<const AcGeCircArc3d&>(curve));
     if (curve.type() == AcGe::kEllipArc3d) {
         const auto& arc = static_cast<const AcGeEllipArc3d&>(curve);
         return std::make_unique<AcDbEllipse>(arc.center(), arc.normal(), arc.majorAxis() * arc.majorRadius(),
@@ -29,6 +25,12 @@ std::unique_ptr<AcDbEntity> entityOf(const AcGeCurve3d& curve) {
 } // namespace
 
 RX_DEFINE_CLASS(AcDbArc, AcDbEntity, u"ARC");
+
+std::unique_ptr<AcDbArc> AcDbArc::of(const AcGeCircArc3d& curve) {
+    const double offset = curve.normal().perpVector().angleTo(curve.refVec(), curve.normal());
+    return std::make_unique<AcDbArc>(curve.center(), curve.normal(), curve.radius(),
+                                     offset + curve.startAng(), offset + curve.endAng());
+}
 
 // Angles a whole turn apart make a circle, but the very same angle makes nothing.
 double AcDbArc::sweep() const {

@@ -17,6 +17,8 @@ public:
         : ExtrudedEntity(normal), center_(center), radius_(radius), startAngle_(startAngle),
           endAngle_(endAngle) {}
 
+    static std::unique_ptr<AcDbArc> of(const AcGeCircArc3d& curve);
+
     const AcGePoint3d& center() const { return center_; }
     double radius() const { return radius_; }
     double startAngle() const { return startAngle_; }

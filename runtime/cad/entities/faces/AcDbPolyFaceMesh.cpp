@@ -45,6 +45,18 @@ bool FaceMesh::addFaces(std::span<const std::int32_t> faceList) {
     return isWhole;
 }
 
+std::vector<std::vector<AcGePoint3d>> FaceMesh::faceOutlines() const {
+    std::vector<std::vector<AcGePoint3d>> outlines;
+    for (const Shell& shell : shells_) {
+        for (auto entry = shell.faceList.begin(); entry != shell.faceList.end();) {
+            std::vector<AcGePoint3d>& outline = outlines.emplace_back();
+            for (std::int32_t count = *entry++; count > 0; --count)
+                outline.push_back(vertices_[static_cast<std::size_t>(*entry++)]);
+        }
+    }
+    return outlines;
+}
+
 bool FaceMesh::worldDraw(AcGiWorldDraw& draw) const {
     for (const Shell& shell : shells_) {
         draw.subEntityTraits().setTrueColor(shell.color.value_or(entityColor()));

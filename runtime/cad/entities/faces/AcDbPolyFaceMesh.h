@@ -21,6 +21,7 @@ public:
     bool addFace(std::span<const Corner> corners, std::optional<AcCmEntityColor> color = {});
     /// Each face of the list is its number of corners and their vertices. False when any was refused.
     bool addFaces(std::span<const std::int32_t> faceList);
+    std::vector<std::vector<AcGePoint3d>> faceOutlines() const;
 
     bool worldDraw(AcGiWorldDraw& draw) const override;
     std::optional<AcDbExtents> geomExtents() const override;

@@ -1,7 +1,7 @@
 #include "runtime/cad/entities/text/AcDbFcf.h"
 
-#include "runtime/cad/database/tables/AcDbDimStyleTableRecord.h"
 #include "runtime/cad/entities/PlanarEntity.h"
+#include "runtime/cad/entities/annotation/DimensionStyle.h"
 #include "runtime/cad/entities/curves/AcDb3dPolyline.h"
 #include "runtime/cad/entities/text/AcDbMText.h"
 #include "runtime/cad/typeset/TypesetText.h"
@@ -24,12 +24,9 @@ std::vector<std::u16string_view> split(std::u16string_view text, std::u16string_
 } // namespace
 
 AcDbEntityList AcDbFcf::explode() const {
-    const auto* style = objectOf<AcDbDimStyleTableRecord>(dimStyleId_);
-    AcDbDimVariables variables = style ? style->variables() : AcDbDimVariables();
-    variables.applyOverridesOf(*this);
-    const double scale = variables.dimscale > 0 ? variables.dimscale : 1;
-    const double textHeight = variables.dimtxt * scale;
-    const double gap = std::abs(variables.dimgap) * scale;
+    const AcDbDimVariables variables = effectiveDimVariables(*this, dimStyleId_);
+    const double textHeight = variables.dimtxt;
+    const double gap = std::abs(variables.dimgap);
 
     AcDbEntityList pieces;
     double y = 0;
@@ -43,12 +40,14 @@ AcDbEntityList AcDbFcf::explode() const {
             const AcDbExtents2d ink = typeset::layOut(text).ink;
             if (!ink.isValid())
                 continue;
-            const AcDbExtents2d box({x, y - textHeight / 2 - gap}, {x + ink.width() + 2 * gap, y + textHeight / 2 + gap});
+            const AcDbExtents2d box({x, y - textHeight / 2 - gap},
+                                    {x + ink.width() + 2 * gap, y + textHeight / 2 + gap});
             addPiece(pieces, outlineOf(box), AcCmEntityColor::fromIndex(variables.dimclrd));
 
             text.location = {x + gap - ink.minPoint().x, y, 0};
             text.transformBy(placement_);
-            addPiece(pieces, std::make_unique<AcDbMText>(std::move(text)), AcCmEntityColor::fromIndex(variables.dimclrt));
+            addPiece(pieces, std::make_unique<AcDbMText>(std::move(text)),
+                     AcCmEntityColor::fromIndex(variables.dimclrt));
             x = box.maxPoint().x;
         }
         y -= textHeight + 2 * gap;

@@ -1,0 +1,319 @@
+#include "runtime/cad/dxf/DxfReader.h"
+
+#include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/cad/database/AcDbDatabaseSummaryInfo.h"
+#include "runtime/cad/database/objects/AcDbSpatialFilter.h"
+#include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
+#include "runtime/cad/database/tables/AcDbLayerTableRecord.h"
+#include "runtime/cad/entities/blocks/AcDbBlockReference.h"
+#include "runtime/cad/entities/blocks/AcDbViewport.h"
+#include "runtime/cad/entities/curves/AcDb2dPolyline.h"
+#include "runtime/cad/entities/curves/AcDbCircle.h"
+#include "runtime/cad/entities/curves/AcDbEllipse.h"
+#include "runtime/cad/entities/curves/AcDbLine.h"
+#include "runtime/cad/entities/hatch/AcDbHatch.h"
+#include "runtime/cad/entities/proxy/AcDbProxyEntity.h"
+#include "runtime/system/Diagnostics.h"
+#include "runtime/system/Text.h"
+#include "tests/support/Drawing.h"
+#include "tests/support/Files.h"
+
+#include <gmock/gmock.h>
+
+#include <bit>
+#include <map>
+#include <random>
+
+namespace sheetwright::test {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+class Loaded {
+public:
+    explicit Loaded(std::string_view bytes) {
+        takeWarnings();
+        dxf::read(bytes, "plan.dxf", database);
+        warnings = takeWarnings();
+    }
+
+    const AcDbBlockTableRecord& model() const {
+        return *objectOf<AcDbBlockTableRecord>(database.modelSpaceId());
+    }
+
+    template <class T>
+    std::vector<const T*> all() const {
+        std::vector<const T*> entities;
+        for (const AcDbObjectId id : model().entityIds())
+            if (const T* entity = objectOf<T>(id))
+                entities.push_back(entity);
+        return entities;
+    }
+
+    template <class T>
+    const T& first() const {
+        return *all<T>().at(0);
+    }
+
+    const AcDbLayerTableRecord& layerOfFirst() const {
+        return *objectOf<AcDbLayerTableRecord>(first<AcDbEntity>().layerId());
+    }
+
+    AcDbDatabase database;
+    std::vector<std::string> warnings;
+};
+
+/// The lines of a file, with '|' for their ends.
+std::string lines(std::string_view text, std::string_view lineEnd = "\n") {
+    std::string file;
+    for (const char character : text)
+        file += character == '|' ? lineEnd : std::string_view(&character, 1);
+    return file;
+}
+
+std::string entitiesFile(const std::string& entities, const std::string& header = {}) {
+    return lines("0|SECTION|2|HEADER|" + header + "0|ENDSEC|0|SECTION|2|ENTITIES|" + entities +
+                 "0|ENDSEC|0|EOF|");
+}
+
+template <class T>
+std::string bytesOf(T value) {
+    const auto bytes = std::bit_cast<std::array<char, sizeof value>>(value);
+    return {bytes.begin(), bytes.end()};
+}
+
+std::string binaryLine(bool hasWordCodes) {
+    const auto code = [&](std::int16_t value) { return bytesOf(value).substr(0, hasWordCodes ? 2 : 1); };
+    return "Written Binary DXF\r\n\x1a\0"s + code(0) + "SECTION\0"s + code(2) + "ENTITIES\0"s + code(0) +
+           "LINE\0"s + code(62) + bytesOf(std::int16_t{3}) + code(11) + bytesOf(1.5) + code(21) +
+           bytesOf(-20.0) + code(0) + "ENDSEC\0"s + code(0) + "EOF\0"s;
+}
+
+const std::string kLine = "0|LINE|10|0|20|0|11|1|21|1|";
+
+void expectBox(const std::optional<AcDbExtents>& box, const AcGePoint3d& min, const AcGePoint3d& max) {
+    ASSERT_TRUE(box);
+    EXPECT_LT(box->minPoint().distanceTo(min), 1e-6);
+    EXPECT_LT(box->maxPoint().distanceTo(max), 1e-6);
+}
+
+TEST(DxfReader, ReadsEveryFormOfFile) {
+    const std::string text =
+        "999|note|  0|SECTION|2|ENTITIES|0|LINE |62|  3.0|999|more|11 |+1.5|21|-2E1 |0|ENDSEC|";
+    for (const std::string& file : {lines(text + "0|EOF"), lines(text + "0|EOF|\x1a", "\r\n"),
+                                    lines(text, "\r"), lines(text + "0|EOF|", "\r\r\n"),
+                                    "\xEF\xBB\xBF" + lines(text), binaryLine(true), binaryLine(false)}) {
+        SCOPED_TRACE(testing::PrintToString(file));
+        const Loaded drawing(file);
+        EXPECT_EQ(drawing.first<AcDbLine>().endPoint(), AcGePoint3d(1.5, -20, 0));
+        EXPECT_EQ(drawing.first<AcDbLine>().colorIndex(), 3);
+        EXPECT_THAT(drawing.warnings, IsEmpty());
+    }
+}
+
+TEST(DxfReader, DecodesNamesByVersionAndCodePage) {
+    const struct {
+        std::string version, codePage, raw;
+        std::u16string expected;
+    } cases[] = {
+        {"AC1015", "ANSI_1251", "\xCE\xF1\xE8", u"Оси"},
+        {"AC1021", "ANSI_1251", "Оси", u"Оси"},
+        {"AC1015", "ANSI_1252", "Maß", u"Maß"},
+        {"AC1015", "ANSI_936", "\xC1\xAA\xCD\xA8", u"联通"},
+        {"AC1009", "ANSI_1252", R"(\U+00B1\M+182A0%%d\\U+0041^ 2)", uR"(±あ%%d\\U+0041^2)"},
+    };
+    for (const auto& [version, codePage, raw, expected] : cases) {
+        const Loaded drawing(entitiesFile(kLine + "8|" + raw + "|",
+                                          "9|$ACADVER|1|" + version + "|9|$DWGCODEPAGE|3|" + codePage + "|"));
+        EXPECT_EQ(toUtf8(drawing.layerOfFirst().getName()), toUtf8(expected));
+    }
+}
+
+TEST(DxfReader, RefusesWhatIsNoDrawingAndSaysWhere) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "plan.dxf: line 1: the file holds no drawing"},
+        {"%PDF-1.7|", "plan.dxf: line 1: a group code is expected"},
+        {"1|2|3|4|", "plan.dxf: line 2: the file is not DXF"},
+        {"0|SECTION|2|ENTITIES|0|LINE|10|1|stray|20|1|0|ENDSEC|",
+         "plan.dxf: line 9: a group code is expected"},
+        {"0|SECTION|2|TABLES|0|LAYER|2|Wa", "plan.dxf: line 8: the file ends before its entities"},
+    };
+    for (const auto& [file, message] : cases)
+        EXPECT_THAT([&] { Loaded(lines(file)); }, ThrowsMessage<dxf::ReadError>(HasSubstr(message)));
+}
+
+TEST(DxfReader, KeepsWhatCanBeReadAndReportsTheRest) {
+    const std::pair<std::string, std::string> cases[] = {
+        {lines("0|SECTION|2|ENTITIES|" + kLine + "0|LINE|10|5|20|5|11|7"), "cut short"},
+        {entitiesFile("0|GADGET|10|1|" + kLine + "0|GADGET|"), "unknown entity GADGET"},
+        {entitiesFile("0|LINE|10|nan|" + kLine + "0|CIRCLE|20|1e999|"), "no number"},
+        {entitiesFile(kLine + "39|1.#INF|"), "malformed"},
+    };
+    for (const auto& [file, message] : cases) {
+        const Loaded drawing(file);
+        EXPECT_THAT(drawing.warnings, testing::Contains(HasSubstr(message)));
+        ASSERT_EQ(drawing.model().entityIds().size(), 1U);
+        expectBox(drawing.model().extents(), {0, 0, 0}, {1, 1, 0});
+    }
+}
+
+TEST(DxfReader, RepeatedHandlesAndClaimedCountsDoNoHarm) {
+    const Loaded drawing(
+        entitiesFile(kLine + "5|A1|" + kLine +
+                     "5|A1|0|LWPOLYLINE|90|2000000000|10|0|20|0|10|3|20|4|"
+                     "0|POLYLINE|70|16|71|32000|72|32000|0|VERTEX|0|SEQEND|0|INSERT|2|Gone|"));
+    EXPECT_EQ(drawing.all<AcDbLine>().size(), 2U);
+    EXPECT_DOUBLE_EQ(drawing.first<AcDbPolyline>().length(), 5);
+    EXPECT_THAT(drawing.warnings, ElementsAre(HasSubstr("not defined")));
+}
+
+TEST(DxfReader, PutsPlaneCoordinatesIntoTheWorld) {
+    const std::string flipped = "210|0|220|0|230|-1|";
+    const Loaded drawing(entitiesFile("0|CIRCLE|10|5|20|1|30|2|40|1|" + flipped +
+                                      "0|POLYLINE|30|2|40|2|41|2|" + flipped +
+                                      "0|VERTEX|10|5|20|1|42|-1|0|VERTEX|10|7|20|1|0|SEQEND|"));
+    EXPECT_EQ(drawing.first<AcDbCircle>().center(), AcGePoint3d(-5, 1, -2));
+
+    const AcDbPolyline polyline = drawing.first<AcDb2dPolyline>().asLightPolyline();
+    const AcGeCircArc3d arc = polyline.getArcSegAt(0);
+    EXPECT_EQ(polyline.getConstantWidth(), 2);
+    EXPECT_TRUE(arc.normal().isEqualTo(-polyline.normal()));
+    EXPECT_TRUE(arc.evalPoint(arc.startAng() + kHalfPi).isEqualTo({-6, 2, -2}));
+}
+
+TEST(DxfReader, EllipsesAnswerTrueAngles) {
+    const Loaded drawing(entitiesFile(
+        "0|ELLIPSE|11|2|40|0.5|41|0|42|1.1071487177940904|0|ELLIPSE|11|2|40|0.5|41|0|42|6.2832|"));
+    EXPECT_NEAR(drawing.first<AcDbEllipse>().endAngle(), kPi / 4, 1e-9);
+    EXPECT_DOUBLE_EQ(drawing.all<AcDbEllipse>().at(1)->endAngle(), kTwoPi);
+}
+
+TEST(DxfReader, EllipticalHatchEdgesMeetTheirNeighboursWhicheverWayTheyAreStored) {
+    for (const std::string end : {"45", "63.43494882"}) {
+        const Loaded drawing(
+            entitiesFile("0|HATCH|70|1|91|1|92|1|93|2|72|3|10|0|20|0|11|2|21|0|40|0.5|50|0|51|" + end +
+                         "|73|1|72|1|10|0.894427191|20|0.894427191|11|2|21|0|75|0|"));
+        const AcDbHatch::Loop& loop = drawing.first<AcDbHatch>().getLoopAt(0);
+        EXPECT_LT(loop.edges.at(0)->endPoint().distanceTo(loop.edges.at(1)->startPoint()), 1e-6) << end;
+    }
+}
+
+TEST(DxfReader, FindsTheViewOfAnR12ViewportInItsExtendedData) {
+    const Loaded drawing(
+        entitiesFile("0|VIEWPORT|40|8|41|6|1001|ACAD|1000|MVIEW|1002|{|1070|16|1010|1|1020|2|1030|0|1010|0|"
+                     "1020|0|1030|1|1040|90|1040|60|1040|3|1040|4|1040|50|1040|0|1040|0|1070|0|1003|Walls|"));
+    const auto& viewport = drawing.first<AcDbViewport>();
+    EXPECT_EQ(viewport.viewHeight(), 60);
+    EXPECT_EQ(viewport.viewCenter(), AcGePoint2d(3, 4));
+    EXPECT_DOUBLE_EQ(viewport.twistAngle(), kHalfPi);
+    EXPECT_TRUE(viewport.isLayerFrozenInViewport(AcDbLayerTable::of(drawing.database).getAt(u"WALLS")));
+}
+
+TEST(DxfReader, GivesLayersTheirViewportOverrides) {
+    Drawing source;
+    source.record("LAYER", "Walls", {{62, 1}})
+        .add(line({0, 0}, {1, 1}).on("Walls"))
+        .add(viewport().named("window"));
+    source.object("DICTIONARY", "extension", {{3, "XREC_LAYER_COLOR_OVR"}, {360, handleOf("colours")}});
+    source.object("XRECORD", "colours",
+                  {{100, "AcDbXrecord"},
+                   {280, 1},
+                   {102, "{COLOR_OVERRIDE"},
+                   {335, handleOf("window")},
+                   {420, static_cast<int>(0xC3000005)},
+                   {102, "}"}});
+    std::string file = source.dxf();
+    const std::size_t afterHandle = file.find('\n', file.find(layerHandle("Walls"))) + 1;
+    const Loaded drawing(
+        file.insert(afterHandle, lines("102|{ACAD_XDICTIONARY|360|" + handleOf("extension") + "|102|}|")));
+
+    EXPECT_EQ(drawing.layerOfFirst().color().colorIndex(), 1);
+    EXPECT_EQ(drawing.layerOfFirst().color(drawing.first<AcDbViewport>().objectId()).colorIndex(), 5);
+}
+
+TEST(DxfReader, AnUnknownEntityShowsItsStoredPicture) {
+    const auto command = [](std::int32_t type, const std::string& data) {
+        return bytesOf(static_cast<std::int32_t>(data.size() + 8)) + bytesOf(type) + data;
+    };
+    const auto reals = [](std::initializer_list<double> values) {
+        std::string bytes;
+        for (const double value : values)
+            bytes += bytesOf(value);
+        return bytes;
+    };
+    const std::string picture =
+        std::string(8, '\0') + command(29, reals({1, 0, 0, 10, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1})) +
+        command(2, reals({0, 0, 0, 2, 0, 0, 1})) + command(31, "") +
+        command(6, bytesOf(2) + reals({0, 0, 0, 0, 7, 0})) + command(6, bytesOf(1 << 30));
+    std::string digits;
+    for (const unsigned char byte : picture)
+        digits += {"0123456789ABCDEF"[byte >> 4], "0123456789ABCDEF"[byte & 15]};
+
+    const Loaded drawing(entitiesFile("0|GADGET|92|1|310|" + digits + "|"));
+    expectBox(drawing.first<AcDbProxyEntity>().geomExtents(), {0, -2, 0}, {12, 7, 0});
+    EXPECT_THAT(drawing.warnings, ElementsAre(HasSubstr("damaged part")));
+}
+
+TEST(DxfReader, LoadsEverySampleWithoutLoss) {
+    SKIP_WITHOUT_CORPUS();
+    for (const std::string& path : corpusDrawings()) {
+        const Loaded drawing(contentOf(path));
+        EXPECT_THAT(drawing.warnings,
+                    testing::Each(testing::ContainsRegex("font|shape file|pattern definition")))
+            << path;
+    }
+}
+
+TEST(DxfReader, OneDrawingInThreeVersionsHasTheSameEntities) {
+    SKIP_WITHOUT_CORPUS();
+    const auto boxesByHandle = [](std::string_view name) {
+        const Loaded drawing(contentOf(corpusFile("drawings/all-entities-" + std::string(name) + ".dxf")));
+        std::map<std::string, AcDbExtents> boxes;
+        for (const AcDbEntity* entity : drawing.all<AcDbEntity>())
+            // R12 has no clips.
+            if (const auto box = entity->geomExtents(); box && !AcDbIndexFilterManager::getFilter(*entity))
+                boxes[toUtf8(entity->isA()->name()) + " " +
+                      entity->objectId().handle().getIntoAsciiBuffer()] = *box;
+        return boxes;
+    };
+    const auto newest = boxesByHandle("2018");
+    for (const auto& [version, leastInCommon] : {std::pair{"2000-binary", 130}, {"r12", 60}}) {
+        int inCommon = 0;
+        for (const auto& [name, box] : boxesByHandle(version)) {
+            if (const auto same = newest.find(name); same != newest.end()) {
+                ++inCommon;
+                EXPECT_LT(box.center().distanceTo(same->second.center()), 1e-6 + box.size().length() / 20)
+                    << version << " " << name;
+            }
+        }
+        EXPECT_GE(inCommon, leastInCommon) << version;
+    }
+}
+
+TEST(DxfReader, DamagedSamplesEndInAnErrorOrADrawing) {
+    SKIP_WITHOUT_CORPUS();
+    const std::string whole = contentOf(corpusFile("drawings/entity-sampler.dxf"));
+    std::mt19937 random(1);
+    for (int round = 0; round < 20; ++round) {
+        // Changing digits mostly keeps the structure, and so gets past the scanner.
+        std::string file = whole.substr(0, whole.size() - random() % (whole.size() / 4));
+        for (int change = 0; change < 20'000; ++change)
+            if (char& character = file[random() % file.size()];
+                std::isdigit(static_cast<unsigned char>(character)))
+                character = static_cast<char>('1' + random() % 9);
+        try {
+            const std::optional<AcDbExtents> extents = Loaded(file).model().extents();
+            EXPECT_TRUE(!extents || extents->size().isFinite());
+        } catch (const dxf::ReadError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("plan.dxf: line"));
+        }
+    }
+}
+
+} // namespace
+
+} // namespace sheetwright::test
