@@ -1,0 +1,133 @@
+#include "runtime/cad/database/AcDbHyperlink.h"
+#include "runtime/cad/database/AcDbIdMapping.h"
+#include "runtime/cad/database/objects/AcDbSortentsTable.h"
+#include "runtime/cad/entities/blocks/AcDbViewport.h"
+#include "runtime/cad/entities/curves/AcDbXline.h"
+#include "tests/runtime/cad/database/DatabaseFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace sheetwright::test {
+
+using Database = DatabaseFixture;
+using testing::ElementsAre;
+
+TEST_F(Database, HandlesMayComeEarlyTwiceOrNever) {
+    const AcDbObjectId promised = database.getAcDbObjectId(AcDbHandle("2A"), true);
+    EXPECT_FALSE(promised.isValid());
+    const AcDbObjectId without = addLine(model, {}, {}).objectId();
+    const AcDbObjectId first = addLine(model, {}, {}, 0x2A).objectId();
+    const AcDbObjectId repeated = addLine(model, {}, {}, 0x2A).objectId();
+
+    EXPECT_EQ(first, promised);
+    EXPECT_EQ(without.handle().getIntoAsciiBuffer(), "2B");
+    EXPECT_EQ(database.getAcDbObjectId(repeated.handle()), repeated);
+    EXPECT_NE(repeated, first);
+    EXPECT_TRUE(database.getAcDbObjectId(AcDbHandle("2Ax")).isNull());
+}
+
+TEST_F(Database, AnIteratorSkipsErasedEntitiesAndSeesNewOnes) {
+    addLine(model, {}, {}).erase();
+    addLine(model, {}, {});
+    int count = 0;
+    for (const auto entities = model.newIterator(); !entities->done(); entities->step())
+        if (++count < 100)
+            addLine(model, {}, {});
+    EXPECT_EQ(count, 100);
+}
+
+TEST_F(Database, TheDrawOrderFollowsSortHandlesAndPutsNewEntitiesOnTop) {
+    const AcDbObjectId a = addLine(model, {}, {}, 0x10).objectId();
+    const AcDbObjectId b = addLine(model, {}, {}, 0x20).objectId();
+    const AcDbObjectId c = addLine(model, {}, {}, 0x30).objectId();
+    auto& table = *objectOf<AcDbSortentsTable>(database.addAcDbObject(std::make_unique<AcDbSortentsTable>()));
+    table.attach(model.objectId(), {{a, AcDbHandle(0x25)}});
+    EXPECT_THAT(table.getFullDrawOrder(), ElementsAre(b, a, c));
+
+    objectOf(b)->erase();
+    const AcDbObjectId d = addLine(model, {}, {}).objectId();
+    EXPECT_THAT(table.getFullDrawOrder(), ElementsAre(a, c, d));
+}
+
+TEST_F(Database, ExtentsFollowNestedBlocksAndSurviveCyclesAndEndlessLines) {
+    AcDbBlockTableRecord& inner = block(u"inner");
+    addLine(inner, {0, 0, 0}, {10, 10, 0});
+    addReference(inner, inner);
+    addReference(block(u"outer"), inner);
+    const AcDbBlockReference& reference = addReference(model, block(u"outer"));
+    EXPECT_EQ(reference.getGeomExtents()->maxPoint().x, 10);
+
+    addLine(inner, {0, 0, 0}, {30, 10, 0});
+    inner.appendAcDbEntity(std::make_unique<AcDbXline>());
+    EXPECT_FALSE(reference.getGeomExtents());
+
+    layer(u"frozen").setIsFrozen(true);
+    addLine(model, {0, 0, 0}, {999, 10, 0}).setLayer(layer(u"frozen").objectId());
+    database.updateExt();
+    EXPECT_EQ(database.extmax().x, 30);
+}
+
+TEST_F(Database, PurgeLeavesTheLayersThatNothingUses) {
+    addLine(block(u"part"), {}, {}).setLayer(layer(u"used").objectId());
+    AcDbLine& erased = addLine(model, {}, {});
+    erased.setLayer(layer(u"unused").objectId());
+    erased.erase();
+    AcDbObjectIdArray ids = AcDbLayerTable::of(database).recordIds();
+    database.purge(ids);
+    EXPECT_THAT(ids, ElementsAre(layer(u"UNUSED").objectId()));
+}
+
+TEST_F(Database, ADeepCloneKeepsOrderClipsAndOverridesAndTellsReactors) {
+    struct : AcDbObjectReactor {
+        void copied(const AcDbObject&, const AcDbObject& copy) override { copyId = copy.objectId(); }
+        AcDbObjectId copyId;
+    } reactor;
+    AcDbBlockTableRecord& sheet = block(u"*Paper_Space");
+    addLayout(sheet);
+    const AcDbObjectId clipId = addLine(sheet, {}, {}).objectId();
+    auto& viewport = *objectOf<AcDbViewport>(sheet.appendAcDbEntity(std::make_unique<AcDbViewport>()));
+    viewport.setNonRectClipEntityId(clipId);
+    viewport.addReactor(&reactor);
+    layer(u"walls").editOverrides(viewport.objectId()).color = AcCmEntityColor::fromIndex(3);
+
+    AcDbIdMapping mapping;
+    database.deepCloneObjects({viewport.objectId(), clipId}, sheet.objectId(), mapping);
+
+    EXPECT_THAT(sheet.entityIds(),
+                ElementsAre(clipId, viewport.objectId(), reactor.copyId, mapping.translate(clipId)));
+    EXPECT_EQ(objectOf<AcDbViewport>(reactor.copyId)->nonRectClipEntityId(), sheet.entityIds().back());
+    EXPECT_TRUE(objectOf(reactor.copyId)->reactors().empty());
+    EXPECT_EQ(layer(u"walls").color(reactor.copyId).colorIndex(), 3);
+    EXPECT_EQ(layer(u"walls").color().colorIndex(), 7);
+}
+
+TEST_F(Database, HyperlinksComeFromExtendedData) {
+    AcDbLine& line = addLine(model, {}, {});
+    const auto* links = AcDbEntityHyperlinkPE::cast(line.queryX(AcDbEntityHyperlinkPE::desc()));
+    EXPECT_EQ(links->getHyperlinkCollection(line, false, false), nullptr);
+
+    line.setXData({{1001, u"PE_URL"},
+                   {1000, u"site.dwg"},
+                   {1002, u"{"},
+                   {1000, u"The site"},
+                   {1000, u",Sheet 2"},
+                   {1002, u"{"},
+                   {1071, std::int64_t{1}},
+                   {1002, u"}"},
+                   {1002, u"}"},
+                   {1001, u"OTHER"},
+                   {1000, u"x"}});
+    const auto found = links->getHyperlinkCollection(line, false, false);
+    ASSERT_EQ(found->size(), 1u);
+    EXPECT_EQ(found->front().name, u"site.dwg");
+    EXPECT_EQ(found->front().subLocation, u",Sheet 2");
+}
+
+TEST(AcDbDate, CountsItsFractionFromMidnight) {
+    const AcDbCalendarTime time = AcDbDate(2451544.91568287).getTime();
+    EXPECT_EQ(std::tie(time.year, time.month, time.day, time.hour, time.minute, time.second),
+              std::tuple(1999, 12, 31, 21, 58, 35));
+    EXPECT_EQ(AcDbDate(1e300).getTime().year, 1970);
+}
+
+} // namespace sheetwright::test

@@ -1,0 +1,158 @@
+#include "runtime/cad/database/AcDbIdMapping.h"
+#include "runtime/cad/database/AcTransactionManager.h"
+#include "runtime/cad/database/ObjectStore.h"
+#include "runtime/cad/database/layouts/AcDbPlotSettingsValidator.h"
+#include "runtime/cad/database/objects/AcDbDictionary.h"
+#include "runtime/cad/database/objects/AcDbXrecord.h"
+#include "runtime/cad/database/tables/AcDbViewTableRecord.h"
+#include "runtime/cad/geometry/AcGeMatrix3d.h"
+#include "tests/runtime/cad/database/DatabaseFixture.h"
+
+#include <functional>
+#include <random>
+#include <sstream>
+
+namespace sheetwright::test {
+namespace {
+
+unsigned serial(AcDbObjectId id) {
+    return id ? id.stub()->serial : 0;
+}
+
+class Transaction : public DatabaseFixture {
+protected:
+    Transaction() {
+        for (int i = 0; i < 4; ++i)
+            addLine(model, {0, 0, 0}, {10.0 + i, 5, 0});
+        addLine(block(u"part"), {0, 0, 0}, {1, 1, 0});
+        reference = &addReference(model, block(u"part"));
+    }
+
+    /// Everything that the changes below touch, as text.
+    std::string contents() {
+        std::ostringstream out;
+        out << database.pdsize() << ' ' << database.extmax().x << ' ' << modelLayout.plotType() << '\n';
+        database.objectStore().forEachObject([&](AcDbObject& object) {
+            out << serial(object.objectId()) << ' ' << &object << ' ' << object.isErased() << ' '
+                << object.xData().size() << ' ' << serial(object.extensionDictionary());
+            describe(object, out);
+            out << '\n';
+        });
+        return out.str();
+    }
+
+    static void describe(AcDbObject& object, std::ostream& out) {
+        if (AcDbEntity* entity = AcDbEntity::cast(&object))
+            out << ' ' << serial(entity->layerId()) << ' ' << entity->colorIndex() << ' '
+                << entity->geomExtents()->maxPoint().x << ' '
+                << (entity->subentities() ? entity->subentities()->size() : 0);
+        if (const auto* table = AcDbSymbolTable::cast(&object))
+            for (const AcDbObjectId id : table->recordIds())
+                if (const auto* record = objectOf<AcDbSymbolTableRecord>(id))
+                    out << ' ' << toUtf8(record->getName()) << '=' << serial(table->getAt(record->getName()));
+        if (const auto* space = AcDbBlockTableRecord::cast(&object))
+            for (const AcDbObjectId id : space->entityIds())
+                out << ' ' << serial(id);
+        if (const auto* record = AcDbLayerTableRecord::cast(&object))
+            out << ' ' << record->isFrozen();
+        if (const auto* view = AcDbViewportTableRecord::cast(&object))
+            out << ' ' << view->height();
+        if (const auto* dictionary = AcDbDictionary::cast(&object))
+            out << ' ' << dictionary->numEntries();
+    }
+
+    int number() { return static_cast<int>(random() % 200) + 1; }
+    std::u16string name() { return fromUtf8(std::to_string(number())); }
+    AcDbEntity& anyEntity() {
+        return *AcDbEntity::cast(model.entityIds()[random() % model.entityIds().size()].stub()->object);
+    }
+
+    void changeSomething() {
+        const std::function<void()> changes[] = {
+            [&] {
+                addLine(model, {0, 0, 0}, {1.0 * number(), 1, 0});
+            },
+            [&] {
+                addLine(block(u"part"), {0, 0, 0}, {1.0 * number(), 1, 0});
+            },
+            [&] { anyEntity().erase(number() % 2 == 0); },
+            [&] { anyEntity().setLayer(layer(name()).objectId()); },
+            [&] { anyEntity().setColorIndex(number()); },
+            [&] {
+                anyEntity().transformBy(AcGeMatrix3d::translation({1.0 * number(), 0, 0}));
+            },
+            [&] {
+                anyEntity().setXData({{AcDb::kDxfRegAppName, name()}});
+            },
+            [&] { anyEntity().createExtensionDictionary(); },
+            [&] { anyEntity().swapIdWith(anyEntity().objectId()); },
+            [&] { reference->appendAttribute(std::make_unique<AcDbLine>()); },
+            [&] { layer(u"0").setIsFrozen(number() % 2 == 0); },
+            [&] { layer(name()).setName(name()); },
+            [&] { database.setPdsize(number()); },
+            [&] { database.updateExt(); },
+            [&] { objectOf<AcDbViewportTableRecord>(database.activeViewId())->setHeight(number()); },
+            [&] { AcDbPlotSettingsValidator().setPlotType(modelLayout, AcDbLayout::PlotType(number() % 5)); },
+            [&] { namedObjects().setAt(name(), std::make_unique<AcDbXrecord>()); },
+            [&] { namedObjects().remove(name()); },
+            [&] {
+                AcDbIdMapping mapping;
+                database.deepCloneObjects({anyEntity().objectId(), reference->objectId()}, model.objectId(),
+                                          mapping);
+            },
+        };
+        changes[random() % std::size(changes)]();
+    }
+
+    void changeAndAbort(int depth) {
+        const std::string before = contents();
+        ScopedTransaction transaction(database);
+        for (int i = 0; i < 30; ++i) {
+            changeSomething();
+            if (depth < 3 && i % 12 == 5)
+                changeAndAbort(depth + 1);
+        }
+        ASSERT_NE(contents(), before);
+        transaction.abort();
+        ASSERT_EQ(contents(), before);
+    }
+
+    AcDbDictionary& namedObjects() { return *objectOf<AcDbDictionary>(database.namedObjectsDictionaryId()); }
+
+    AcDbBlockReference* reference;
+    std::mt19937 random{7};
+};
+
+} // namespace
+
+TEST_F(Transaction, AnAbortUndoesAnyMixOfChangesThreeDeep) {
+    for (int round = 0; round < 10 && !HasFailure(); ++round) {
+        changeAndAbort(1);
+        changeSomething();
+    }
+    EXPECT_EQ(database.numOpenObjects(), 0u);
+}
+
+TEST_F(Transaction, WhatWasAddedNoLongerOpensButOutlivesItsOpener) {
+    ScopedTransaction transaction(database);
+    const AcDbObjectId id = addLine(model, {}, {1, 1, 0}).objectId();
+    const AcDbOpened opened = acdbOpenAcDbObject<AcDbLine>(id, AcDb::kForWrite);
+    transaction.abort();
+
+    EXPECT_EQ(acdbOpenAcDbObject(id, AcDb::kForRead, true).status, Acad::ePermanentlyErased);
+    EXPECT_EQ(opened.object->close(), Acad::eOk);
+    EXPECT_EQ(database.transactionManager().abortTransaction(), Acad::eNoActiveTransactions);
+}
+
+TEST_F(Transaction, TheCurrentLayoutSurvivesAnAbort) {
+    const AcDbObjectId sheetId = addLayout(block(u"*Paper_Space0")).objectId();
+    {
+        const ScopedTransaction transaction(database);
+        database.setCurrentLayoutId(sheetId);
+    }
+    database.setTilemode(true);
+    database.setTilemode(false);
+    EXPECT_EQ(database.currentLayoutId(), sheetId);
+}
+
+} // namespace sheetwright::test
