@@ -18,7 +18,9 @@ double distanceBetween(const Line& above, const Line& line, const MultilineText&
     const double single = spacing.exact ? (1 + 2 * kLeading) * text.height
                                         : kLeading * (above.textHeight + line.textHeight) + line.height;
     const double betweenParagraphs =
-        line.startsParagraph() ? formatted.paragraphFormats[above.paragraph->format].spaceAfter + format.spaceBefore : 0;
+        line.startsParagraph()
+            ? formatted.paragraphFormats[above.paragraph->format].spaceAfter + format.spaceBefore
+            : 0;
     return single * spacing.factor + betweenParagraphs;
 }
 
@@ -30,7 +32,8 @@ double heightLimit(const Columns& columns, std::size_t column) {
 
 std::vector<double> flowIntoColumns(const MultilineText& text, const FormattedText& formatted,
                                     std::span<Line> lines) {
-    const auto mostColumns = static_cast<std::size_t>(text.columns.count > 0 ? text.columns.count : limits::kMaxMTextColumns);
+    const auto mostColumns =
+        static_cast<std::size_t>(text.columns.count > 0 ? text.columns.count : limits::kMaxMTextColumns);
     std::vector<double> heights;
     const Line* above = nullptr;
     for (Line& line : lines) {
@@ -38,7 +41,8 @@ std::vector<double> flowIntoColumns(const MultilineText& text, const FormattedTe
             line.baseline = above->baseline - distanceBetween(*above, line, text, formatted);
             const double limit = heightLimit(text.columns, heights.size() - 1);
             const bool isFull = limit > 0 && -line.baseline > limit * (1 + 1e-6);
-            if ((isFull || (line.startsParagraph() && line.paragraph->startsColumn)) && heights.size() < mostColumns)
+            if ((isFull || (line.startsParagraph() && line.paragraph->startsColumn)) &&
+                heights.size() < mostColumns)
                 above = nullptr;
         }
         if (!above) {
@@ -46,7 +50,8 @@ std::vector<double> flowIntoColumns(const MultilineText& text, const FormattedTe
             line.baseline = -line.height;
         }
         line.column = static_cast<int>(heights.size() - 1);
-        heights.back() = std::max(heights.back(), -line.baseline);
+        const double descent = text.spacing.exact ? kLeading * text.height : line.descent;
+        heights.back() = std::max(heights.back(), descent - line.baseline);
         above = &line;
     }
     return heights;

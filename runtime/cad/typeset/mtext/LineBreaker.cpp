@@ -18,7 +18,8 @@ constexpr double kOverhang = 0.002;
 constexpr double kStandInOverhang = 0.1;
 
 bool mayNotStartLine(char32_t character) {
-    return std::u32string_view(U"、。，．：；？！）」』】》〉ー,.:;?!)").find(character) != std::u32string_view::npos;
+    return std::u32string_view(U"、。，．：；？！）」』】》〉ー,.:;?!)").find(character) !=
+           std::u32string_view::npos;
 }
 
 class LineBreaker {
@@ -60,7 +61,10 @@ private:
         }
         const Glyph& glyph = font.glyphOf(token.value);
         const double scale = format.height * (font.isVertical() ? 1 : format.widthFactor);
-        return {.advance = glyph.advance * scale * format.tracking, .reach = glyph.reach * scale, .height = format.height};
+        return {.advance = glyph.advance * scale * format.tracking,
+                .reach = glyph.reach * scale,
+                .height = format.height,
+                .descent = font.isVertical() ? 0 : std::max(-glyph.ink.minPoint().y, 0.0) * format.height};
     }
 
     void breakParagraph(const Paragraph& paragraph) {
@@ -116,8 +120,8 @@ private:
             return false;
         if (before.isSpace() || before.kind == Token::Kind::Tab)
             return true;
-        return token.kind == Token::Kind::Character && (isIdeograph(before.value) || isIdeograph(token.value)) &&
-               !mayNotStartLine(token.value);
+        return token.kind == Token::Kind::Character &&
+               (isIdeograph(before.value) || isIdeograph(token.value)) && !mayNotStartLine(token.value);
     }
 
     /// Where the text after the tab at the line's end starts.
@@ -140,7 +144,8 @@ private:
         double width = 0;
         for (std::size_t index = line.end + 1; index != line.paragraph->end; ++index) {
             const Token& token = tokens_[index];
-            const bool isSeparator = token.kind == Token::Kind::Character && (token.value == U'.' || token.value == U',');
+            const bool isSeparator =
+                token.kind == Token::Kind::Character && (token.value == U'.' || token.value == U',');
             if (token.kind == Token::Kind::Tab || (kind == TabStop::Kind::Decimal && isSeparator))
                 break;
             width += result_.tokens[index].advance;
@@ -152,8 +157,10 @@ private:
         if (line.begin == line.end)
             line.height = line.textHeight = line.paragraph->finalHeight;
         for (std::size_t index = line.begin; index != line.end; ++index) {
+            line.descent = std::max(line.descent, result_.tokens[index].descent);
             line.height = std::max(line.height, result_.tokens[index].height);
-            line.textHeight = std::max(line.textHeight, formatted_.characterFormats[tokens_[index].format].height);
+            line.textHeight =
+                std::max(line.textHeight, formatted_.characterFormats[tokens_[index].format].height);
         }
     }
 
@@ -162,7 +169,8 @@ private:
         if (alignment == Alignment::Center || alignment == Alignment::Right) {
             for (std::size_t index = line.begin; index != line.end; ++index)
                 result_.tokens[index].x += alignment == Alignment::Center ? room / 2 : room;
-        } else if (alignment == Alignment::Distributed || (alignment == Alignment::Justified && !line.endsParagraph())) {
+        } else if (alignment == Alignment::Distributed ||
+                   (alignment == Alignment::Justified && !line.endsParagraph())) {
             stretch(line, room, alignment == Alignment::Distributed);
         }
     }

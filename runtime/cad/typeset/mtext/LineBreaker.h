@@ -16,6 +16,7 @@ struct PlacedToken {
     double advance = 0;
     double reach = 0; ///< how much of the advance counts at the end of a line
     double height = 0;
+    double descent = 0;    ///< of its ink
     bool detached = false; ///< the line was stretched before it
 };
 
@@ -26,6 +27,7 @@ struct Line {
     double right = 0;      ///< where its last visible token ends
     double height = 0;     ///< of its tallest token
     double textHeight = 0; ///< the same, without the stacks
+    double descent = 0;
 
     // Set when the lines are put into columns.
     int column = 0;

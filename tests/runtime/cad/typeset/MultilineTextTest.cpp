@@ -33,6 +33,7 @@ TEST(MultilineText, PlacesItsLines) {
     const std::pair<Entity, std::string> cases[] = {
         {note(R"(H\PH^J\PH)"), "[H]0,-21 [H]0,-56 [H]0,-126"},
         {note(R"(H\PHH)", {{71, 5}}), "[H]-8,7 [HH]-19,-28"},
+        {note("Hp", {{71, 7}}), "[Hp]0,7"},
         {note("H", {{71, 9}, {50, 90.0}}), "[H]0,-16"},
         {note("H H HH HHHHHHH H", wide), "[H H]0,-21 [HH]0,-56 [HHHHHHH]0,-91 [H]0,-126"},
         {note(R"(H\~H\~HH HH)", wide), "[H\u00A0H\u00A0HH]0,-21 [HH]0,-56"},
