@@ -3,6 +3,8 @@
 #pragma once
 
 #include "module/conversion/ProgressReporter.h"
+#include "module/conversion/pages/DrawingState.h"
+#include "module/conversion/pages/RouteChoice.h"
 #include "module/conversion/settings/PdfInteractor.h"
 #include "module/platform/ui/ConversionJobRecord.h"
 #include "runtime/cad/rx/AcDbObjectId.h"
@@ -60,6 +62,11 @@ public:
     /// The viewport being drawn and the layers frozen in it; null and empty in paper space.
     const AcDbViewport* currentViewport = nullptr;
     AcDbObjectIdArray frozenLayers;
+
+    RouteScan routeScan;
+    ViewportStates viewportStates;
+    /// Whether the plot route has turned the choice of layers into their plottable flags.
+    bool layerSelectionApplied = false;
 };
 
 /// Null between commands.

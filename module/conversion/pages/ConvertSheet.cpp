@@ -1,0 +1,80 @@
+#include "module/conversion/pages/ConvertSheet.h"
+
+#include "module/capture/draw/PdfGiWorldDraw.h"
+#include "module/conversion/PDFCreator.h"
+#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/Measures.h"
+#include "module/conversion/pages/PieceInfo.h"
+#include "module/conversion/pages/RouteChoice.h"
+#include "module/conversion/pages/SheetDrawing.h"
+#include "module/platform/HostAutomation.h"
+#include "module/platform/folium/FoliumTables.h"
+#include "module/platform/ui/WTavenorPlotscribeX.h"
+#include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/cad/database/AcDbHostApplicationServices.h"
+#include "runtime/system/Diagnostics.h"
+#include "runtime/system/Path.h"
+#include "runtime/system/Text.h"
+
+#include <fmt/core.h>
+
+namespace sheetwright {
+namespace {
+
+void loadPlotStyles(PdfGiContext& context, const LayoutPageSetup& setup) {
+    context.plotStyleInUse = setup.plotPlotStyles;
+    if (!setup.plotPlotStyles)
+        return;
+
+    const std::optional<std::u16string> found = acdbHostApplicationServices()->findFile(
+        setup.styleSheetName, AcDbHostApplicationServices::kPlotStyleFile, setup.database);
+    if (!context.loadPlotStyleTable(found.value_or(joinPath(GetHostPlotStyleFolder(), setup.styleSheetName))))
+        warnOnce(fmt::format("plot style table \"{}\" {}, plotting without it", toUtf8(setup.styleSheetName),
+                             found ? "cannot be read" : "not found"));
+}
+
+void beginPage(PdfGiWorldDraw& draw, folium::Page* page, const LayoutPageSetup& setup) {
+    loadPlotStyles(draw.context(), setup);
+    draw.setIsolines(setup.database->isolines());
+    draw.geometry().setPageTransform(setup.pageTransform);
+    draw.geometry().beginPage(page);
+    draw.subEntityTraits().setUseEntityTransparency(setup.plotTransparency);
+    draw.subEntityTraits().setOpacityUncapped(!setup.mergeLines);
+}
+
+void finishPage(folium::Page* page, const LayoutPageSetup& setup) {
+    if (!WTavenorPlotscribeX().settings().omitMeasures())
+        WriteViewportMeasures(page, setup);
+    // A quarter turn is in the paper's size already; what is left of 180 and 270 degrees is upside down.
+    if (setup.plotRotation > AcDbPlotSettings::k90degrees)
+        DocTree.setPageRotate(page, 180);
+    if (setup.userUnit != 1)
+        DocTree.setPageUserUnit(page, setup.userUnit);
+    WritePagePieceInfo(page, setup);
+}
+
+ConversionResult drawPage(PDFCreator& creator, const LayoutPageSetup& setup, folium::Document* document) {
+    const AcDbExtents2d paper = setup.paper.box();
+    folium::Page* page =
+        DocTree.createPage(document, folium::kAfterLastPage, {0, 0, paper.width(), paper.height()});
+
+    beginPage(*CurrentPdfGiWorldDraw, page, setup);
+    const bool isComplete = DrawSheet(creator, setup);
+    CurrentPdfGiWorldDraw->commitContent();
+    if (!isComplete)
+        return ConversionResult::Cancelled;
+
+    finishPage(page, setup);
+    return ConversionResult::Success;
+}
+
+} // namespace
+
+ConversionResult ConvertSheet(PDFCreator& creator, const LayoutPageSetup& setup, folium::Document* document) {
+    creator.viewportStates.record(setup);
+    if (NeedsPrintRoute(creator, setup))
+        warnOnce("a layout that asks to be plotted is drawn entity by entity");
+    return drawPage(creator, setup, document);
+}
+
+} // namespace sheetwright

@@ -1,0 +1,166 @@
+#include "tests/support/Convert.h"
+
+namespace sheetwright::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const Box kMargins{{5, 10}, {15, 20}};
+
+struct PlotCase {
+    const char* name;
+    PageSetup page;
+    Point size;  ///< Of the page, in millimetres, like the next two.
+    Point start; ///< Where the line from (20, 10) to (120, 60) lands.
+    Point end;
+};
+
+void expectLineOn(const Page& page, const PlotCase& expected) {
+    SCOPED_TRACE(expected.name);
+    EXPECT_THAT(page.mediaBox().max, IsAt(paper(expected.size.x, expected.size.y)));
+    ASSERT_EQ(page.subpaths().size(), 1U);
+    EXPECT_THAT(page.subpaths()[0].points, ElementsAre(IsAt(paper(expected.start.x, expected.start.y)),
+                                                       IsAt(paper(expected.end.x, expected.end.y))));
+    EXPECT_EQ(page.object().hasKey("/Rotate"), expected.page.quarterTurns > 1);
+}
+
+Drawing withDetailView() {
+    return Drawing{}.record("VIEW", "Detail",
+                            {{70, 0}, {40, 100.0}, {10, 110.0}, {20, 50.0}, {41, 200.0}, {31, 1.0}});
+}
+
+} // namespace
+
+TEST(PageSetup, ALineOfTheModelLandsWhereThePlotSettingsPutIt) {
+    const Box window{{10, 0}, {210, 100}};
+    const PlotCase cases[] = {
+        {"window",
+         {.margins = kMargins, .origin = {3, 4}, .window = window},
+         {420, 297},
+         {18, 24},
+         {118, 74}},
+        {"centred", {.window = window, .scale = 2, .centred = true}, {420, 297}, {30, 68.5}, {230, 168.5}},
+        {"a quarter turn",
+         {.margins = kMargins, .origin = {3, 4}, .quarterTurns = 1, .window = window},
+         {297, 420},
+         {24, 18},
+         {124, 68}},
+        {"upside down", {.quarterTurns = 2, .window = window}, {420, 297}, {10, 10}, {110, 60}},
+        {"three quarters", {.quarterTurns = 3, .window = window}, {297, 420}, {10, 10}, {110, 60}},
+        {"inches",
+         {.window = window, .inches = true, .scale = 0.05},
+         {420, 297},
+         {12.7, 12.7},
+         {139.7, 76.2}},
+        {"extents, fitted",
+         {.margins = kMargins, .area = PlotArea::Extents, .scale = 0},
+         {420, 297},
+         {5, 10},
+         {405, 210}},
+        {"limits", {.area = PlotArea::Limits}, {420, 297}, {30, 30}, {130, 80}},
+        {"display", {.area = PlotArea::Display, .scale = 2}, {420, 297}, {0, 0}, {200, 100}},
+        {"named view", {.area = PlotArea::View, .viewName = "detail"}, {420, 297}, {10, 10}, {110, 60}},
+        {"layout, which the model has not", {.area = PlotArea::Layout}, {420, 297}, {0, 0}, {420, 210}}};
+    for (const PlotCase& plot : cases) {
+        Drawing drawing = withDetailView().modelPage(plot.page).add(line({20, 10}, {120, 60}));
+        drawing.variable("$LIMMIN", {{10, -10.0}, {20, -20.0}})
+            .variable("$LIMMAX", {{10, 200.0}, {20, 200.0}});
+        expectLineOn(convert(drawing).page(0), plot);
+    }
+}
+
+TEST(PageSetup, ALineOnASheetLandsWhereThePlotSettingsPutIt) {
+    const PlotCase cases[] = {
+        {"layout",
+         {.margins = kMargins, .origin = {3, 4}, .area = PlotArea::Layout},
+         {420, 297},
+         {28, 24},
+         {128, 74}},
+        {"a quarter turn",
+         {.margins = kMargins, .origin = {3, 4}, .quarterTurns = 1, .area = PlotArea::Layout},
+         {297, 420},
+         {34, 18},
+         {134, 68}},
+        {"inches",
+         {.area = PlotArea::Layout, .inches = true, .scale = 0.1},
+         {420, 297},
+         {50.8, 25.4},
+         {304.8, 152.4}},
+        {"extents",
+         {.margins = kMargins, .origin = {3, 4}, .area = PlotArea::Extents, .scale = 2},
+         {420, 297},
+         {8, 14},
+         {208, 114}},
+        {"extents, centred",
+         {.area = PlotArea::Extents, .centred = true},
+         {420, 297},
+         {160, 123.5},
+         {260, 173.5}},
+        {"window",
+         {.margins = kMargins, .origin = {3, 4}, .window = {{10, 0}, {210, 100}}},
+         {420, 297},
+         {18, 24},
+         {118, 74}},
+        {"display", {.area = PlotArea::Display, .scale = 0.5}, {420, 297}, {10, 5}, {60, 30}},
+        {"named view", {.area = PlotArea::View, .viewName = "Detail"}, {420, 297}, {10, 10}, {110, 60}}};
+    for (const PlotCase& plot : cases)
+        expectLineOn(
+            convert(withDetailView().layout("Sheet", {line({20, 10}, {120, 60})}, plot.page), {"--no-model"})
+                .page(0),
+            plot);
+}
+
+TEST(PageSetup, ACentredWindowIsClippedToItself) {
+    const Pdf pdf = convert(
+        Drawing{}.modelPage({.window = {{-50, -50}, {50, 50}}, .centred = true}).add(solid(square(400))));
+    const Box ink = pdf.page(0).picture().inkBounds();
+    EXPECT_THAT(ink.min, IsWithin(2, model(-50, -50)));
+    EXPECT_THAT(ink.max, IsWithin(2, model(50, 50)));
+}
+
+TEST(PageSetup, AnOversizedPaperGetsAUserUnit) {
+    const PageSetup page{.width = 10160,
+                         .height = 3000,
+                         .margins = kMargins,
+                         .origin = {3, 4},
+                         .window = {{0, 0}, {9000, 2000}}};
+    const Pdf pdf = convert(Drawing{}.modelPage(page).add(line({20, 10}, {120, 60}).lineWeight(100)));
+    expectLineOn(pdf.page(0), {"halved", page, {5080, 1500}, {14, 12}, {64, 37}});
+    EXPECT_EQ(pdf.page(0).object().getKey("/UserUnit").getNumericValue(), 2);
+    EXPECT_NEAR(pdf.page(0).paths()[0].lineWidth, kPointsPerMillimetre / 2, 0.01);
+}
+
+TEST(PageSetup, ADrawingThatNobodySetUpFillsItsPage) {
+    Drawing drawing = Drawing{}.modelPage({.width = 0, .height = 0, .area = PlotArea::Layout, .device = ""});
+    drawing.variable("$EXTMIN", pointTags(10, {0, 0})).variable("$EXTMAX", pointTags(10, {1, 1}));
+    drawing.record("VPORT", "*Active",
+                   {{70, 0}, {12, -9000.0}, {22, 400.0}, {40, 3.0}, {41, 1.5}, {36, 1.0}});
+    const Pdf pdf =
+        convert(drawing.add(closedPolyline({{1000, 1000}, {5200, 1000}, {5200, 3900}, {1000, 3900}})));
+
+    const Box ink = pdf.page(0).picture().inkBounds();
+    EXPECT_GT(ink.width(), 0.95 * pdf.page(0).mediaBox().width());
+    EXPECT_GT(ink.height(), 0.9 * pdf.page(0).mediaBox().height());
+    EXPECT_THAT(ink.centre(), IsWithin(2, pdf.page(0).mediaBox().centre()));
+}
+
+TEST(PageSetup, ASingleLevelLineIsNotClippedAway) {
+    const Pdf pdf = convert(
+        Drawing{}.modelPage({.area = PlotArea::Extents, .centred = true}).add(line({0, 0}, {100, 0})));
+    EXPECT_TRUE(pdf.page(0).hasInkAt(model(0, 0)));
+}
+
+TEST(PageSetup, OnlyTheLastComponentOfAPlotStyleTableCounts) {
+    const Drawing drawing = Drawing{}.add(line({0, 0}, {100, 0}).colour(1));
+    for (const char* table : {"C:\\Styles\\monochrome.ctb", "../../monochrome.ctb"})
+        EXPECT_EQ(
+            convert(Drawing(drawing).modelPage({.plotStyleTable = table})).page(0).paths()[0].strokeColour,
+            kBlack);
+
+    const Pdf pdf = convert(Drawing(drawing).modelPage({.plotStyleTable = "../absent.ctb"}));
+    EXPECT_EQ(pdf.page(0).paths()[0].strokeColour, kRed);
+    EXPECT_THAT(pdf.messages, HasSubstr("\"absent.ctb\" not found"));
+}
+
+} // namespace sheetwright::test
