@@ -5,7 +5,7 @@
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/PdfObjects.h"
 #include "runtime/system/TempFolder.h"
-#include "tests/support/FoliumFixture.h"
+#include "tests/support/InstallFolium.h"
 
 #include <benchmark/benchmark.h>
 #include <zlib.h>

@@ -5,11 +5,8 @@
 #include "module/platform/folium/FoliumFrame.h"
 #include "module/platform/folium/FoliumSession.h"
 #include "module/platform/folium/FoliumTables.h"
-#include "runtime/engines/EngineLibraries.h"
-#include "runtime/folium/FoliumLibrary.h"
-#include "runtime/system/Registry.h"
-#include "runtime/system/RegistryKeys.h"
 #include "tests/support/Files.h"
+#include "tests/support/InstallFolium.h"
 #include "tests/support/Pdf.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +14,6 @@
 #include <optional>
 
 namespace sheetwright::test {
-
-inline void installFolium() {
-    engines::registerLibraries();
-    folium::registerFoliumLibrary();
-    registry().setText(RegistryRoot::LocalMachine, kConverterInstallKey, u"", u"/converter");
-}
 
 class FoliumFixture : public testing::Test {
 protected:
