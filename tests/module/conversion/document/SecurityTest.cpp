@@ -14,8 +14,6 @@ namespace {
 /// Wants a long key and password, and allows only low-resolution printing, commenting and copying.
 class Client : public ComObject<IUiSecuritySettings> {
 public:
-    Variant Invoke(DispId, InvokeKind, DispatchArguments) override { throw ComError(E_NOINTERFACE); }
-
     KeyLength keyLength() override { return keyLength_; }
     void setKeyLength(KeyLength length) override { keyLength_ = length; }
     bool requireOpenPassword() override { return true; }
