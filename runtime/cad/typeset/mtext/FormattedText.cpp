@@ -7,6 +7,7 @@
 #include "runtime/system/Limits.h"
 
 #include <algorithm>
+#include <span>
 
 namespace sheetwright::typeset {
 
@@ -16,7 +17,8 @@ constexpr char32_t kNoBreakSpace = 0xA0;
 
 class ContentsParser {
 public:
-    ContentsParser(const MultilineText& text, const AcGiTextStyle& style) : text_(text), rest_(text.contents) {
+    ContentsParser(const MultilineText& text, const AcGiTextStyle& style)
+        : text_(text), rest_(text.contents) {
         addFont(style);
         format_.height = text.height;
         format_.widthFactor = style.xScale;
