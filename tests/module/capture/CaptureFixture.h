@@ -7,6 +7,7 @@
 #include "module/conversion/PDFCreator.h"
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/entities/curves/AcDbLine.h"
+#include "runtime/ui/Server.h"
 #include "tests/support/FoliumFixture.h"
 
 namespace sheetwright::test {
@@ -44,6 +45,7 @@ protected:
         return save();
     }
 
+    const ui::Server server;
     AcDbDatabase database;
 };
 
