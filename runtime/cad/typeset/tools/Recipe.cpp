@@ -66,7 +66,8 @@ Stroke readArc(Words& words) {
     return stroke;
 }
 
-void addStrokes(std::vector<Stroke>& to, std::vector<Stroke> strokes, AcGePoint2d shift, AcGePoint2d scale = {1, 1}) {
+void addStrokes(std::vector<Stroke>& to, std::vector<Stroke> strokes, AcGePoint2d shift,
+                AcGePoint2d scale = {1, 1}) {
     for (Stroke& stroke : strokes) {
         for (AcGePoint2d& point : stroke)
             point = {point.x * scale.x + shift.x, point.y * scale.y + shift.y};
@@ -90,6 +91,15 @@ StrokeGlyph shrunk(const StrokeGlyph& capital) {
     return small;
 }
 
+StrokeGlyph upright(StrokeGlyph glyph) {
+    constexpr double kSlant = 0.24;
+    for (Stroke& stroke : glyph.strokes) {
+        for (AcGePoint2d& point : stroke)
+            point.x -= kSlant * (point.y - kSmallLetterHeight / 2.0);
+    }
+    return glyph;
+}
+
 class Recipe {
 public:
     explicit Recipe(std::string hersheyFolder) : hersheyFolder_(std::move(hersheyFolder)) {}
@@ -105,6 +115,8 @@ public:
             drawGlyph(words);
         else if (verb == "same")
             derive(words, [](const StrokeGlyph& glyph) { return glyph; });
+        else if (verb == "upright")
+            derive(words, upright);
         else if (verb == "small")
             derive(words, shrunk);
         else if (verb == "above" || verb == "below")
