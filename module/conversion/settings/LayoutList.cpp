@@ -1,5 +1,6 @@
 #include "module/conversion/settings/LayoutList.h"
 
+#include "module/conversion/pages/LayoutHelpers.h"
 #include "module/platform/holders/AcSharedPtr.h"
 #include "module/platform/holders/AcSmartPtr.h"
 #include "runtime/cad/database/AcDbDatabase.h"
@@ -26,7 +27,8 @@ AcDbObjectIdArray CollectLayoutsInTabOrder(const AcDbDatabase& database, ModelLa
     const AcSmartPtr<AcDbDictionary> dictionary(database.layoutDictionaryId());
     for (const CountedIterator<AcDbDictionaryIterator> entry(*dictionary); !entry->done(); entry->next()) {
         const AcSmartPtr<AcDbLayout> layout(entry->objectId());
-        if (layout && (layout->getTabOrder() == kModelTabOrder ? model == ModelLayout::Include : layoutHasEntities(*layout)))
+        if (layout && (layout->getTabOrder() == kModelTabOrder ? model == ModelLayout::Include
+                                                               : layoutHasEntities(*layout)))
             byTabOrder[layout->getTabOrder()] = entry->objectId();
     }
     AcDbObjectIdArray ids;
@@ -38,13 +40,8 @@ AcDbObjectIdArray CollectLayoutsInTabOrder(const AcDbDatabase& database, ModelLa
 std::vector<LayoutRecord> BuildLayoutRecords(const AcDbDatabase& database) {
     std::vector<LayoutRecord> records;
     for (const AcDbObjectId id : CollectLayoutsInTabOrder(database, ModelLayout::Include))
-        records.push_back({.name = LayoutNameById(id), .title = LayoutNameById(id)});
+        records.push_back({.name = LayoutName(id), .title = LayoutName(id)});
     return records;
-}
-
-std::u16string LayoutNameById(AcDbObjectId layoutId) {
-    const AcSmartPtr<AcDbLayout> layout(layoutId);
-    return layout ? layout->getLayoutName() : u"";
 }
 
 AcDbObjectId LayoutIdByName(const AcDbDatabase& database, std::u16string_view name) {

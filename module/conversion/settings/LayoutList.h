@@ -18,8 +18,7 @@ AcDbObjectIdArray CollectLayoutsInTabOrder(const AcDbDatabase& database, ModelLa
 /// The same layouts with the model, each selected and titled with its name.
 std::vector<LayoutRecord> BuildLayoutRecords(const AcDbDatabase& database);
 
-/// Empty, or null, when there is no such layout.
-std::u16string LayoutNameById(AcDbObjectId layoutId);
+/// Null when there is no such layout.
 AcDbObjectId LayoutIdByName(const AcDbDatabase& database, std::u16string_view name);
 
 } // namespace sheetwright

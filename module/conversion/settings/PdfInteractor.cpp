@@ -1,6 +1,7 @@
 #include "module/conversion/settings/PdfInteractor.h"
 
 #include "module/conversion/document/PdfText.h"
+#include "module/conversion/pages/LayoutHelpers.h"
 #include "module/conversion/settings/LayerLists.h"
 #include "module/conversion/settings/LayoutList.h"
 #include "module/conversion/settings/OutputPath.h"
@@ -49,10 +50,11 @@ ConversionResult PdfInteractor::exchangeSettings(AcDbDatabase& database) {
     }
     if (layoutIds.empty())
         return ConversionResult::NothingChosen;
-    return resolveOutputPath(layoutIds.size() == 1 ? u"-" + LayoutNameById(layoutIds.front()) : u"");
+    return resolveOutputPath(layoutIds.size() == 1 ? u"-" + LayoutName(layoutIds.front()) : u"");
 }
 
-ConversionResult PdfInteractor::exchangeWithCaller(AcDbDatabase& database, const WTavenorPlotscribeX& server) {
+ConversionResult PdfInteractor::exchangeWithCaller(AcDbDatabase& database,
+                                                   const WTavenorPlotscribeX& server) {
     const ConversionResult result = resolveOutputPath();
 
     layersRequested = server.settings().layerSelectionMode() == LayerSelectionMode::All;
@@ -63,7 +65,8 @@ ConversionResult PdfInteractor::exchangeWithCaller(AcDbDatabase& database, const
 
     // There is no dialog to choose layouts in.
     const LayoutScope scope = server.settings().layoutScope();
-    if (layoutIds.empty() && !collectLayouts(database, scope == LayoutScope::Dialog ? LayoutScope::All : scope, server))
+    if (layoutIds.empty() &&
+        !collectLayouts(database, scope == LayoutScope::Dialog ? LayoutScope::All : scope, server))
         return ConversionResult::NothingChosen;
     return result;
 }
@@ -73,13 +76,15 @@ bool PdfInteractor::exchangeWithUser(AcDbDatabase& database, const WTavenorPlots
     return collectLayouts(database, scope, server) && runConversionDialog(database, scope, server);
 }
 
-bool PdfInteractor::collectLayouts(AcDbDatabase& database, LayoutScope scope, const WTavenorPlotscribeX& server) {
+bool PdfInteractor::collectLayouts(AcDbDatabase& database, LayoutScope scope,
+                                   const WTavenorPlotscribeX& server) {
     if (scope == LayoutScope::Current && database.currentLayoutId())
         layoutIds = {database.currentLayoutId()};
     if (scope != LayoutScope::All)
         return true;
 
-    layoutIds = CollectLayoutsInTabOrder(database, server.settings().omitModelLayout() ? ModelLayout::Omit : ModelLayout::Include);
+    layoutIds = CollectLayoutsInTabOrder(
+        database, server.settings().omitModelLayout() ? ModelLayout::Omit : ModelLayout::Include);
     if (layoutIds.empty() && automation)
         layoutIds = CollectLayoutsInTabOrder(database, ModelLayout::Include);
     if (layoutIds.empty())
@@ -87,7 +92,8 @@ bool PdfInteractor::collectLayouts(AcDbDatabase& database, LayoutScope scope, co
     return !layoutIds.empty();
 }
 
-bool PdfInteractor::runConversionDialog(AcDbDatabase& database, LayoutScope scope, const WTavenorPlotscribeX& server) {
+bool PdfInteractor::runConversionDialog(AcDbDatabase& database, LayoutScope scope,
+                                        const WTavenorPlotscribeX& server) {
     const LayerSelectionMode layerMode = server.settings().layerSelectionMode();
     ConversionDialogArguments arguments;
     if (scope == LayoutScope::Dialog)
@@ -112,8 +118,9 @@ bool PdfInteractor::runConversionDialog(AcDbDatabase& database, LayoutScope scop
 
     if (scope == LayoutScope::Dialog)
         applyLayoutSelection(database, arguments.layoutSelection);
-    layersRequested = layerMode == LayerSelectionMode::Dialog ? answer != ui::ConversionDialogResult::ConvertWithoutLayers
-                                                              : layerMode != LayerSelectionMode::None;
+    layersRequested = layerMode == LayerSelectionMode::Dialog
+                          ? answer != ui::ConversionDialogResult::ConvertWithoutLayers
+                          : layerMode != LayerSelectionMode::None;
     return true;
 }
 
@@ -124,7 +131,8 @@ void PdfInteractor::applyLayoutSelection(AcDbDatabase& database, const Variant& 
     layoutIds.clear();
     layoutTitles_.clear();
     for (const LayoutRecord& record : *records) {
-        if (const AcDbObjectId id = record.selected ? LayoutIdByName(database, record.name) : AcDbObjectId()) {
+        if (const AcDbObjectId id =
+                record.selected ? LayoutIdByName(database, record.name) : AcDbObjectId()) {
             layoutIds.push_back(id);
             layoutTitles_[id] = record.title;
         }
@@ -140,7 +148,9 @@ ConversionResult PdfInteractor::resolveOutputPath(std::u16string_view suffix) {
                                        .folder = batchOutputFolder,
                                        .suffix = suffix,
                                        .useJobControl = automation,
-                                       .confirmation = !batchPrepared ? ByUser : batchAsksNames ? InBatchWindow : None});
+                                       .confirmation = !batchPrepared   ? ByUser
+                                                       : batchAsksNames ? InBatchWindow
+                                                                        : None});
     if (outputPath.empty())
         return ConversionResult::NoOutputPath;
     if (isSameFile(outputPath, drawingFileName))
@@ -157,7 +167,7 @@ void PdfInteractor::storeSettingsInDrawing(AcDbDatabase& database) const {
 
 std::string PdfInteractor::layoutTitleAsPdfText(AcDbObjectId layoutId) const {
     const auto title = layoutTitles_.find(layoutId);
-    return WideToPdfText(title == layoutTitles_.end() ? LayoutNameById(layoutId) : title->second);
+    return WideToPdfText(title == layoutTitles_.end() ? LayoutName(layoutId) : title->second);
 }
 
 std::vector<std::u16string> PdfInteractor::chosenLayerNames() const {
