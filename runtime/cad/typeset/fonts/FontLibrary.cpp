@@ -83,8 +83,8 @@ Font::Source selectSource(const AcGiTextStyle& style) {
     if (auto source = findSource(style, style.vertical))
         return *source;
 
-    const AcGiTextStyle alternate{.fileName = acdbHostApplicationServices()->getAlternateFontName(),
-                                  .bigFontFileName = style.bigFontFileName};
+    AcGiTextStyle alternate{.bigFontFileName = style.bigFontFileName};
+    setFontFile(alternate, acdbHostApplicationServices()->getAlternateFontName());
     auto source = findSource(alternate, style.vertical);
     if (!source)
         source = findSource(textStyleOrStandard({}), style.vertical);
