@@ -114,7 +114,7 @@ void insertItem(Node array, int position, const Node& item) {
 
 void setStreamData(Node stream, std::string_view data, const Node& filter) {
     const auto buffer = std::make_shared<Buffer>(data.size());
-    std::copy(data.begin(), data.end(), buffer->getBuffer());
+    std::copy(data.begin(), data.end(), reinterpret_cast<char*>(buffer->getBuffer()));
     stream.replaceStreamData(buffer, filter, Node::newNull());
 }
 
