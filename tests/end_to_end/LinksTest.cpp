@@ -8,6 +8,7 @@ namespace {
 
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::MatchesRegex;
 using Links = std::vector<QPDFObjectHandle>;
 
 Entity linked(const Entity& entity, const std::string& target, const std::string& subLocation = {}) {
@@ -45,15 +46,17 @@ TEST(Links, LeadToTheWebToFilesAndToLayouts) {
         Drawing{}
             .layer("Walls")
             .layout("Sheet", {circle({50, 50}, 5)})
-            .addAll({linkedCircle("https://example.org/план").on("Walls"), linkedCircle("Docs\\Ведомость.txt"),
-                     linkedCircle("\\\\server\\share\\a.dwg"), linkedCircle("", ",sheet")});
+            .addAll({linkedCircle("https://example.org/план").on("Walls"),
+                     linkedCircle("Docs\\Ведомость.txt"), linkedCircle("\\\\server\\share\\a.dwg"),
+                     linkedCircle("", ",sheet")});
     const Pdf pdf = convert(drawing);
     Links links = linksOf(pdf);
     ASSERT_EQ(links.size(), 4U);
     expectBox(links[0], model(-10, -10), model(10, 10));
     EXPECT_EQ(addressOf(links[0]), "https://example.org/план");
     EXPECT_EQ(links[0].getKey("/OC").getKey("/Name").getUTF8Value(), "Walls");
-    EXPECT_EQ(fileOf(links[1]), "Docs/Ведомость.txt");
+    // The PDF is written into a folder beside the drawing's.
+    EXPECT_THAT(fileOf(links[1]), MatchesRegex("\\.\\./[^/]+/Docs/Ведомость\\.txt"));
     EXPECT_EQ(fileOf(links[2]), "/server/share/a.dwg");
     EXPECT_TRUE(links[3].getKey("/A").getKey("/D").getArrayItem(0).isSameObjectAs(pdf.page(1).object()));
 
@@ -80,20 +83,23 @@ TEST(Links, FollowTheHyperlinkBase) {
 }
 
 TEST(Links, CoverEveryPlacementOfABlock) {
-    const Links links = linksOf(convert(Drawing{}
-                                            .block("Inner", {linkedCircle("https://example.org")})
-                                            .block("Outer", {insert("Inner")})
-                                            .addAll({insert("Outer"), insert("Outer", {{100, 0}, 90})})));
+    const Pdf pdf = convert(Drawing{}
+                                .block("Inner", {linkedCircle("https://example.org")})
+                                .block("Outer", {insert("Inner")})
+                                .addAll({insert("Outer"), insert("Outer", {{100, 0}, 90})}));
+    const Links links = linksOf(pdf);
     ASSERT_EQ(links.size(), 2U);
     expectBox(links[0], model(-10, -10), model(10, 10));
     expectBox(links[1], model(90, -10), model(110, 10));
 }
 
 TEST(Links, AreCutToThePageAndNeverFlat) {
-    const Entity constructionLine{"XLINE", Tags{{100, "AcDbXline"}} + pointTags(10, {0, 0}) + pointTags(11, {1, 1})};
-    const Links links = linksOf(convert(Drawing{}.addAll(
-        {constructionLine, linked(line({0, 0}, {1e7, 0}), "https://example.org"),
-         linked(circle({5000, 0}, 1), "https://example.org/elsewhere")})));
+    const Entity constructionLine{"XLINE",
+                                  Tags{{100, "AcDbXline"}} + pointTags(10, {0, 0}) + pointTags(11, {1, 1})};
+    const Pdf pdf =
+        convert(Drawing{}.addAll({constructionLine, linked(line({0, 0}, {1e7, 0}), "https://example.org"),
+                                  linked(circle({5000, 0}, 1), "https://example.org/elsewhere")}));
+    const Links links = linksOf(pdf);
     ASSERT_EQ(links.size(), 1U);
     const Point start = model(0, 0);
     expectBox(links[0], {start.x, start.y - 1}, {paper(420, 0).x, start.y + 1});
