@@ -13,10 +13,13 @@ namespace {
 constexpr int kUsageExitStatus = 2;
 
 int run(const Request& request) {
+    std::optional<CancellableWork> closing;
     const Runtime runtime(request.options);
     if (request.drawing)
         runtime.openDrawing(*request.drawing);
     const CommandOutcome outcome = request.command.empty() ? runConsole() : runCommandLine(request.command);
+    // Closing a large drawing takes a moment, in which Ctrl-C has nothing left to cancel.
+    closing.emplace();
     if (outcome == CommandOutcome::Cancelled)
         return kCancelledExitStatus;
     return outcome == CommandOutcome::Succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
