@@ -11,15 +11,16 @@ endfunction()
 
 # sheetwright_library([USES folder...] [LIBRARIES third-party-target...])
 #
-# Makes the library of the current folder from every source below it, apart from a subfolder
-# "tools", whose programs run during the build. What a used folder uses may be included as well.
+# Makes the library of the current folder from every source below it, apart from Main.cpp and a
+# subfolder "tools", whose programs run during the build.
+# What a used folder uses may be included as well.
 function(sheetwright_library)
     cmake_parse_arguments(ARG "" "" "USES;LIBRARIES" ${ARGN})
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     sheetwright_target_of(${folder} target)
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp *.h)
-    list(FILTER sources EXCLUDE REGEX "(^|/)tools/")
+    list(FILTER sources EXCLUDE REGEX "(^|/)tools/|^Main.cpp$")
     add_library(${target} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp includes.checked)
     set_target_properties(${target} PROPERTIES USED_FOLDERS "${ARG_USES}")
     set_property(GLOBAL APPEND PROPERTY SHEETWRIGHT_FOLDERS ${folder})

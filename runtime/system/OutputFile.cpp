@@ -20,6 +20,8 @@ constexpr mode_t kPermissionBits = 0777;
 
 std::string behindLinks(const NativePath& path) {
     std::error_code error;
+    if (!std::filesystem::is_symlink(path.str(), error))
+        return path.str();
     const auto resolved = std::filesystem::canonical(path.str(), error);
     return error ? path.str() : resolved.native();
 }
