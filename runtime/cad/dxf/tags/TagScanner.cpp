@@ -50,7 +50,7 @@ TagScanner::TagScanner(std::string_view bytes, std::string fileName)
 
 void TagScanner::fail(std::string_view problem) const {
     if (format_ == Format::Text)
-        throw ReadError(fmt::format("{}: line {}: {}", fileName_, std::max<std::size_t>(line_, 1), problem));
+        throw ReadError(fmt::format("{}:{}: {}", fileName_, std::max<std::size_t>(line_, 1), problem));
     throw ReadError(fmt::format("{}: byte {}: {}", fileName_, offset(), problem));
 }
 

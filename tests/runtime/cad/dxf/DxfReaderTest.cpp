@@ -135,12 +135,11 @@ TEST(DxfReader, DecodesNamesByVersionAndCodePage) {
 
 TEST(DxfReader, RefusesWhatIsNoDrawingAndSaysWhere) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", "plan.dxf: line 1: the file holds no drawing"},
-        {"%PDF-1.7|", "plan.dxf: line 1: a group code is expected"},
-        {"1|2|3|4|", "plan.dxf: line 2: the file is not DXF"},
-        {"0|SECTION|2|ENTITIES|0|LINE|10|1|stray|20|1|0|ENDSEC|",
-         "plan.dxf: line 9: a group code is expected"},
-        {"0|SECTION|2|TABLES|0|LAYER|2|Wa", "plan.dxf: line 8: the file ends before its entities"},
+        {"", "plan.dxf:1: the file holds no drawing"},
+        {"%PDF-1.7|", "plan.dxf:1: a group code is expected"},
+        {"1|2|3|4|", "plan.dxf:2: the file is not DXF"},
+        {"0|SECTION|2|ENTITIES|0|LINE|10|1|stray|20|1|0|ENDSEC|", "plan.dxf:9: a group code is expected"},
+        {"0|SECTION|2|TABLES|0|LAYER|2|Wa", "plan.dxf:8: the file ends before its entities"},
     };
     for (const auto& [file, message] : cases)
         EXPECT_THAT([&] { Loaded(lines(file)); }, ThrowsMessage<dxf::ReadError>(HasSubstr(message)));
