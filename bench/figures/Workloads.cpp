@@ -19,9 +19,9 @@ constexpr int kBlocks = 10;
 
 class Dice {
 public:
-    /// With six decimals, as a drawing program would write it.
+    /// With ten decimals, as a drawing program would write it.
     double between(double low, double high) {
-        return std::round(std::uniform_real_distribution(low, high)(engine_) * 1e6) / 1e6;
+        return std::round(std::uniform_real_distribution(low, high)(engine_) * 1e10) / 1e10;
     }
     int below(int bound) { return static_cast<int>(engine_() % bound); }
     Point anywhere() { return {between(0, kWidth), between(0, kHeight)}; }
