@@ -123,7 +123,6 @@ public:
     void drawLinetypedPolyline3d(const AcGePolyline3d& polyline);
     void drawLinetypedPolygon(Points points);
     void drawLinetypedCurve(const AcGeCurve3d& curve);
-    void addSegmentBy(const AcGePoint3d& from, const AcGeVector3d& offset);
 
     /// Hides what lies under the polygon. Its outline is white too, unless it keeps the entity's colour.
     bool fillPolygonWhite(Points points, bool keepStroke);

@@ -5,8 +5,8 @@
 namespace sheetwright::test {
 namespace {
 
-Entity lightPolyline(const Vertices& vertices, bool closed) {
-    Tags tags{{100, "AcDbPolyline"}, {90, static_cast<int>(vertices.size())}, {70, closed}};
+Entity lightPolyline(const Vertices& vertices, int flags) {
+    Tags tags{{100, "AcDbPolyline"}, {90, static_cast<int>(vertices.size())}, {70, flags}};
     for (const Vertex& vertex : vertices) {
         tags.insert(tags.end(), {{10, vertex.x}, {20, vertex.y}});
         if (vertex.startWidth != 0 || vertex.endWidth != 0)
@@ -101,11 +101,15 @@ Entity arc(Point centre, double radius, double startDegrees, double endDegrees) 
 }
 
 Entity polyline(const Vertices& vertices) {
-    return lightPolyline(vertices, false);
+    return lightPolyline(vertices, 0);
 }
 
 Entity closedPolyline(const Vertices& vertices) {
-    return lightPolyline(vertices, true);
+    return lightPolyline(vertices, 1);
+}
+
+Entity polylineWithOnePattern(const Vertices& vertices) {
+    return lightPolyline(vertices, 128);
 }
 
 Entity solid(const Vertices& cornersInTurn) {

@@ -75,6 +75,8 @@ Entity circle(Point centre, double radius);
 Entity arc(Point centre, double radius, double startDegrees, double endDegrees);
 Entity polyline(const Vertices& vertices);
 Entity closedPolyline(const Vertices& vertices);
+/// Its linetype runs on across the vertices.
+Entity polylineWithOnePattern(const Vertices& vertices);
 Entity solid(const Vertices& cornersInTurn);
 Entity solidHatch(const std::vector<Vertices>& loops);
 Entity text(std::string content, Point position, double height);

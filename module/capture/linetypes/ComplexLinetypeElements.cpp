@@ -41,11 +41,12 @@ public:
         : geometry_(geometry), window_(geometry), curve_(curve), layout_(layout), placement_(placement) {}
 
     void run() {
+        const double end = layout_.length * (1 + 1e-9);
         double distance = -layout_.offset;
         for (int repetition = 0; repetition < layout_.count; ++repetition) {
             for (const AcDbLinetypeDash& element : layout_.pattern.elements()) {
                 distance += std::abs(element.length) * layout_.pattern.scale;
-                if (!element.shapeStyle.isNull() && distance >= 0)
+                if (!element.shapeStyle.isNull() && distance >= 0 && distance <= end)
                     placeLinetypeElement(element, distance);
             }
         }

@@ -27,6 +27,13 @@ bool DashPattern::canCover(double curveLength) const {
            curveLength / length() * linetype->numDashes() <= limits::kMaxDashesPerCurve;
 }
 
+DashLayout DashLayout::part(double from, double partLength) const {
+    const double period = pattern.length();
+    const int first = std::clamp(static_cast<int>((from + offset) / period), 0, count);
+    const int bound = std::clamp(static_cast<int>((from + partLength + offset) / period) + 1, first, count);
+    return {pattern, partLength, bound - first, from + offset - first * period};
+}
+
 void DashLayout::forEachDash(double from, double to, const std::function<void(const Dash&)>& visit) const {
     const double period = pattern.length();
     const double slack = kSlack * std::min(period, length);

@@ -41,6 +41,9 @@ struct DashLayout {
     /// and the first and last dash are drawn out to the ends.
     double offset = 0;
 
+    /// The repetitions that touch a part of the curve, measured from that part's start.
+    DashLayout part(double from, double partLength) const;
+
     /// Visits what lies between two distances along the curve, cut to them, in order. The work does not
     /// depend on how far along they are.
     void forEachDash(double from, double to, const std::function<void(const Dash&)>& visit) const;

@@ -63,8 +63,4 @@ void PdfGiWorldGeometry::drawLinetypedCurve(const AcGeCurve3d& curve) {
         DashWalk(*this, curve).draw();
 }
 
-void PdfGiWorldGeometry::addSegmentBy(const AcGePoint3d& from, const AcGeVector3d& offset) {
-    pendingPath().addLine(from, from + offset);
-}
-
 } // namespace sheetwright

@@ -9,16 +9,6 @@
 
 namespace sheetwright {
 
-/// Lifts a hatch's plane to its elevation; the turn into that plane is the entity's own.
-inline AcGeMatrix3d HatchElevationMatrix(double elevation, const AcGeVector3d& normal) {
-    return AcGeMatrix3d::translation(normal * elevation);
-}
-
-/// The parameter of the point seen at `angle` from an ellipse's centre, in the same quarter turn.
-inline double EllipseAngleToParameter(double angle, double radiusRatio) {
-    return ellipseParameterAtAngle(angle, radiusRatio);
-}
-
 /// Points in a row give a circle without a radius at the middle one, which is drawn as a dot.
 AcGeCircArc3d ArcThroughThreePoints(const AcGePoint3d& start, const AcGePoint3d& middle,
                                     const AcGePoint3d& end);

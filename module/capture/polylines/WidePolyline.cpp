@@ -68,11 +68,7 @@ private:
         double from = 0;
         for (const WideSegment& segment : segments_) {
             drawDashes(segment, {layout, from, segment.outerLength()}, false);
-            if (segment.arc) {
-                DashLayout onArc = CenterLinetypeOnLength(layout.pattern, segment.outerLength());
-                onArc.offset = std::fmod(layout.offset + from, layout.pattern.length());
-                drawElements(segment, onArc);
-            }
+            drawElements(segment, layout.part(from, segment.outerLength()));
             from += segment.outerLength();
         }
     }
