@@ -1,6 +1,7 @@
 #include "module/capture/overrides/HatchFill.h"
 
 #include "module/capture/draw/PdfGiWorldDraw.h"
+#include "module/capture/paths/GeometryHelpers.h"
 #include "module/capture/paths/HatchEdges.h"
 #include "runtime/cad/entities/hatch/AcDbHatch.h"
 #include "runtime/cad/geometry/curves/AcGeCircArc3d.h"
@@ -60,7 +61,7 @@ bool DrawHatch(PdfGiWorldGeometry& geometry, const AcDbHatch& hatch) {
     if (!isPlainSolid(hatch) || hasTextBox(hatch))
         return hatch.worldDraw(*CurrentPdfGiWorldDraw);
 
-    const AcGeMatrix3d toWorld = hatch.loopsToWorld();
+    const AcGeMatrix3d toWorld = HatchElevationMatrix(hatch.elevation(), hatch.normal()) * hatch.getEcs();
     const FillTypeScope filled(geometry.traits, kAcGiFillAlways);
     for (const Loop& loop : hatch.definition().loops) {
         if (isDrawn(loop))
