@@ -27,7 +27,8 @@ void fillRegistry(const ui::Options& options) {
     const std::u16string converterFolder = joinPath(dataFolder(), u"converter/");
     registry().setText(kMachine, kConverterInstallKey, u"", converterFolder);
     registry().setText(kMachine, kConverterAppPathKey, u"Path", converterFolder);
-    registry().setValue(kMachine, kModuleSwitchesKey, u"FormXEnable", {RegistryValue::Type::Binary, std::string(1, !options.noForms)});
+    registry().setValue(kMachine, kModuleSwitchesKey, u"FormXEnable",
+                        {RegistryValue::Type::Binary, std::string(1, !options.noForms)});
 }
 
 std::vector<std::u16string> absoluteFolders(const std::vector<std::string>& folders) {

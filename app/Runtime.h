@@ -1,5 +1,6 @@
 // The one place where everything is started: the built-in libraries, the registry's defaults, the
-// user-interface server, the host and the module in it. The program, the tests and any other client begin here:
+// user-interface server, the host and the module in it. The program, the tests and any other client begin
+// here:
 //
 //     const Runtime runtime({.output = "plan.pdf"});
 //     runtime.openDrawing("plan.dxf").sendCommand(u"PDF");

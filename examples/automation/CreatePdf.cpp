@@ -33,7 +33,8 @@ int main(int count, char** arguments) try {
 
     const std::int32_t flags = kAddBookmarks | kConvertAllLayers | kConvertAllLayouts;
     std::int32_t layoutMatch = 0;
-    throwIfFailed(converter->CreatePDF(output, {}, {}, std::vector<Variant>{flags, layouts}, {}, {}, &layoutMatch));
+    throwIfFailed(
+        converter->CreatePDF(output, {}, {}, std::vector<Variant>{flags, layouts}, {}, {}, &layoutMatch));
     if (layoutMatch != 0)
         fmt::print(stderr, "{} of those layouts exist\n", layoutMatch > 0 ? "only some" : "none");
 

@@ -31,7 +31,8 @@ bool convertWorkingDrawing(PDFCreator& session) {
         result = ConversionResult::Cancelled;
     if (errorCount() == errorsBefore)
         reportError(ConversionFailureText(result, session));
-    acedSetCommandOutcome(result == ConversionResult::Cancelled ? CommandOutcome::Cancelled : CommandOutcome::Failed);
+    acedSetCommandOutcome(result == ConversionResult::Cancelled ? CommandOutcome::Cancelled
+                                                                : CommandOutcome::Failed);
     return false;
 }
 

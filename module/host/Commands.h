@@ -8,7 +8,8 @@ namespace sheetwright {
 
 class PDFCreator;
 
-// Each converts the working drawing, and then has the PDF shown if the settings say so, mailed, or sent for review.
+// Each converts the working drawing, and then has the PDF shown if the settings say so, mailed, or sent for
+// review.
 void PdfCommand();
 void PdfMailCommand();
 void PdfReviewCommand();

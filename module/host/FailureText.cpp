@@ -28,11 +28,32 @@ TextId MailFailureText(ui::MailResult result) {
     using enum TextId;
     // By the mail system's code, from 1 on.
     constexpr TextId kTexts[] = {
-        MailCancelled, MailFailed, MailLoginFailed, MailDiskFull, MailOutOfMemory, MailUnknownError, MailUnknownError,
-        MailTooManySessions, MailTooManyFiles, MailTooManyRecipients, MailAttachmentNotFound, MailAttachmentNotOpened,
-        MailAttachmentNotWritten, MailUnknownRecipient, MailBadRecipientType, MailNoMessages, MailInvalidMessage,
-        MailTextTooLarge, MailInvalidSession, MailNotSupported, MailAmbiguousRecipient, MailMessageInUse,
-        MailNetworkFailed, MailInvalidFields, MailInvalidRecipients, MailNotSupported,
+        MailCancelled,
+        MailFailed,
+        MailLoginFailed,
+        MailDiskFull,
+        MailOutOfMemory,
+        MailUnknownError,
+        MailUnknownError,
+        MailTooManySessions,
+        MailTooManyFiles,
+        MailTooManyRecipients,
+        MailAttachmentNotFound,
+        MailAttachmentNotOpened,
+        MailAttachmentNotWritten,
+        MailUnknownRecipient,
+        MailBadRecipientType,
+        MailNoMessages,
+        MailInvalidMessage,
+        MailTextTooLarge,
+        MailInvalidSession,
+        MailNotSupported,
+        MailAmbiguousRecipient,
+        MailMessageInUse,
+        MailNetworkFailed,
+        MailInvalidFields,
+        MailInvalidRecipients,
+        MailNotSupported,
     };
     if (result == ui::MailResult::NoMailProgram)
         return MailUnavailable;

@@ -55,7 +55,8 @@ void registerCommands() {
     UnloadStaleMenuGroup();
     InstallMenus();
     for (const Command& command : kCommands)
-        acedRegCmds().addCommand(kCommandGroup, command.globalName(), command.localName, command.flags, command.handler);
+        acedRegCmds().addCommand(kCommandGroup, command.globalName(), command.localName, command.flags,
+                                 command.handler);
 }
 
 void initializeModule(void* packet) {

@@ -7,7 +7,8 @@
 
 namespace sheetwright {
 
-DenseMatrix::DenseMatrix(unsigned rows, unsigned columns) : elements_(std::size_t{rows} * columns), rows_(rows), columns_(columns) {}
+DenseMatrix::DenseMatrix(unsigned rows, unsigned columns)
+    : elements_(std::size_t{rows} * columns), rows_(rows), columns_(columns) {}
 
 void DenseMatrix::setZero() {
     std::ranges::fill(elements_, 0.0);

@@ -36,7 +36,8 @@ Server::Server(const Options& options) {
     checkOptions(options);
     const auto state = std::make_shared<ServerState>(ServerState{options, settingsFrom(options)});
     for (const OfferedClass& offered : kClasses)
-        registerComClass(offered.classId, offered.name.progId, [&offered, state] { return offered.make(offered.name.iid, state); });
+        registerComClass(offered.classId, offered.name.progId,
+                         [&offered, state] { return offered.make(offered.name.iid, state); });
 }
 
 Server::~Server() {

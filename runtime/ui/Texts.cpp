@@ -54,7 +54,8 @@ constexpr std::pair<TextId, std::u16string_view> kTexts[] = {
     {PlotFailed, u"the plot gave no page"},
     {Creator, u"Sheetwright %s"},
     {SaveBeforeAttaching, u"the drawing must be saved before it can be attached"},
-    {LayersKeptWireframe, u"hidden-line or shaded views were drawn as wireframes to keep their layers; --no-layers plots them"},
+    {LayersKeptWireframe,
+     u"hidden-line or shaded views were drawn as wireframes to keep their layers; --no-layers plots them"},
 };
 
 } // namespace

@@ -22,7 +22,8 @@ using Names = std::vector<std::u16string>;
 
 class Progress : public ComObject<IConversionProgress> {
 public:
-    Progress(HResult result, int callsBeforeCancel) : result_(result), callsBeforeCancel_(callsBeforeCancel) {}
+    Progress(HResult result, int callsBeforeCancel)
+        : result_(result), callsBeforeCancel_(callsBeforeCancel) {}
 
     HResult Report(std::int32_t, float, std::int32_t, bool& goOn) override {
         goOn = calls++ < callsBeforeCancel_;
@@ -62,16 +63,22 @@ struct Call {
 class CreatePdf : public testing::Test {
 protected:
     CreatePdf() {
-        const Drawing drawing = Drawing{}.layer("Walls").add(circle({0, 0}, 5).on("Walls")).layout("Sheet", {circle({50, 50}, 5)});
+        const Drawing drawing = Drawing{}
+                                    .layer("Walls")
+                                    .add(circle({0, 0}, 5).on("Walls"))
+                                    .layout("Sheet", {circle({50, 50}, 5)});
         runtime.openDrawing(folder.write("plan.dxf", drawing.dxf())).sendCommand(u"PDFEL _r");
         converter = CoCreateInstance(kPlotscribeClassId).query<ITvnrAcadPlotscribe20140>();
     }
 
     /// Late-bound, as a script would call it.
     int createPdf(const Call& call, const std::string& name = "a.pdf") {
-        const Variant arguments[] = {name.empty() ? u"" : widePath(outputs / name), call.security, call.layers,
-                                     std::vector<Variant>{call.flags, call.layouts}, call.log, call.progress};
-        return converter->Invoke(converter->GetIDsOfNames(u"CreatePDF"), InvokeKind::Method, DispatchArguments(arguments)).toInt();
+        const Variant arguments[] = {
+            name.empty() ? u"" : widePath(outputs / name),  call.security, call.layers,
+            std::vector<Variant>{call.flags, call.layouts}, call.log,      call.progress};
+        return converter
+            ->Invoke(converter->GetIDsOfNames(u"CreatePDF"), InvokeKind::Method, DispatchArguments(arguments))
+            .toInt();
     }
 
     Pdf result(const std::string& password = {}) const { return Pdf(outputs / "a.pdf", password); }
@@ -98,7 +105,8 @@ TEST_F(CreatePdf, ObeysItsFlagsTitlesAndLayerSettings) {
                .layouts = std::vector<LayoutRecord>{{u"Model", u"Ground floor"}},
                .layers = LayerSettings{{u"Walls", u"Masonry"}}});
     EXPECT_THAT(result().layers(), ElementsAre("Masonry"));
-    EXPECT_EQ(result().catalog().getKey("/Outlines").getKey("/First").getKey("/Title").getUTF8Value(), "Ground floor");
+    EXPECT_EQ(result().catalog().getKey("/Outlines").getKey("/First").getKey("/Title").getUTF8Value(),
+              "Ground floor");
 
     createPdf({.flags = kConvertAllLayers, .layers = u"not records"});
     EXPECT_EQ(result().pageCount(), 1);
@@ -131,12 +139,14 @@ TEST_F(CreatePdf, OnlyAProgressObjectThatAnswersCanCancel) {
 }
 
 TEST_F(CreatePdf, APathUnderTheJobControlKeyServesOnce) {
-    CRegistry(RegistryRoot::CurrentUser, joinPath(kPrinterJobControlKey, PathFindFileNameW(executablePath()))).setStringW(u"", widePath(outputs / "once.pdf"));
+    CRegistry(RegistryRoot::CurrentUser, joinPath(kPrinterJobControlKey, PathFindFileNameW(executablePath())))
+        .setStringW(u"", widePath(outputs / "once.pdf"));
     createPdf({}, "");
     createPdf({.log = JobCommandInfo{.name = u"Client"}}, "");
     EXPECT_THAT(outputs.list(), ElementsAre("once.pdf"));
     EXPECT_THAT(folder.list(), ElementsAre("jobs", "plan.dxf", "plan.pdf"));
-    EXPECT_THAT(contentOf(folder / "jobs"), testing::MatchesRegex("[^\n]* command=Client [^\n]* pages=2 [^\n]*\n"));
+    EXPECT_THAT(contentOf(folder / "jobs"),
+                testing::MatchesRegex("[^\n]* command=Client [^\n]* pages=2 [^\n]*\n"));
 }
 
 TEST_F(CreatePdf, AnOfferIsForOneClientAndCanBeWithdrawn) {

@@ -13,19 +13,24 @@ namespace {
 
 using Sets = std::vector<StoredSettingsRecord>;
 
-const StoredSettingsRecord kShell{u"Shell", LayerSettings{{u"0", u"Base (é)\r\n", true}, {u"Built", u"Built", false, {{u"Walls", u"Masonry", 1}}}}};
+const StoredSettingsRecord kShell{
+    u"Shell",
+    LayerSettings{{u"0", u"Base (é)\r\n", true}, {u"Built", u"Built", false, {{u"Walls", u"Masonry", 1}}}}};
 
 class StoredSettings : public testing::Test {
 protected:
     StoredSettings() { EXPECT_TRUE(OpenFoliumSession()); }
 
     AcDbDictionary& dictionary() {
-        return *objectOf<AcDbDictionary>(dictionaryEntry(database.namedObjectsDictionaryId(), u"Tavenor - Sheetwright"));
+        return *objectOf<AcDbDictionary>(
+            dictionaryEntry(database.namedObjectsDictionaryId(), u"Tavenor - Sheetwright"));
     }
 
     const ScratchFolder folder;
     const Runtime runtime{{.output = folder / "a.pdf", .layerSet = "shell"}};
-    AcDbDatabase& database = *runtime.openDrawing(folder.write("plan.dxf", Drawing{}.layer("Walls").layer("Doors").dxf())).database();
+    AcDbDatabase& database =
+        *runtime.openDrawing(folder.write("plan.dxf", Drawing{}.layer("Walls").layer("Doors").dxf()))
+             .database();
 };
 
 } // namespace
@@ -45,7 +50,8 @@ TEST_F(StoredSettings, AConversionUsesASetAndKeepsOneThatItCannotRead) {
 
     ASSERT_EQ(runCommandLine(u"PDF"), CommandOutcome::Succeeded);
 
-    EXPECT_THAT(Pdf(folder / "a.pdf").layers(), testing::ElementsAre(testing::StartsWith("Base (é)"), "Built", "Masonry"));
+    EXPECT_THAT(Pdf(folder / "a.pdf").layers(),
+                testing::ElementsAre(testing::StartsWith("Base (é)"), "Built", "Masonry"));
     EXPECT_EQ(dictionary().getAt(u"Damaged"), damagedId);
     EXPECT_EQ(LoadStoredSettings(database), (Sets{{u"Damaged", std::nullopt}, kShell}));
 }

@@ -29,7 +29,8 @@ TEST(Failure, GivesOneLineItsStatusAndNoNewFile) {
     const ScratchFolder folder;
     const std::string dxf = Drawing{}.add(circle({0, 0}, 5)).layout("Sheet", {circle({50, 50}, 5)}).dxf();
     const std::string plan = folder.write("plan.dxf", dxf);
-    const std::string bad = folder.write("bad.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\nten\n1\n0\nENDSEC\n0\nEOF\n");
+    const std::string bad =
+        folder.write("bad.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\nten\n1\n0\nENDSEC\n0\nEOF\n");
     const std::string empty = folder.write("empty", "");
     const std::string old = folder.write("old.pdf", "old");
 
@@ -41,7 +42,9 @@ TEST(Failure, GivesOneLineItsStatusAndNoNewFile) {
         {{"convert", folder / "missing.dxf"}, 1, "missing.dxf: No such file"},
         {{"convert", folder.path()}, 1, "is a folder"},
         {{"convert", bad, "-o", old}, 1, "bad.dxf:9: "},
-        {{"convert", plan, "--layout", "Nope", "-o", old}, 1, R"("Nope" to convert; the drawing has "Model", "Sheet")"},
+        {{"convert", plan, "--layout", "Nope", "-o", old},
+         1,
+         R"("Nope" to convert; the drawing has "Model", "Sheet")"},
         {{"convert", plan, "--layer", "Nope"}, 1, R"(no layer "Nope")"},
         {{"convert", plan, "--layer-set", "Nope"}, 1, "choose from in-use"},
         {{"convert", plan, "--layout", "Model", "--no-model"}, 1, "nothing was chosen"},
@@ -69,12 +72,16 @@ TEST(Failure, GivesOneLineItsStatusAndNoNewFile) {
 TEST(Failure, AMalformedSettingsFileIsNamedWithItsLine) {
     const ScratchFolder folder;
     folder.write("sheetwright/settings.toml", "quiet = true\nlayer = [\"A\" \"B\"]\n");
-    expectOneErrorLine(runSheetwright({"convert", "plan.dxf"}, {.environment = {"XDG_CONFIG_HOME=" + folder.path()}}), 1, "settings.toml:2: ");
+    expectOneErrorLine(
+        runSheetwright({"convert", "plan.dxf"}, {.environment = {"XDG_CONFIG_HOME=" + folder.path()}}), 1,
+        "settings.toml:2: ");
 }
 
 TEST(Failure, AnUntitledDrawingCannotBeAttached) {
     const ScratchFolder folder;
-    expectOneErrorLine(runSheetwright({"console", "--attach-source", "-o", folder / "a.pdf"}, {.input = "PDF\n"}), 1, "must be saved");
+    expectOneErrorLine(
+        runSheetwright({"console", "--attach-source", "-o", folder / "a.pdf"}, {.input = "PDF\n"}), 1,
+        "must be saved");
     EXPECT_THAT(folder.list(), IsEmpty());
 }
 
@@ -88,7 +95,8 @@ TEST(Failure, CtrlCAtAnyMomentLeavesNothingBehind) {
     // Later and later, through reading, drawing and saving, until the signal comes too late.
     int cancelled = 0;
     for (auto delay = 0ms;; delay = delay * 3 / 2 + 5ms) {
-        Process process({builtProgram(), "convert", folder / "plan.dxf", "-o", folder / "plan.pdf"}, {.environment = {"TMPDIR=" + temporary.path()}});
+        Process process({builtProgram(), "convert", folder / "plan.dxf", "-o", folder / "plan.pdf"},
+                        {.environment = {"TMPDIR=" + temporary.path()}});
         for (int wait = 0; wait < 1000 && temporary.list().empty(); ++wait)
             std::this_thread::sleep_for(1ms);
         std::this_thread::sleep_for(delay);

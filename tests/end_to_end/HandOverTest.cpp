@@ -43,7 +43,8 @@ TEST_P(HandOver, FailsWhenItsCommandDoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, HandOver, testing::Values("mail", "review"), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, HandOver, testing::Values("mail", "review"),
+                         [](const auto& info) { return info.param; });
 
 TEST(ExampleClient, ConvertsThroughAutomation) {
     const ScratchFolder folder;

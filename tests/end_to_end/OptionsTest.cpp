@@ -27,7 +27,11 @@ std::vector<int> widthsOf(const Pdf& pdf) {
 /// One line on each layer but "Unused".
 Drawing layersInEveryState() {
     Drawing drawing;
-    drawing.layer("Off", {.off = true}).layer("Frozen", {.frozen = true}).layer("Draft", {.plottable = false}).layer("Site|Road").layer("Unused");
+    drawing.layer("Off", {.off = true})
+        .layer("Frozen", {.frozen = true})
+        .layer("Draft", {.plottable = false})
+        .layer("Site|Road")
+        .layer("Unused");
     double y = 0;
     for (const char* layer : {"0", "Off", "Frozen", "Draft", "Site|Road"}) {
         drawing.add(line({0, y}, {10, y}).on(layer));
@@ -85,7 +89,8 @@ TEST(Options, TheOutputLiesBesideTheDrawingAndIsPrinted) {
 TEST(Options, AskRepeatsAQuestionUntilItsAnswerFits) {
     const ScratchFolder folder;
     const std::string plan = folder.write("plan.dxf", threeLayouts().layer("Walls").dxf());
-    const Outcome outcome = runSheetwright({"convert", plan, "--ask"}, {.input = "9\n3, First\nWalls\n" + folder / "asked.pdf\n"});
+    const Outcome outcome = runSheetwright({"convert", plan, "--ask"},
+                                           {.input = "9\n3, First\nWalls\n" + folder / "asked.pdf\n"});
 
     ASSERT_EQ(outcome.output, folder / "asked.pdf\n") << outcome;
     EXPECT_THAT(outcome.errors, HasSubstr("no layout \"9\""));
@@ -99,9 +104,11 @@ TEST(Options, AskRepeatsAQuestionUntilItsAnswerFits) {
 TEST(Options, SavedDefaultsApplyUntilAnOptionSaysOtherwise) {
     const ScratchFolder folder;
     const Surroundings user{.environment = {"XDG_CONFIG_HOME=" + folder.path()}};
-    const Arguments convert{"convert", folder.write("plan.dxf", threeLayouts().dxf()), "-o", folder / "plan.pdf"};
+    const Arguments convert{"convert", folder.write("plan.dxf", threeLayouts().dxf()), "-o",
+                            folder / "plan.pdf"};
     ASSERT_EQ(runSheetwright({"settings", "current-layout=true", "no-layers=true"}, user).status, 0);
-    EXPECT_THAT(runSheetwright({"settings"}, user).output, HasSubstr("\ncurrent-layout = true\n# no-model = false\n"));
+    EXPECT_THAT(runSheetwright({"settings"}, user).output,
+                HasSubstr("\ncurrent-layout = true\n# no-model = false\n"));
 
     ASSERT_EQ(runSheetwright(convert, user).status, 0);
     EXPECT_THAT(widthsOf(Pdf(folder / "plan.pdf")), ElementsAre(42));
@@ -114,7 +121,8 @@ TEST(Options, SavedDefaultsApplyUntilAnOptionSaysOtherwise) {
 
 TEST(Console, GoesOnAfterAFailedCommandAndEndsWithItsStatus) {
     const ScratchFolder folder;
-    const Outcome outcome = runSheetwright({"console", folder.write("plan.dxf", threeLayouts().dxf())}, {.input = "NONSENSE\npdfmethod 2\nPDFEL _C\n_TVNR_PDF\n"});
+    const Outcome outcome = runSheetwright({"console", folder.write("plan.dxf", threeLayouts().dxf())},
+                                           {.input = "NONSENSE\npdfmethod 2\nPDFEL _C\n_TVNR_PDF\n"});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.errors, "sheetwright: error: unknown command \"NONSENSE\"\n");
     EXPECT_EQ(outcome.output, folder / "plan.pdf\n");

@@ -42,13 +42,15 @@ std::vector<LayerRecord> BuildLayerRecords(const AcDbDatabase& database) {
     for (const AcDbObjectId id : listedLayers(database)) {
         const AcSmartPtr<Layer> layer(id);
         records.push_back({.name = layer->getName(),
-                           .flags = (layer->isFrozen() ? LayerRecord::kFrozen : 0) | (layer->isOff() ? 0 : LayerRecord::kOn) |
+                           .flags = (layer->isFrozen() ? LayerRecord::kFrozen : 0) |
+                                    (layer->isOff() ? 0 : LayerRecord::kOn) |
                                     (layer->isPlottable() ? LayerRecord::kPlottable : 0)});
     }
     return records;
 }
 
-std::vector<LayoutLayersRecord> MakePredefinedLayerSets(const AcDbDatabase& database, const IUiStrings& strings) {
+std::vector<LayoutLayersRecord> MakePredefinedLayerSets(const AcDbDatabase& database,
+                                                        const IUiStrings& strings) {
     const AcDbObjectIdArray ids = listedLayers(database);
     const auto unused = unusedAmong(ids, database);
     const LayerSetDefinition definitions[] = {
@@ -62,7 +64,8 @@ std::vector<LayoutLayersRecord> MakePredefinedLayerSets(const AcDbDatabase& data
 
     std::vector<LayoutLayersRecord> sets;
     for (const LayerSetDefinition& definition : definitions) {
-        LayoutLayersRecord& set = sets.emplace_back(LayoutLayersRecord{.name = strings.text(definition.name)});
+        LayoutLayersRecord& set =
+            sets.emplace_back(LayoutLayersRecord{.name = strings.text(definition.name)});
         for (std::size_t position = 0; position < ids.size(); ++position)
             if (definition.holds(*AcSmartPtr<Layer>(ids[position])))
                 set.members.push_back(static_cast<std::int32_t>(position));

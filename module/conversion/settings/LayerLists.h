@@ -15,7 +15,8 @@ class IUiStrings;
 std::vector<LayerRecord> BuildLayerRecords(const AcDbDatabase& database);
 
 /// Six sets of positions in those records: in use, on, plottable, of external references, all and frozen.
-std::vector<LayoutLayersRecord> MakePredefinedLayerSets(const AcDbDatabase& database, const IUiStrings& strings);
+std::vector<LayoutLayersRecord> MakePredefinedLayerSets(const AcDbDatabase& database,
+                                                        const IUiStrings& strings);
 
 /// One unlocked group for each layer, under the layer's own name.
 LayerSettings MakeDefaultLayerSettings(const std::vector<LayerRecord>& layers);

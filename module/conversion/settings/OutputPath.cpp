@@ -14,7 +14,8 @@ namespace {
 
 /// The path is left under the host executable's name, and is good for one conversion.
 std::optional<std::u16string> takeJobControlPath() {
-    const CRegistry job(RegistryRoot::CurrentUser, joinPath(kPrinterJobControlKey, toUpper(PathFindFileNameW(executablePath()))));
+    const CRegistry job(RegistryRoot::CurrentUser,
+                        joinPath(kPrinterJobControlKey, toUpper(PathFindFileNameW(executablePath()))));
     const auto path = job.getStringW(u"");
     if (path)
         job.deleteKeyTree();
@@ -23,7 +24,8 @@ std::optional<std::u16string> takeJobControlPath() {
 
 std::u16string safeInFileName(std::u16string_view text) {
     std::u16string safe(text);
-    std::ranges::replace_if(safe, [](char16_t c) { return isPathSeparator(c) || c < u' ' || c == u'\x7F'; }, u'_');
+    std::ranges::replace_if(
+        safe, [](char16_t c) { return isPathSeparator(c) || c < u' ' || c == u'\x7F'; }, u'_');
     return safe;
 }
 
@@ -41,14 +43,18 @@ std::u16string GetOutputPdfPath(const OutputPathRequest& request) {
         if (auto path = takeJobControlPath())
             return *path;
 
-    const std::u16string folder = joinPath(request.folder.empty() ? PathRemoveFileSpecW(request.drawingFileName) : request.folder, u"");
-    std::u16string proposal = absolutePath(joinPath(folder, stemOf(request.drawingFileName))) + safeInFileName(request.suffix) + u".pdf";
+    const std::u16string folder =
+        joinPath(request.folder.empty() ? PathRemoveFileSpecW(request.drawingFileName) : request.folder, u"");
+    std::u16string proposal = absolutePath(joinPath(folder, stemOf(request.drawingFileName))) +
+                              safeInFileName(request.suffix) + u".pdf";
 
     switch (request.confirmation) {
     case OutputPathRequest::Confirmation::ByUser:
-        return server.application().askOutputPath(kHostMainWindow, folder, server.settings().promptForFileName(), proposal);
+        return server.application().askOutputPath(kHostMainWindow, folder,
+                                                  server.settings().promptForFileName(), proposal);
     case OutputPathRequest::Confirmation::InBatchWindow:
-        return server.application().askOutputPath(GetBatchProgressObject().windowHandle(), folder, false, proposal);
+        return server.application().askOutputPath(GetBatchProgressObject().windowHandle(), folder, false,
+                                                  proposal);
     case OutputPathRequest::Confirmation::None:
         break;
     }

@@ -21,7 +21,8 @@ constexpr std::string_view kHeaderPrefix = "%PLSCL-";
 
 using SettingsDocument = std::unique_ptr<folium::ObjectDoc, void (*)(folium::ObjectDoc*)>;
 
-folium::Object makeEntry(folium::ObjectDoc* doc, std::u16string_view name, std::u16string_view pdfName, std::int32_t locked) {
+folium::Object makeEntry(folium::ObjectDoc* doc, std::u16string_view name, std::u16string_view pdfName,
+                         std::int32_t locked) {
     return MakeDict(doc, {{"P", encodeText(pdfName)}, {"D", encodeText(name)}, {"F", locked}});
 }
 
@@ -94,7 +95,8 @@ AcSmartPtr<AcDbDictionary> openOrMakeDictionary(const AcDbDatabase& database) {
     const AcSmartPtr<AcDbDictionary> namedObjects(&database, AcDb::kForWrite);
     AcSmartPtr<AcDbDictionary> dictionary(namedObjects->getAt(kDictionaryKey), AcDb::kForWrite);
     if (!dictionary)
-        dictionary.open(namedObjects->setAt(kDictionaryKey, std::make_unique<AcDbDictionary>()), AcDb::kForWrite);
+        dictionary.open(namedObjects->setAt(kDictionaryKey, std::make_unique<AcDbDictionary>()),
+                        AcDb::kForWrite);
     return dictionary;
 }
 
@@ -119,7 +121,8 @@ void StoreSettings(const AcDbDatabase& database, const std::vector<StoredSetting
             dictionary->setAt(set.name, std::move(record));
 
     for (const CountedIterator<AcDbDictionaryIterator> entry(*dictionary); !entry->done(); entry->next())
-        if (std::ranges::none_of(sets, [&](const auto& set) { return equalsIgnoringCase(set.name, entry->name()); }))
+        if (std::ranges::none_of(
+                sets, [&](const auto& set) { return equalsIgnoringCase(set.name, entry->name()); }))
             dictionary->remove(entry->name());
 }
 

@@ -31,16 +31,20 @@ public:
     static constexpr Guid kIid{"{36E97598-3308-4764-9B42-B18F5C2CC982}"};
     static constexpr DispId kCreatePdfId = 1;
 
-    /// Returns S_OK after any attempt to convert, even one that failed. A variant of another form than these is ignored:
-    ///  - `security`: an object, which must have `IUiSecuritySettings`. Its passwords hold for this call only.
-    ///  - `jobOption`: `LayerSettings`, the layers to convert with `kConvertAllLayers`, and the names of their groups.
+    /// Returns S_OK after any attempt to convert, even one that failed. A variant of another form than these
+    /// is ignored:
+    ///  - `security`: an object, which must have `IUiSecuritySettings`. Its passwords hold for this call
+    ///  only.
+    ///  - `jobOption`: `LayerSettings`, the layers to convert with `kConvertAllLayers`, and the names of
+    ///  their groups.
     ///  - `otherOptions`: the flags; or an array of the flags and the layouts, by name or as `LayoutRecord`s.
     ///  - `logParams`: a `JobCommandInfo` for the job record.
     ///  - `progressBar`: an object that has `IConversionProgress`.
-    /// `layoutMatch`, unless null, gets 0 when all the named layouts exist, 2 when some do and -15 when none does.
-    virtual HResult CreatePDF(std::u16string_view pdfFilePath, const Variant& security, const Variant& jobOption,
-                              const Variant& otherOptions, const Variant& logParams, const Variant& progressBar,
-                              std::int32_t* layoutMatch) = 0;
+    /// `layoutMatch`, unless null, gets 0 when all the named layouts exist, 2 when some do and -15 when none
+    /// does.
+    virtual HResult CreatePDF(std::u16string_view pdfFilePath, const Variant& security,
+                              const Variant& jobOption, const Variant& otherOptions, const Variant& logParams,
+                              const Variant& progressBar, std::int32_t* layoutMatch) = 0;
 };
 
 } // namespace sheetwright

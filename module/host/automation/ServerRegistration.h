@@ -14,7 +14,8 @@ void RevokeAutomationObject();
 
 bool IsTypeLibraryRegistered();
 
-// The exports of an in-process server. The class has no factory, and its object never holds the module loaded.
+// The exports of an in-process server. The class has no factory, and its object never holds the module
+// loaded.
 HResult DllRegisterServer();
 HResult DllUnregisterServer();
 HResult DllGetClassObject(const Guid& classId, const Guid& iid, void** result);

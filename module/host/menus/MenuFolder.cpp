@@ -17,7 +17,9 @@ std::u16string productKeyTail() {
 
 std::optional<std::u16string> userMenuFolder() {
     const auto applicationData = applicationDataFolder();
-    return applicationData ? std::optional(PathCombineW(*applicationData, u"Tavenor\\Scrivell\\2017\\" + productKeyTail())) : std::nullopt;
+    return applicationData ? std::optional(PathCombineW(*applicationData,
+                                                        u"Tavenor\\Scrivell\\2017\\" + productKeyTail()))
+                           : std::nullopt;
 }
 
 void deleteFolderTree(const std::u16string& folder) {

@@ -22,7 +22,8 @@ std::uint32_t ConversionJobRecord::measureElapsed() {
     return elapsed_ = GetTickCount() - startTick_;
 }
 
-void ConversionJobRecord::send(std::int32_t status, std::u16string_view fileType, std::u16string_view outputPath, std::uint32_t pageCount,
+void ConversionJobRecord::send(std::int32_t status, std::u16string_view fileType,
+                               std::u16string_view outputPath, std::uint32_t pageCount,
                                const std::optional<JobCounters>& counters) const {
     if (status == kNothingToReport || outputPath.empty())
         return;

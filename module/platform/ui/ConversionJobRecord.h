@@ -38,8 +38,8 @@ public:
     void resetElapsed() { elapsed_ = 0; }
 
     /// Reports nothing without an output path, a status dialog or one of the command's texts.
-    void send(std::int32_t status, std::u16string_view fileType, std::u16string_view outputPath, std::uint32_t pageCount,
-              const std::optional<JobCounters>& counters = std::nullopt) const;
+    void send(std::int32_t status, std::u16string_view fileType, std::u16string_view outputPath,
+              std::uint32_t pageCount, const std::optional<JobCounters>& counters = std::nullopt) const;
     void sendBatchStart() const;
     void sendEmpty() const { report({}); }
     void sendStatusOnly() const { report({.status = status_}); }

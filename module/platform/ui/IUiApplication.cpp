@@ -12,7 +12,8 @@ bool IUiPrintSupport::isPrinterReady() const {
     return call(ui::PrintSupportMember::IsPrinterReady, 0).toBool();
 }
 
-HResult IUiApplication::connectHost(std::u16string_view product, std::u16string_view version, WindowHandle mainWindow) const {
+HResult IUiApplication::connectHost(std::u16string_view product, std::u16string_view version,
+                                    WindowHandle mainWindow) const {
     return call(Member::ConnectHost, product, version, mainWindow).toInt();
 }
 
@@ -37,18 +38,27 @@ bool IUiApplication::showSettingsDialog(std::u16string_view productCode) const {
 }
 
 ui::ConversionDialogResult IUiApplication::runConversionDialog(ConversionDialogArguments& arguments) const {
-    const auto withLayouts = [&](Variant& value) { return arguments.layoutRecords.isEmpty() ? nullptr : &value; };
-    const auto withLayers = [&](Variant& value) { return arguments.layerRecords.isEmpty() ? nullptr : &value; };
-    const Variant result = call(Member::RunConversionDialog, withLayouts(arguments.layoutRecords), withLayouts(arguments.layoutSelection),
-        withLayers(arguments.layerRecords), &arguments.storedSettings, withLayers(arguments.predefinedLayerSets), &arguments.layerSettings);
+    const auto withLayouts = [&](Variant& value) {
+        return arguments.layoutRecords.isEmpty() ? nullptr : &value;
+    };
+    const auto withLayers = [&](Variant& value) {
+        return arguments.layerRecords.isEmpty() ? nullptr : &value;
+    };
+    const Variant result =
+        call(Member::RunConversionDialog, withLayouts(arguments.layoutRecords),
+             withLayouts(arguments.layoutSelection), withLayers(arguments.layerRecords),
+             &arguments.storedSettings, withLayers(arguments.predefinedLayerSets), &arguments.layerSettings);
     return ui::ConversionDialogResult{result.toInt()};
 }
 
-std::u16string IUiApplication::askOutputPath(WindowHandle parent, std::u16string_view folder, bool prompt, std::u16string_view proposal) const {
-    return call(Member::AskOutputPath, parent, folder, Variant(prompt).toInt(), proposal, ComPtr<IUnknown>()).toText();
+std::u16string IUiApplication::askOutputPath(WindowHandle parent, std::u16string_view folder, bool prompt,
+                                             std::u16string_view proposal) const {
+    return call(Member::AskOutputPath, parent, folder, Variant(prompt).toInt(), proposal, ComPtr<IUnknown>())
+        .toText();
 }
 
-std::u16string IUiApplication::askBatchOutput(std::u16string_view folder, std::u16string_view proposedName) const {
+std::u16string IUiApplication::askBatchOutput(std::u16string_view folder,
+                                              std::u16string_view proposedName) const {
     return call(Member::AskBatchOutput, folder, 1, proposedName, ComPtr<IUnknown>()).toText();
 }
 
@@ -71,7 +81,8 @@ bool IUiApplication::writeMenuFile(std::u16string_view path) const {
     return call(Member::WriteMenuFile, 1, path).toBool();
 }
 
-std::u16string IUiApplication::iconPath(ui::ToolbarIcon icon, std::u16string_view folder, std::u16string_view fileName) const {
+std::u16string IUiApplication::iconPath(ui::ToolbarIcon icon, std::u16string_view folder,
+                                        std::u16string_view fileName) const {
     return call(Member::IconPath, icon, folder, fileName).toText();
 }
 

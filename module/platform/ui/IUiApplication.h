@@ -43,7 +43,8 @@ class IUiApplication : public UiObject {
 public:
     using UiObject::UiObject;
 
-    HResult connectHost(std::u16string_view product, std::u16string_view version, WindowHandle mainWindow) const;
+    HResult connectHost(std::u16string_view product, std::u16string_view version,
+                        WindowHandle mainWindow) const;
 
     IUiStrings strings() const;
     IUiSettings settings() const;
@@ -54,7 +55,8 @@ public:
     ui::ConversionDialogResult runConversionDialog(ConversionDialogArguments& arguments) const;
 
     /// Both give the empty text when no path was chosen.
-    std::u16string askOutputPath(WindowHandle parent, std::u16string_view folder, bool prompt, std::u16string_view proposal) const;
+    std::u16string askOutputPath(WindowHandle parent, std::u16string_view folder, bool prompt,
+                                 std::u16string_view proposal) const;
     std::u16string askBatchOutput(std::u16string_view folder, std::u16string_view proposedName) const;
 
     bool showResult(std::u16string_view path) const;
@@ -63,7 +65,8 @@ public:
 
     bool writeMenuFile(std::u16string_view path) const;
     /// Has the server write an icon, and gives the file's path.
-    std::u16string iconPath(ui::ToolbarIcon icon, std::u16string_view folder, std::u16string_view fileName) const;
+    std::u16string iconPath(ui::ToolbarIcon icon, std::u16string_view folder,
+                            std::u16string_view fileName) const;
 };
 
 } // namespace sheetwright

@@ -14,8 +14,10 @@ public:
     using UiObject::UiObject;
 
     /// The dialog calls `collector` for each file that is picked, and fills `options`.
-    HResult selectFiles(Variant& options, Variant& collector, std::u16string_view plotStyleFolder, Variant& mediaNames, WindowHandle parent) const {
-        return call(ui::BatchMember::SelectFiles, &options, &collector, plotStyleFolder, &mediaNames, parent).toInt();
+    HResult selectFiles(Variant& options, Variant& collector, std::u16string_view plotStyleFolder,
+                        Variant& mediaNames, WindowHandle parent) const {
+        return call(ui::BatchMember::SelectFiles, &options, &collector, plotStyleFolder, &mediaNames, parent)
+            .toInt();
     }
 };
 

@@ -30,7 +30,9 @@ public:
     bool omitModelLayout() const { return flag(Setting::OmitModelLayout); }
     /// False sends the model layout through the filter library, as a 3-D annotation.
     bool modelAs2D() const { return flag(Setting::ModelAs2D); }
-    LayerSelectionMode layerSelectionMode() const { return LayerSelectionMode{number(Setting::LayerSelectionMode)}; }
+    LayerSelectionMode layerSelectionMode() const {
+        return LayerSelectionMode{number(Setting::LayerSelectionMode)};
+    }
     bool createLayers() const { return flag(Setting::CreateLayers); }
 
     PdfStandard pdfStandard() const { return PdfStandard{number(Setting::PdfStandard)}; }

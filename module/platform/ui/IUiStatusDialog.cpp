@@ -4,7 +4,8 @@ namespace sheetwright {
 
 using Member = ui::StatusDialogMember;
 
-void IUiStatusDialog::show(std::u16string_view productCode, std::u16string_view title, std::u16string_view detail, WindowHandle parent) const {
+void IUiStatusDialog::show(std::u16string_view productCode, std::u16string_view title,
+                           std::u16string_view detail, WindowHandle parent) const {
     call(Member::Show, productCode, title, detail, parent);
 }
 
@@ -36,8 +37,10 @@ ui::PrintJobResult IUiStatusDialog::endPrintJob() const {
     return ui::PrintJobResult{call(Member::EndPrintJob, 0).toInt()};
 }
 
-void IUiStatusDialog::recordJob(const JobCommandInfo& command, const ConversionStatistics& statistics, const IUiSettings& settings) const {
-    call(Member::RecordJob, command.name, command.category, command.source, command.number, &statistics, settings.dispatch());
+void IUiStatusDialog::recordJob(const JobCommandInfo& command, const ConversionStatistics& statistics,
+                                const IUiSettings& settings) const {
+    call(Member::RecordJob, command.name, command.category, command.source, command.number, &statistics,
+         settings.dispatch());
 }
 
 } // namespace sheetwright

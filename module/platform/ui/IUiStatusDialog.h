@@ -15,7 +15,8 @@ class IUiStatusDialog : public UiObject {
 public:
     using UiObject::UiObject;
 
-    void show(std::u16string_view productCode, std::u16string_view title, std::u16string_view detail, WindowHandle parent) const;
+    void show(std::u16string_view productCode, std::u16string_view title, std::u16string_view detail,
+              WindowHandle parent) const;
     void close() const;
     void setTitleText(std::u16string_view text) const;
     void setDetailText(std::u16string_view text) const;
@@ -26,7 +27,8 @@ public:
     /// Returns when the server has the job's outcome.
     ui::PrintJobResult endPrintJob() const;
 
-    void recordJob(const JobCommandInfo& command, const ConversionStatistics& statistics, const IUiSettings& settings) const;
+    void recordJob(const JobCommandInfo& command, const ConversionStatistics& statistics,
+                   const IUiSettings& settings) const;
 };
 
 } // namespace sheetwright

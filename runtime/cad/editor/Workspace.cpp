@@ -47,12 +47,14 @@ void Workspace::unloadMenuGroup(std::u16string_view name) {
 }
 
 MenuGroup* Workspace::findMenuGroup(std::u16string_view name) {
-    const auto found = std::ranges::find_if(groups_, [&](const MenuGroup& group) { return equalsIgnoringCase(group.name, name); });
+    const auto found = std::ranges::find_if(
+        groups_, [&](const MenuGroup& group) { return equalsIgnoringCase(group.name, name); });
     return found == groups_.end() ? nullptr : &*found;
 }
 
 void Workspace::insertInMenuBar(const MenuGroup& group, std::size_t menuIndex, std::ptrdiff_t position) {
-    menuBar_.insert(menuBar_.begin() + std::clamp<std::ptrdiff_t>(position, 0, std::ssize(menuBar_)), {group.name, group.menus.at(menuIndex).title});
+    menuBar_.insert(menuBar_.begin() + std::clamp<std::ptrdiff_t>(position, 0, std::ssize(menuBar_)),
+                    {group.name, group.menus.at(menuIndex).title});
 }
 
 Workspace& hostWorkspace() {

@@ -17,7 +17,8 @@ namespace {
 using Names = std::vector<std::string>;
 
 /// In the order in which the module lists the predefined sets.
-constexpr std::array<std::string_view, 6> kPredefinedSetNames{"in-use", "on", "plottable", "xref", "all", "frozen"};
+constexpr std::array<std::string_view, 6> kPredefinedSetNames{"in-use", "on",  "plottable",
+                                                              "xref",   "all", "frozen"};
 
 class UnknownName : public std::runtime_error {
 public:
@@ -27,7 +28,8 @@ public:
 template <class Record>
 const Record* findNamed(const std::vector<Record>& records, std::string_view name) {
     const std::u16string wanted = fromUtf8(name);
-    const auto found = std::ranges::find_if(records, [&](const Record& record) { return equalsIgnoringCase(record.name, wanted); });
+    const auto found = std::ranges::find_if(
+        records, [&](const Record& record) { return equalsIgnoringCase(record.name, wanted); });
     return found == records.end() ? nullptr : &*found;
 }
 
@@ -54,7 +56,8 @@ Names namesIn(std::string_view answer, const std::vector<Record>& records) {
 
 /// Gives `choose` the empty answer, or asks until it accepts one.
 template <class Choose>
-auto answered(bool asks, std::string_view question, std::string_view fallback, Choose choose) -> std::optional<decltype(choose(""))> {
+auto answered(bool asks, std::string_view question, std::string_view fallback, Choose choose)
+    -> std::optional<decltype(choose(""))> {
     while (const auto answer = asks ? ask(question, fallback) : "") {
         try {
             return choose(*answer);
@@ -74,7 +77,8 @@ std::vector<LayoutRecord> layoutsNamed(const std::vector<LayoutRecord>& layouts,
     for (const std::string& name : names) {
         const LayoutRecord* layout = findNamed(layouts, name);
         if (!layout)
-            throw UnknownName(fmt::format("no layout \"{}\" to convert; the drawing has {}", name, quotedNames(layouts)));
+            throw UnknownName(
+                fmt::format("no layout \"{}\" to convert; the drawing has {}", name, quotedNames(layouts)));
         if (!findNamed(chosen, name))
             chosen.push_back(*layout);
     }
@@ -87,17 +91,20 @@ bool isPlotted(const LayerRecord& layer) {
 
 /// The positions in the layer list of a predefined set's members; nothing when the name is not of one.
 std::optional<std::set<std::size_t>> predefinedSet(const LayerOffer& offer, std::string_view name) {
-    const auto index = static_cast<std::size_t>(std::ranges::find(kPredefinedSetNames, name) - kPredefinedSetNames.begin());
+    const auto index =
+        static_cast<std::size_t>(std::ranges::find(kPredefinedSetNames, name) - kPredefinedSetNames.begin());
     if (index >= std::min(kPredefinedSetNames.size(), offer.predefinedSets.size()))
         return std::nullopt;
     const auto& members = offer.predefinedSets[index].members;
-    return std::set<std::size_t>(members.begin(), std::ranges::find(members, LayoutLayersRecord::kEndOfMembers));
+    return std::set<std::size_t>(members.begin(),
+                                 std::ranges::find(members, LayoutLayersRecord::kEndOfMembers));
 }
 
 LayerSettings storedSet(const LayerOffer& offer, std::string_view name) {
     const StoredSettingsRecord* stored = findNamed(offer.storedSets, name);
     if (!stored)
-        throw UnknownName(fmt::format("no layer set \"{}\"; choose from {}{}{}", name, fmt::join(kPredefinedSetNames, ", "),
+        throw UnknownName(fmt::format("no layer set \"{}\"; choose from {}{}{}", name,
+                                      fmt::join(kPredefinedSetNames, ", "),
                                       offer.storedSets.empty() ? "" : ", ", quotedNames(offer.storedSets)));
     if (!stored->settings)
         throw UnknownName(fmt::format("the drawing's layer set \"{}\" cannot be read", name));
@@ -106,7 +113,8 @@ LayerSettings storedSet(const LayerOffer& offer, std::string_view name) {
 
 bool holdsLayer(const LayerSettings& settings, std::string_view name) {
     return std::ranges::any_of(settings, [&](const SavedSettingRecord& record) {
-        return record.children.empty() ? equalsIgnoringCase(record.name, fromUtf8(name)) : findNamed(record.children, name) != nullptr;
+        return record.children.empty() ? equalsIgnoringCase(record.name, fromUtf8(name))
+                                       : findNamed(record.children, name) != nullptr;
     });
 }
 
@@ -132,42 +140,50 @@ void listLayers(const LayerOffer& offer) {
     say("Layers:");
     int number = 0;
     for (const LayerRecord& layer : offer.layers)
-        say(fmt::format("{:4}  {}{}{}{}", ++number, toUtf8(layer.name), layer.flags & LayerRecord::kOn ? "" : " (off)",
-                        layer.flags & LayerRecord::kFrozen ? " (frozen)" : "", layer.flags & LayerRecord::kPlottable ? "" : " (not plottable)"));
+        say(fmt::format("{:4}  {}{}{}{}", ++number, toUtf8(layer.name),
+                        layer.flags & LayerRecord::kOn ? "" : " (off)",
+                        layer.flags & LayerRecord::kFrozen ? " (frozen)" : "",
+                        layer.flags & LayerRecord::kPlottable ? "" : " (not plottable)"));
     say(fmt::format("Sets: {} {}", fmt::join(kPredefinedSetNames, ", "), quotedNames(offer.storedSets)));
 }
 
 } // namespace
 
-std::optional<std::vector<LayoutRecord>> chooseLayouts(const std::vector<LayoutRecord>& layouts, const Options& options) {
+std::optional<std::vector<LayoutRecord>> chooseLayouts(const std::vector<LayoutRecord>& layouts,
+                                                       const Options& options) {
     if (options.ask) {
         say("Layouts:");
         int number = 0;
         for (const LayoutRecord& layout : layouts)
             say(fmt::format("{:4}  {}", ++number, toUtf8(layout.name)));
     }
-    const std::string fallback = options.layouts.empty() ? "all" : fmt::format("{}", fmt::join(options.layouts, ", "));
-    return answered(options.ask, "Layouts to convert, in page order", fallback, [&](const std::string& answer) {
-        if (!answer.empty() && answer != "all")
-            return layoutsNamed(layouts, namesIn(answer, layouts));
-        auto chosen = options.layouts.empty() || answer == "all" ? layouts : layoutsNamed(layouts, options.layouts);
-        if (options.noModel)
-            std::erase_if(chosen, [&](const LayoutRecord& layout) { return layout.name == layouts.front().name; });
-        return chosen;
-    });
+    const std::string fallback =
+        options.layouts.empty() ? "all" : fmt::format("{}", fmt::join(options.layouts, ", "));
+    return answered(
+        options.ask, "Layouts to convert, in page order", fallback, [&](const std::string& answer) {
+            if (!answer.empty() && answer != "all")
+                return layoutsNamed(layouts, namesIn(answer, layouts));
+            auto chosen =
+                options.layouts.empty() || answer == "all" ? layouts : layoutsNamed(layouts, options.layouts);
+            if (options.noModel)
+                std::erase_if(
+                    chosen, [&](const LayoutRecord& layout) { return layout.name == layouts.front().name; });
+            return chosen;
+        });
 }
 
 std::optional<LayerSettings> chooseLayers(const LayerOffer& offer, const Options& options) {
     if (options.ask)
         listLayers(offer);
     const bool hasChoice = !options.layers.empty() || !options.layerSet.empty();
-    return answered(options.ask, "Layers to convert, or a set", hasChoice ? "as the options say" : "those that plot", [&](const std::string& answer) {
-        if (answer.empty())
-            return layersChosen(offer, options.layerSet, options.layers);
-        if (predefinedSet(offer, answer) || findNamed(offer.storedSets, answer))
-            return layersChosen(offer, answer, {});
-        return layersChosen(offer, "", namesIn(answer, offer.layers));
-    });
+    return answered(options.ask, "Layers to convert, or a set",
+                    hasChoice ? "as the options say" : "those that plot", [&](const std::string& answer) {
+                        if (answer.empty())
+                            return layersChosen(offer, options.layerSet, options.layers);
+                        if (predefinedSet(offer, answer) || findNamed(offer.storedSets, answer))
+                            return layersChosen(offer, answer, {});
+                        return layersChosen(offer, "", namesIn(answer, offer.layers));
+                    });
 }
 
 } // namespace sheetwright::ui

@@ -18,7 +18,8 @@ struct LayerOffer {
 
 /// `layouts` starts with the model. Both give nothing when the user gives up, or after an error line that
 /// says which name is unknown.
-std::optional<std::vector<LayoutRecord>> chooseLayouts(const std::vector<LayoutRecord>& layouts, const Options& options);
+std::optional<std::vector<LayoutRecord>> chooseLayouts(const std::vector<LayoutRecord>& layouts,
+                                                       const Options& options);
 std::optional<LayerSettings> chooseLayers(const LayerOffer& offer, const Options& options);
 
 } // namespace sheetwright::ui

@@ -27,12 +27,14 @@ MailResult mailDocument(const Options& options, std::u16string_view path) {
         return MailResult::Sent;
     // The caller shows only the text for the code.
     warnOnce(result.message);
-    return result.outcome == ProcessResult::Outcome::NotStarted ? MailResult::NoMailProgram : MailResult::Failed;
+    return result.outcome == ProcessResult::Outcome::NotStarted ? MailResult::NoMailProgram
+                                                                : MailResult::Failed;
 }
 
 bool sendForReview(const Options& options, std::u16string_view path) {
     if (options.reviewCommand.empty()) {
-        reportError("there is no review-command; save one with: sheetwright settings review-command='PROGRAM {}'");
+        reportError(
+            "there is no review-command; save one with: sheetwright settings review-command='PROGRAM {}'");
         return false;
     }
     const ProcessResult result = runOn(options.reviewCommand, path);

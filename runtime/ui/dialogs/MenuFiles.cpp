@@ -29,8 +29,10 @@ constexpr std::string_view kMenuFile = R"(***MENUGROUP=TAVENOR_PDF
 constexpr std::uint32_t kPictureSize = 8;
 using Picture = std::array<std::string_view, kPictureSize>;
 
-constexpr Picture kSheetPicture{".#####..", ".#...##.", ".#....#.", ".#.##.#.", ".#....#.", ".#.##.#.", ".#....#.", ".######."};
-constexpr Picture kCommentPicture{"........", "########", "#......#", "#.####.#", "#......#", "########", ".##.....", ".#......"};
+constexpr Picture kSheetPicture{".#####..", ".#...##.", ".#....#.", ".#.##.#.",
+                                ".#....#.", ".#.##.#.", ".#....#.", ".######."};
+constexpr Picture kCommentPicture{"........", "########", "#......#", "#.####.#",
+                                  "#......#", "########", ".##.....", ".#......"};
 
 void appendWords(std::string& bytes, std::initializer_list<std::uint32_t> words) {
     for (const std::uint32_t word : words)
@@ -51,7 +53,8 @@ std::string toBitmap(const Picture& picture, std::uint32_t size) {
     appendWords(bytes, {kInfoHeaderSize, size, size, kOnePlaneOf32Bits, 0, 0, 0, 0, 0, 0});
     for (std::uint32_t y = size; y-- > 0;)
         for (std::uint32_t x = 0; x < size; ++x)
-            appendWords(bytes, {picture[y * kPictureSize / size][x * kPictureSize / size] == '#' ? kInk : kPaper});
+            appendWords(bytes,
+                        {picture[y * kPictureSize / size][x * kPictureSize / size] == '#' ? kInk : kPaper});
     return bytes;
 }
 

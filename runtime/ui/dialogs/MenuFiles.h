@@ -1,4 +1,5 @@
-// The files from which the host makes the module's menu and toolbar. Each function tells whether it wrote its file.
+// The files from which the host makes the module's menu and toolbar. Each function tells whether it wrote its
+// file.
 #pragma once
 
 #include "runtime/ui/protocol/Classes.h"

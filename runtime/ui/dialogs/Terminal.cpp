@@ -11,7 +11,8 @@ namespace sheetwright::ui {
 std::optional<std::string> readLine(std::FILE* input) {
     std::string line;
     int character = 0;
-    while (line.size() < limits::kMaxInputLineLength && (character = std::getc(input)) != EOF && character != '\n')
+    while (line.size() < limits::kMaxInputLineLength && (character = std::getc(input)) != EOF &&
+           character != '\n')
         line += static_cast<char>(character);
     if (character == EOF && line.empty())
         return std::nullopt;

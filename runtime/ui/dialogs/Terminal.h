@@ -15,7 +15,8 @@ std::optional<std::string> readLine(std::FILE* input);
 /// Prints a line, which may hold names from a drawing.
 void say(std::string_view line);
 
-/// Asks "question [fallback]: " and gives the answer, empty for the fallback; nothing at the end of the input.
+/// Asks "question [fallback]: " and gives the answer, empty for the fallback; nothing at the end of the
+/// input.
 std::optional<std::string> ask(std::string_view question, std::string_view fallback);
 
 /// The items between the separators, trimmed and without the empty ones.

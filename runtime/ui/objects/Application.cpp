@@ -98,7 +98,9 @@ Variant Application::Invoke(DispId member, InvokeKind kind, DispatchArguments ar
         return static_cast<std::int32_t>(runConversionDialog(arguments));
     case ApplicationMember::AskOutputPath:
         // In a batch the output option names a folder, which is part of the proposal already.
-        return askOutputPath(arguments[3].toText(), arguments[0].toInt() == kBatchWindow ? "" : options().output, arguments[2].toBool());
+        return askOutputPath(arguments[3].toText(),
+                             arguments[0].toInt() == kBatchWindow ? "" : options().output,
+                             arguments[2].toBool());
     case ApplicationMember::AskBatchOutput:
         return askOutputPath(joinPath(arguments[0].toText(), arguments[2].toText()), "", false);
     case ApplicationMember::ShowResult:
@@ -119,7 +121,14 @@ Variant Application::Invoke(DispId member, InvokeKind kind, DispatchArguments ar
 }
 
 ConversionDialogResult Application::runConversionDialog(DispatchArguments arguments) const {
-    enum { kLayoutRecords, kLayoutSelection, kLayerRecords, kStoredSettings, kPredefinedSets, kLayerSettings };
+    enum {
+        kLayoutRecords,
+        kLayoutSelection,
+        kLayerRecords,
+        kStoredSettings,
+        kPredefinedSets,
+        kLayerSettings
+    };
 
     if (Variant* selection = arguments[kLayoutSelection].get<Variant*>()) {
         const auto layouts = chooseLayouts(recordsIn<LayoutRecord>(arguments[kLayoutRecords]), options());
@@ -129,13 +138,16 @@ ConversionDialogResult Application::runConversionDialog(DispatchArguments argume
     }
     Variant* layerSettings = arguments[kLayerSettings].get<Variant*>();
     if (layerSettings && arguments[kLayerRecords].get<Variant*>()) {
-        const auto layers = chooseLayers({recordsIn<LayerRecord>(arguments[kLayerRecords]), recordsIn<LayoutLayersRecord>(arguments[kPredefinedSets]),
-                                          recordsIn<StoredSettingsRecord>(arguments[kStoredSettings])}, options());
+        const auto layers = chooseLayers({recordsIn<LayerRecord>(arguments[kLayerRecords]),
+                                          recordsIn<LayoutLayersRecord>(arguments[kPredefinedSets]),
+                                          recordsIn<StoredSettingsRecord>(arguments[kStoredSettings])},
+                                         options());
         if (!layers)
             return ConversionDialogResult::Cancel;
         *layerSettings = *layers;
     }
-    return options().noLayers ? ConversionDialogResult::ConvertWithoutLayers : ConversionDialogResult::Convert;
+    return options().noLayers ? ConversionDialogResult::ConvertWithoutLayers
+                              : ConversionDialogResult::Convert;
 }
 
 void Application::showSettingsDialog() const {

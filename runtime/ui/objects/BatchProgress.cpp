@@ -53,7 +53,8 @@ Variant BatchProgress::Invoke(DispId member, InvokeKind kind, DispatchArguments 
         setCount(failed_, arguments[0]);
         return {};
     case BatchProgressMember::AddMessage:
-        addMessage(BatchMessageLevel{arguments[0].toInt()}, NativePath(arguments[1].toText()).str(), toUtf8(arguments[2].toText()));
+        addMessage(BatchMessageLevel{arguments[0].toInt()}, NativePath(arguments[1].toText()).str(),
+                   toUtf8(arguments[2].toText()));
         return {};
     }
     return ServerObject::Invoke(member, kind, arguments);
@@ -62,7 +63,8 @@ Variant BatchProgress::Invoke(DispId member, InvokeKind kind, DispatchArguments 
 void BatchProgress::setCount(int& count, const Variant& value) {
     count = value.toInt();
     if (bar_)
-        bar_->setLabel(fromUtf8(fmt::format("{} converted, {} failed, {} to go", converted_, failed_, remaining_)));
+        bar_->setLabel(
+            fromUtf8(fmt::format("{} converted, {} failed, {} to go", converted_, failed_, remaining_)));
 }
 
 void BatchProgress::printSummary() const {

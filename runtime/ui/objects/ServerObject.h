@@ -22,7 +22,9 @@ public:
     ServerObject(const Guid& iid, std::shared_ptr<ServerState> state) : state_(std::move(state)), iid_(iid) {}
 
 protected:
-    void* findInterface(const Guid& iid) override { return ComObject::findInterface(iid == iid_ ? IDispatch::kIid : iid); }
+    void* findInterface(const Guid& iid) override {
+        return ComObject::findInterface(iid == iid_ ? IDispatch::kIid : iid);
+    }
 
     const Options& options() const { return state_->options; }
 

@@ -48,7 +48,8 @@ Variant StatusDialog::Invoke(DispId member, InvokeKind kind, DispatchArguments a
 PrintJobResult StatusDialog::printJobResult() const {
     if (isCancelRequested())
         return PrintJobResult::Cancelled;
-    return fileInfo(printJobOutput_).value_or(FileInfo{}).size > 0 ? PrintJobResult::Produced : PrintJobResult::Failed;
+    return fileInfo(printJobOutput_).value_or(FileInfo{}).size > 0 ? PrintJobResult::Produced
+                                                                   : PrintJobResult::Failed;
 }
 
 bool StatusDialog::recordJob(DispatchArguments arguments) const {
@@ -56,12 +57,14 @@ bool StatusDialog::recordJob(DispatchArguments arguments) const {
     const ConversionStatistics& job = *arguments[4].get<const ConversionStatistics*>();
     const CalendarTime now = utcTime();
     const std::string line = fmt::format(
-        "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z host={} command={} category={} source={} status={} pages={} bytes={} milliseconds={}\n",
-        now.year, now.month, now.day, now.hour, now.minute, now.second, toUtf8(state_->hostProduct), text(0), text(1), text(2), job.status,
-        job.pageCount, job.fileSize, job.elapsedMilliseconds);
+        "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z host={} command={} category={} source={} status={} pages={} "
+        "bytes={} milliseconds={}\n",
+        now.year, now.month, now.day, now.hour, now.minute, now.second, toUtf8(state_->hostProduct), text(0),
+        text(1), text(2), job.status, job.pageCount, job.fileSize, job.elapsedMilliseconds);
 
     // One appending write keeps the lines of processes that run side by side whole.
-    const FileDescriptor log(::open(options().jobLog.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
+    const FileDescriptor log(
+        ::open(options().jobLog.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
     if (log && log.writeAll(line))
         return true;
     warnOnce(FileError(options().jobLog, errno).what());

@@ -17,12 +17,14 @@ std::u16string readPassword(const std::string& path) {
     if (path.empty())
         return {};
     const bool isStandardInput = path == "-";
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(isStandardInput ? nullptr : std::fopen(path.c_str(), "re"), std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        isStandardInput ? nullptr : std::fopen(path.c_str(), "re"), std::fclose);
     if (!isStandardInput && !file)
         throw FileError(path, errno);
     const std::string password = readLine(isStandardInput ? stdin : file.get()).value_or("");
     if (password.empty() || !isValidUtf8(password))
-        throw FileError(isStandardInput ? "standard input" : path, "expected a password, in UTF-8, on the first line");
+        throw FileError(isStandardInput ? "standard input" : path,
+                        "expected a password, in UTF-8, on the first line");
     return fromUtf8(password);
 }
 
@@ -45,7 +47,9 @@ PdfStandard standardOf(const Options& options) {
 }
 
 ConversionSettings securitySettingsFrom(const Options& options) {
-    const auto allows = [&](std::string_view action) { return std::ranges::count(options.denied, action) == 0; };
+    const auto allows = [&](std::string_view action) {
+        return std::ranges::count(options.denied, action) == 0;
+    };
     const std::u16string openPassword = readPassword(options.openPasswordFile);
     const std::u16string permissionsPassword = readPassword(options.permissionsPasswordFile);
     return {

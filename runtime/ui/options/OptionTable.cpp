@@ -86,7 +86,8 @@ const OptionInfo& optionNamed(std::string_view key) {
 
 void OptionInfo::checkValue(std::string_view value) const {
     if (!choices.empty() && std::ranges::find(choices, value) == choices.end())
-        throw UsageError(fmt::format("{} cannot be \"{}\"; choose from {}", key, value, fmt::join(choices, ", ")));
+        throw UsageError(
+            fmt::format("{} cannot be \"{}\"; choose from {}", key, value, fmt::join(choices, ", ")));
 }
 
 } // namespace sheetwright::ui

@@ -29,7 +29,8 @@ struct OptionInfo {
     /// The values allowed; any when there are none.
     std::vector<std::string_view> choices = {};
     char shortName = 0;
-    /// Options of one topic answer one question: any of them on the command line sets aside all the saved ones.
+    /// Options of one topic answer one question: any of them on the command line sets aside all the saved
+    /// ones.
     std::string_view topic = {};
 
     /// Throws `UsageError` for a value that is not among the choices.

@@ -14,12 +14,17 @@ struct ServerClass {
     Guid iid;
 };
 
-constexpr ServerClass kApplicationInfoClass{u"TavenorPlotscribeX.ApplicationInfo", "{00020400-0000-0000-C000-000000000046}"};
+constexpr ServerClass kApplicationInfoClass{u"TavenorPlotscribeX.ApplicationInfo",
+                                            "{00020400-0000-0000-C000-000000000046}"};
 constexpr ServerClass kApplicationClass{u"TavenorPlotscribeX.Word", "{29405571-43FB-11D2-9758-0060979C3633}"};
-constexpr ServerClass kStatusDialogClass{u"TavenorPlotscribeX.WordStatusDlg", "{838186E1-56E1-11D2-9758-0060979C3633}"};
-constexpr ServerClass kLayerDialogClass{u"TavenorPlotscribeX.LayerDlg", "{BC92C2AE-66C4-4245-8253-807491BEEB22}"};
-constexpr ServerClass kLayoutDialogClass{u"TavenorPlotscribeX.LayoutDlg", "{A878F374-839D-4D74-B99B-D51BC28AB16A}"};
-constexpr ServerClass kBatchProgressClass{u"TavenorPlotscribeX.AcadBatchProgress", "{7B8223FB-B455-493F-94B6-FC6FCE090FB6}"};
+constexpr ServerClass kStatusDialogClass{u"TavenorPlotscribeX.WordStatusDlg",
+                                         "{838186E1-56E1-11D2-9758-0060979C3633}"};
+constexpr ServerClass kLayerDialogClass{u"TavenorPlotscribeX.LayerDlg",
+                                        "{BC92C2AE-66C4-4245-8253-807491BEEB22}"};
+constexpr ServerClass kLayoutDialogClass{u"TavenorPlotscribeX.LayoutDlg",
+                                         "{A878F374-839D-4D74-B99B-D51BC28AB16A}"};
+constexpr ServerClass kBatchProgressClass{u"TavenorPlotscribeX.AcadBatchProgress",
+                                          "{7B8223FB-B455-493F-94B6-FC6FCE090FB6}"};
 constexpr ServerClass kBatchClass{u"TavenorPlotscribeX.AcadBatch", "{A2BD773E-A993-445E-8E99-CC70DB249E72}"};
 
 // The application object hands these out.

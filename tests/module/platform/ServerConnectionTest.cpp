@@ -50,7 +50,8 @@ TEST(ServerConnection, ATextIsNotAFormat) {
 
 TEST(ConversionJobRecord, IsLoggedOnlyWhenComplete) {
     const ScratchFolder folder;
-    const ui::Server server({.openPasswordFile = folder.write("password", "secret\n"), .jobLog = folder / "jobs"});
+    const ui::Server server(
+        {.openPasswordFile = folder.write("password", "secret\n"), .jobLog = folder / "jobs"});
     const WTavenorPlotscribeX connection;
     const std::u16string output = widePath(folder.write("a.pdf", "12345"));
     ConversionJobRecord record;
@@ -63,7 +64,8 @@ TEST(ConversionJobRecord, IsLoggedOnlyWhenComplete) {
     record.send(0, u".dwg", output, 4);
 
     EXPECT_THAT(contentOf(folder / "jobs"),
-                testing::MatchesRegex("[^ ]+ host=c2014 command=Convert category=Defined source=Plotscribe_Menu status=0 pages=4 bytes=5 milliseconds=0\n"));
+                testing::MatchesRegex("[^ ]+ host=c2014 command=Convert category=Defined "
+                                      "source=Plotscribe_Menu status=0 pages=4 bytes=5 milliseconds=0\n"));
 }
 
 } // namespace sheetwright::test

@@ -11,7 +11,8 @@ TEST(ChildProcess, TellsHowAProgramEnded) {
     EXPECT_TRUE(runProgram({"true"}, 1min).succeeded());
     EXPECT_EQ(runProgram({"no-such-program"}, 1min).outcome, Outcome::NotStarted);
     EXPECT_EQ(runProgram({"sleep", "100"}, 20ms).outcome, Outcome::TimedOut);
-    EXPECT_EQ(runProgram({"sh", "-c", "echo first; echo why >&2; exit 3"}, 1min).message, "\"sh\" ended with status 3: why");
+    EXPECT_EQ(runProgram({"sh", "-c", "echo first; echo why >&2; exit 3"}, 1min).message,
+              "\"sh\" ended with status 3: why");
 }
 
 TEST(ChildProcess, AnArgumentIsNeverInterpreted) {

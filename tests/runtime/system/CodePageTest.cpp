@@ -10,10 +10,18 @@ TEST(CodePage, ConvertsBothWays) {
         std::string bytes;
         std::u16string text;
     } cases[] = {
-        {1252, "\x80 caf\xE9", u"€ café"}, {1250, "\xA3\xF3", u"Łó"},        {1251, "\xC4\xEE\xEC", u"Дом"},
-        {1255, "\xE1\xCC", u"\u05D1\u05BC"}, {1258, "a\xEC", u"a\u0301"},   {874, "\xA1", u"ก"},
-        {850, "\x9D", u"Ø"},                 {932, "\x95\x5C\\\xB1", u"表\\ｱ"}, {936, "\xD6\xD0", u"中"},
-        {949, "\xC7\xD1", u"한"},            {950, "\xA4\xA4", u"中"},        {1361, "\xD0\x65\\", u"한\\"},
+        {1252, "\x80 caf\xE9", u"€ café"},
+        {1250, "\xA3\xF3", u"Łó"},
+        {1251, "\xC4\xEE\xEC", u"Дом"},
+        {1255, "\xE1\xCC", u"\u05D1\u05BC"},
+        {1258, "a\xEC", u"a\u0301"},
+        {874, "\xA1", u"ก"},
+        {850, "\x9D", u"Ø"},
+        {932, "\x95\x5C\\\xB1", u"表\\ｱ"},
+        {936, "\xD6\xD0", u"中"},
+        {949, "\xC7\xD1", u"한"},
+        {950, "\xA4\xA4", u"中"},
+        {1361, "\xD0\x65\\", u"한\\"},
     };
     for (const auto& [page, bytes, text] : cases) {
         EXPECT_EQ(decodeStrictly(bytes, CodePage{page}), text) << page;

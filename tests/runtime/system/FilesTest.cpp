@@ -24,7 +24,8 @@ TEST(Files, ReadsOnlyRegularFilesOfTheSizeAllowed) {
     EXPECT_THROW(readFile(folder / "a", 2), FileError);
 
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
-    for (const std::string& path : {folder / "pipe", folder / "missing", folder.path(), std::string("/dev/zero")})
+    for (const std::string& path :
+         {folder / "pipe", folder / "missing", folder.path(), std::string("/dev/zero")})
         EXPECT_THROW(readFile(path), FileError) << path;
 }
 

@@ -33,7 +33,8 @@ TEST(Path, SplitsAtEitherSeparatorAndKeepsTheRoot) {
 }
 
 TEST(Path, AnyFileNameSurvivesTheWideForm) {
-    for (const std::string name : {"plan \xF0\x9F\x92\xA9.dxf", "back\\slash.dxf", "caf\xE9.dxf", "cut\xE2\x82"})
+    for (const std::string name :
+         {"plan \xF0\x9F\x92\xA9.dxf", "back\\slash.dxf", "caf\xE9.dxf", "cut\xE2\x82"})
         EXPECT_EQ(NativePath(PathFindFileNameW(widePath("/plans/" + name))).str(), name);
 }
 

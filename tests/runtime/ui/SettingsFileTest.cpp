@@ -14,7 +14,8 @@ using Changes = std::vector<std::string>;
 
 TEST(SettingsFile, WhatIsWrongComesWithItsLine) {
     const ScratchFolder folder;
-    for (const std::string line : {"view = ", "view = 1", "colour = true", "standard = 'pdfx'", "layer = 'A'", "layer = [1]", "[view]"}) {
+    for (const std::string line : {"view = ", "view = 1", "colour = true", "standard = 'pdfx'", "layer = 'A'",
+                                   "layer = [1]", "[view]"}) {
         const ui::SettingsFile file(widePath(folder.write("settings.toml", "quiet = true\n" + line + "\n")));
         EXPECT_THAT([&] { file.load(); }, ThrowsMessage<FileError>(HasSubstr("settings.toml:2: "))) << line;
     }
@@ -22,7 +23,8 @@ TEST(SettingsFile, WhatIsWrongComesWithItsLine) {
 
 TEST(SettingsFile, AChangeKeepsTheOtherLines) {
     const ScratchFolder folder;
-    const std::string path = folder.write("settings.toml", "# mine\nlayer = [\n  'A',\n]\nview = true\nquiet = true");
+    const std::string path =
+        folder.write("settings.toml", "# mine\nlayer = [\n  'A',\n]\nview = true\nquiet = true");
     const ui::SettingsFile file(widePath(path));
 
     file.change(Changes{"layer=B, \"C\"", "view=", "review-command=send --to me {}"});
@@ -38,7 +40,8 @@ TEST(SettingsFile, AChangeKeepsTheOtherLines) {
 TEST(SettingsFile, OneWrongChangeSavesNone) {
     const ScratchFolder folder;
     const ui::SettingsFile file(widePath(folder / "settings.toml"));
-    for (const std::string wrong : {"view", "view=maybe", "colour=red", "method=fast", "layer=[", "deny=print"})
+    for (const std::string wrong :
+         {"view", "view=maybe", "colour=red", "method=fast", "layer=[", "deny=print"})
         EXPECT_THROW(file.change(Changes{"quiet=true", wrong}), ui::UsageError) << wrong;
     EXPECT_THAT(folder.list(), testing::IsEmpty());
 }
