@@ -44,9 +44,9 @@ std::u16string contentsOf(const Groups& groups, const ReadContext& context) {
 /// Of a direction and an angle, the later one holds.
 AcGeVector3d directionOf(const Groups& groups, const AcGeVector3d& normal) {
     const Groups beforeColumns = groups.before(kColumnType);
-    if (groups.has(11) && !beforeColumns.from(11).has(50))
-        return directionInPlane(groups.vector(11), normal);
-    return normal.perpVector().rotatedBy(beforeColumns.radians(50), normal);
+    if ((groups.has(11) ? beforeColumns.from(11) : beforeColumns).has(50))
+        return normal.perpVector().rotatedBy(beforeColumns.radians(50), normal);
+    return directionInPlane(groups.vector(11, AcGeVector3d::kXAxis), normal);
 }
 
 typeset::Backdrop backdropOf(const Groups& groups) {
@@ -143,7 +143,7 @@ void joinLinkedColumns(AcDbMText& first, const AcDbObjectIdArray& linkedIds) {
         if (!linked->contents().empty()) {
             text.contents += text.contents.ends_with(u"\\N") ? u"" : u"\\N";
             text.contents += linked->contents();
-            text.columns.heights.clear(); // the breaks are known, whatever the font
+            text.columns.breakOnlyAtCodes = true;
         }
         linked->erase();
     }

@@ -24,10 +24,6 @@ double distanceBetween(const Line& above, const Line& line, const MultilineText&
     return single * spacing.factor + betweenParagraphs;
 }
 
-double heightLimit(const Columns& columns, std::size_t column) {
-    return columns.heights.empty() ? 0 : columns.heights[std::min(column, columns.heights.size() - 1)];
-}
-
 } // namespace
 
 std::vector<double> flowIntoColumns(const MultilineText& text, const FormattedText& formatted,
@@ -39,7 +35,7 @@ std::vector<double> flowIntoColumns(const MultilineText& text, const FormattedTe
     for (Line& line : lines) {
         if (above) {
             line.baseline = above->baseline - distanceBetween(*above, line, text, formatted);
-            const double limit = heightLimit(text.columns, heights.size() - 1);
+            const double limit = text.columns.breakOnlyAtCodes ? 0 : text.columns.heightOf(heights.size() - 1);
             const bool isFull = limit > 0 && -line.baseline > limit * (1 + 1e-6);
             if ((isFull || (line.startsParagraph() && line.paragraph->startsColumn)) &&
                 heights.size() < mostColumns)
@@ -53,6 +49,10 @@ std::vector<double> flowIntoColumns(const MultilineText& text, const FormattedTe
         const double descent = text.spacing.exact ? kLeading * text.height : line.descent;
         heights.back() = std::max(heights.back(), descent - line.baseline);
         above = &line;
+    }
+    if (heights.size() > 1) {
+        for (std::size_t column = 0; column < heights.size(); ++column)
+            heights[column] = std::max(heights[column], text.columns.heightOf(column));
     }
     return heights;
 }

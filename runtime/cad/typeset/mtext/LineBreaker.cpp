@@ -88,13 +88,13 @@ private:
                                              : std::numeric_limits<double>::infinity();
         double x = format.leftIndent + (line.startsParagraph() ? format.firstIndent : 0);
         std::optional<Line> upToLastBreak;
-        bool hasInk = false;
+        
         line.right = x;
 
         for (line.end = line.begin; line.end != line.paragraph->end; ++line.end) {
             const Token& token = tokens_[line.end];
             PlacedToken& placed = result_.tokens[line.end];
-            if (hasInk && mayBreakBefore(line.end))
+            if (line.end != line.begin && mayBreakBefore(line.end))
                 upToLastBreak = line;
             placed.x = x;
             if (token.kind == Token::Kind::Tab) {
@@ -106,7 +106,7 @@ private:
                     return false;
                 }
                 line.right = x + placed.reach;
-                hasInk = true;
+                
             }
             x += placed.advance;
         }

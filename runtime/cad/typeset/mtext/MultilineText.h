@@ -5,6 +5,7 @@
 #include "runtime/cad/rx/AcCmColor.h"
 #include "runtime/cad/rx/AcDbObjectId.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,9 +52,12 @@ struct Columns {
     int count = 1; ///< the last one takes whatever is left; 0 for as many as are needed
     double gutter = 0;
     bool rightToLeft = false;
+    bool breakOnlyAtCodes = false; ///< for contents that say where each column ended in their own font
 
     /// Of each column; the last height also holds for those after it. 0, or none, is no limit.
     std::vector<double> heights;
+
+    double heightOf(std::size_t column) const { return heights.empty() ? 0 : heights[std::min(column, heights.size() - 1)]; }
 };
 
 struct MultilineText {

@@ -47,7 +47,7 @@ public:
             command(ShapeCommand::PenUp);
         }
         travel({{glyph.advance + kShiftLeft, 0}});
-        stepIfVertical(halfAdvance - fontUnits(glyph.advance + kShiftLeft), -fontUnits(kDescent + 2));
+        stepIfVertical(halfAdvance - fontUnits(glyph.advance + kShiftLeft), -fontUnits(kDescent));
         command(ShapeCommand::End);
         return std::move(bytes_);
     }

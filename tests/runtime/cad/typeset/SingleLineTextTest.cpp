@@ -47,7 +47,7 @@ TEST(SingleLineText, AlignmentsPutTheInkWhereTheyPromise) {
         {aligned(0, 3).with({{71, 4}}), {{102, 0}, {138, 21}}},
         {aligned(0, 0).with({{51, 45.0}}), {{2, 0}, {59, 21}}},
         {aligned(0, 0).with(pointTags(210, {0, 0, -1})), {{-38, 0}, {-2, 21}}},
-        {aligned(0, 0).with({{7, "Column"}}), {{-7, -51}, {7, 0}}},
+        {aligned(0, 0).with({{7, "Column"}}), {{-7, -49}, {7, 0}}},
     };
     for (const auto& [entity, expected] : cases) {
         const OpenDrawing drawing(Drawing().record("STYLE", "Column", {{70, 4}, {3, "txt"}}).add(entity));

@@ -1,0 +1,79 @@
+// Text from the drawing's file to the page: shape fonts, multiline text and the sample drawings.
+#include "runtime/system/CodePage.h"
+#include "runtime/system/Text.h"
+#include "tests/formats/shx/ShapeFonts.h"
+#include "tests/support/Convert.h"
+
+namespace sheetwright::test {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(TextLayout, SlantedArcsOfAShapeFontBecomeEllipses) {
+    const ScratchFolder fonts;
+    fonts.write("Rings.SHX", shapesFile({{0, {2, 0, 0}}, {'O', {2, 0x14, 1, 10, 1, 0x40}}}));
+    const Pdf pdf = convert(Drawing{}.textStyle("Rings", "C:\\Fonts\\rings").add(text("O", {0, 0}, 40).with({{7, "Rings"}, {41, 2.0}, {51, 45.0}})),
+                            {"--font-path", fonts.path()});
+    for (const Point point : {model(20, 20), model(100, 20), model(80, 40), model(40, 0)})
+        EXPECT_TRUE(pdf.page(0).hasInkAt(point)) << point;
+    EXPECT_FALSE(pdf.page(0).hasInkAt(model(60, 20)));
+}
+
+TEST(TextLayout, UnderlinedTextInAFaceStaysWhereItWasAndAsWide) {
+    const auto inkOf = [](const std::string& content, int mirroring) {
+        const Entity entity = text(content, {0, 0}, 20).with({{7, "Sans"}, {41, 0.5}, {71, mirroring}, {72, 1}}).with(pointTags(11, {30, 0}));
+        const Pdf pdf = convert(Drawing{}.textStyle("Sans", "arial.ttf").add(entity));
+        return pdf.page(0).picture().inkBounds(Box{model(-100, 1), model(100, 30)});
+    };
+    for (const int mirroring : {0, 2}) {
+        const Box plain = inkOf("HALL", mirroring);
+        const Box underlined = inkOf("%%uHALL", mirroring);
+        EXPECT_THAT(underlined.min, IsWithin(1, plain.min));
+        EXPECT_THAT(underlined.max, IsWithin(1, plain.max));
+    }
+}
+
+TEST(TextLayout, MaskHidesWhatLiesBehindAndColoursEndWithTheirGroup) {
+    const Pdf pdf = convert(Drawing{}
+                                .textStyle("Standard", "arialbd.ttf")
+                                .add(line({-50, -20}, {150, -20}))
+                                .add(mtext("{\\C1;I}  I", {0, 0}, 40).with({{90, 3}, {45, 1.5}}).colour(5)));
+    const Page& page = pdf.page(0);
+    EXPECT_TRUE(page.hasInkAt(model(-30, -20)));
+    EXPECT_FALSE(page.hasInkAt(model(-10, -20)));
+    EXPECT_THAT(page.colourAt(model(8, -20)), LooksLike(kRed));
+    EXPECT_THAT(page.colourAt(model(56, -20)), LooksLike(kBlue));
+}
+
+TEST(TextLayout, TextOfAnOldCodePageComesBackWithoutItsFonts) {
+    const std::pair<int, std::u16string> cases[] = {{1251, u"Щит №5 ёмкость"}, {1253, u"Κάτοψη ισογείου"}, {936, u"平面图"}};
+    for (const auto& [page, words] : cases) {
+        const std::string bytes = encodeText(words, CodePage{page});
+        const Pdf pdf = convert(Drawing{}
+                                    .variable("$ACADVER", {{1, "AC1015"}})
+                                    .variable("$DWGCODEPAGE", {{3, "ANSI_" + std::to_string(page)}})
+                                    .textStyle("Standard", "txt", {{4, "gbcbig.shx"}})
+                                    .addAll({text(bytes, {0, 50}, 10), mtext(bytes, {0, 0}, 10)}));
+        EXPECT_EQ(pdf.page(0).text(), toUtf8(words + u" " + words));
+    }
+}
+
+TEST(TextLayout, SampleDrawingsKeepTheirWords) {
+    SKIP_WITHOUT_CORPUS();
+    const std::pair<std::string, std::vector<std::string>> drawings[] = {
+        {"all-entities-2018", {"MLeader text, hello!", "multi line text", "⌖"}},
+        {"mtext-formatting", {"HEADLINE", "Justified"}},
+        {"curtain-wall-details", {"JOINT PLUG", "LYNMAR"}},
+    };
+    for (const auto& [name, words] : drawings) {
+        const Pdf pdf = convertFile(corpusFile("drawings/" + name + ".dxf"), {"--method", "vector"});
+        std::string all;
+        for (int page = 0; page < pdf.pageCount(); ++page)
+            all += pdf.page(page).text() + ' ';
+        for (const std::string& word : words)
+            EXPECT_THAT(all, HasSubstr(word)) << name;
+    }
+}
+
+} // namespace
+} // namespace sheetwright::test
