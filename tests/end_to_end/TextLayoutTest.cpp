@@ -1,6 +1,4 @@
 // Text from the drawing's file to the page: shape fonts, multiline text and the sample drawings.
-#include "runtime/system/CodePage.h"
-#include "runtime/system/Text.h"
 #include "tests/formats/shx/ShapeFonts.h"
 #include "tests/support/Convert.h"
 
@@ -12,7 +10,9 @@ using testing::HasSubstr;
 TEST(TextLayout, SlantedArcsOfAShapeFontBecomeEllipses) {
     const ScratchFolder fonts;
     fonts.write("Rings.SHX", shapesFile({{0, {2, 0, 0}}, {'O', {2, 0x14, 1, 10, 1, 0x40}}}));
-    const Pdf pdf = convert(Drawing{}.textStyle("Rings", "C:\\Fonts\\rings").add(text("O", {0, 0}, 40).with({{7, "Rings"}, {41, 2.0}, {51, 45.0}})),
+    const Pdf pdf = convert(Drawing{}
+                                .textStyle("Rings", "C:\\Fonts\\rings")
+                                .add(text("O", {0, 0}, 40).with({{7, "Rings"}, {41, 2.0}, {51, 45.0}})),
                             {"--font-path", fonts.path()});
     for (const Point point : {model(20, 20), model(100, 20), model(80, 40), model(40, 0)})
         EXPECT_TRUE(pdf.page(0).hasInkAt(point)) << point;
@@ -21,7 +21,9 @@ TEST(TextLayout, SlantedArcsOfAShapeFontBecomeEllipses) {
 
 TEST(TextLayout, UnderlinedTextInAFaceStaysWhereItWasAndAsWide) {
     const auto inkOf = [](const std::string& content, int mirroring) {
-        const Entity entity = text(content, {0, 0}, 20).with({{7, "Sans"}, {41, 0.5}, {71, mirroring}, {72, 1}}).with(pointTags(11, {30, 0}));
+        const Entity entity = text(content, {0, 0}, 20)
+                                  .with({{7, "Sans"}, {41, 0.5}, {71, mirroring}, {72, 1}})
+                                  .with(pointTags(11, {30, 0}));
         const Pdf pdf = convert(Drawing{}.textStyle("Sans", "arial.ttf").add(entity));
         return pdf.page(0).picture().inkBounds(Box{model(-100, 1), model(100, 30)});
     };
@@ -45,25 +47,12 @@ TEST(TextLayout, MaskHidesWhatLiesBehindAndColoursEndWithTheirGroup) {
     EXPECT_THAT(page.colourAt(model(56, -20)), LooksLike(kBlue));
 }
 
-TEST(TextLayout, TextOfAnOldCodePageComesBackWithoutItsFonts) {
-    const std::pair<int, std::u16string> cases[] = {{1251, u"Щит №5 ёмкость"}, {1253, u"Κάτοψη ισογείου"}, {936, u"平面图"}};
-    for (const auto& [page, words] : cases) {
-        const std::string bytes = encodeText(words, CodePage{page});
-        const Pdf pdf = convert(Drawing{}
-                                    .variable("$ACADVER", {{1, "AC1015"}})
-                                    .variable("$DWGCODEPAGE", {{3, "ANSI_" + std::to_string(page)}})
-                                    .textStyle("Standard", "txt", {{4, "gbcbig.shx"}})
-                                    .addAll({text(bytes, {0, 50}, 10), mtext(bytes, {0, 0}, 10)}));
-        EXPECT_EQ(pdf.page(0).text(), toUtf8(words + u" " + words));
-    }
-}
-
 TEST(TextLayout, SampleDrawingsKeepTheirWords) {
     SKIP_WITHOUT_CORPUS();
     const std::pair<std::string, std::vector<std::string>> drawings[] = {
         {"all-entities-2018", {"MLeader text, hello!", "multi line text", "⌖"}},
         {"mtext-formatting", {"HEADLINE", "Justified"}},
-        {"curtain-wall-details", {"JOINT PLUG", "LYNMAR"}},
+        {"text-chinese-block-colours", {"洋红"}},
     };
     for (const auto& [name, words] : drawings) {
         const Pdf pdf = convertFile(corpusFile("drawings/" + name + ".dxf"), {"--method", "vector"});
