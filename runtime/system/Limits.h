@@ -111,4 +111,13 @@ constexpr std::size_t kMaxNameTreeDepth = 64;
 
 // The plot route
 
+/// Halvings of the paper, and points tried at random, in search of a place for a clipped viewport's markers.
+constexpr int kMaxMarkerSearchDepth = 24;
+constexpr int kMaxRandomMarkerTries = 1000;
+
+/// How deep and how far block references are taken apart to mark their layers. A new block counts as so many entities.
+constexpr int kMaxExpandedBlockDepth = 64;
+constexpr double kMaxExpandedEntities = 3e6;
+constexpr std::size_t kCopiesWorthOneBlock = 8;
+
 } // namespace sheetwright::limits

@@ -33,7 +33,7 @@ Acad::ErrorStatus AcDbDatabase::deepCloneObjects(const AcDbObjectIdArray& ids, A
         for (AcDbObjectReactor* reactor : source.reactors())
             reactor->copied(source, copy);
     }
-    if (block->isLayout())
+    if (block->isLayout() && blockId != modelSpaceId_)
         for (const AcDbObjectId layerId : AcDbLayerTable::of(*this).recordIds())
             if (auto* layer = objectOf<AcDbLayerTableRecord>(layerId))
                 layer->copyOverrides(mapping);

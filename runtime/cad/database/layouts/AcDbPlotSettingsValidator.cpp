@@ -110,6 +110,13 @@ void AcDbPlotSettingsValidator::setPlotCentered(Settings& settings, bool centere
     edit(settings, [&](Choices& choices) { choices.plotCentered = centered; });
 }
 
+void AcDbPlotSettingsValidator::setCurrentStyleSheet(Settings& settings, std::u16string_view name) {
+    edit(settings, [&](Choices& choices) {
+        choices.styleSheet = name;
+        choices.plotPlotStyles = !name.empty();
+    });
+}
+
 void AcDbPlotSettingsValidator::setPlotOrigin(Settings& settings, const AcGePoint2d& origin) {
     edit(settings, [&](Choices& choices) {
         choices.origin = origin;

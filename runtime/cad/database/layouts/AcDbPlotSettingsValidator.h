@@ -46,6 +46,9 @@ public:
     void setPlotWindowArea(Settings& settings, const AcGePoint2d& min, const AcGePoint2d& max);
     void setPlotCentered(Settings& settings, bool centered);
 
+    /// An empty name switches plot styles off, and any other on.
+    void setCurrentStyleSheet(Settings& settings, std::u16string_view name);
+
     /// Ends centring.
     void setPlotOrigin(Settings& settings, const AcGePoint2d& origin);
 

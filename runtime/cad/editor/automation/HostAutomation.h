@@ -45,21 +45,17 @@ public:
     virtual std::vector<std::u16string> canonicalMediaNames() = 0;
     virtual void setCanonicalMediaName(std::u16string_view media) = 0;
     virtual AcDbPaperSize paperSize() = 0;
-    virtual AcDbPaperMargins paperMargins() = 0;
 
     virtual Settings::PlotPaperUnits paperUnits() = 0;
-    virtual void setPaperUnits(Settings::PlotPaperUnits units) = 0;
-    virtual Settings::PlotRotation plotRotation() = 0;
     virtual void setPlotRotation(Settings::PlotRotation rotation) = 0;
-    virtual Settings::PlotType plotType() = 0;
     virtual void setPlotType(Settings::PlotType type) = 0;
     virtual void setWindowToPlot(const AcDbExtents2d& window) = 0;
-    virtual AcGePoint2d plotOrigin() = 0;
     virtual void setPlotOrigin(const AcGePoint2d& origin) = 0;
 
+    /// Plots with that table, or without plot styles for an empty name.
+    virtual void setStyleSheet(std::u16string_view name) = 0;
+
     virtual void setUseStandardScale(bool use) = 0;
-    virtual void setStandardScale(Settings::StdScaleType type) = 0;
-    virtual AcDbPrintScale customScale() = 0;
     virtual void setCustomScale(const AcDbPrintScale& scale) = 0;
 };
 

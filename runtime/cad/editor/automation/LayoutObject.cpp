@@ -27,23 +27,18 @@ public:
         require(validator_.setCanonicalMediaName(layout(), media), "the plot device has no such paper");
     }
     AcDbPaperSize paperSize() override { return layout().getPlotPaperSize(); }
-    AcDbPaperMargins paperMargins() override { return layout().getPlotPaperMargins(); }
 
     Settings::PlotPaperUnits paperUnits() override { return layout().plotPaperUnits(); }
-    void setPaperUnits(Settings::PlotPaperUnits units) override { validator_.setPlotPaperUnits(layout(), units); }
-    Settings::PlotRotation plotRotation() override { return layout().plotRotation(); }
     void setPlotRotation(Settings::PlotRotation rotation) override { validator_.setPlotRotation(layout(), rotation); }
-    Settings::PlotType plotType() override { return layout().plotType(); }
     void setPlotType(Settings::PlotType type) override { validator_.setPlotType(layout(), type); }
     void setWindowToPlot(const AcDbExtents2d& window) override {
         validator_.setPlotWindowArea(layout(), window.minPoint(), window.maxPoint());
     }
-    AcGePoint2d plotOrigin() override { return layout().getPlotOrigin(); }
     void setPlotOrigin(const AcGePoint2d& origin) override { validator_.setPlotOrigin(layout(), origin); }
 
+    void setStyleSheet(std::u16string_view name) override { validator_.setCurrentStyleSheet(layout(), name); }
+
     void setUseStandardScale(bool use) override { validator_.setUseStandardScale(layout(), use); }
-    void setStandardScale(Settings::StdScaleType type) override { validator_.setStdScaleType(layout(), type); }
-    AcDbPrintScale customScale() override { return layout().getCustomPrintScale(); }
     void setCustomScale(const AcDbPrintScale& scale) override {
         require(validator_.setCustomPrintScale(layout(), scale), "a plot scale must be positive");
     }
