@@ -5,12 +5,15 @@
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
 #include "runtime/cad/database/tables/AcDbLayerTableRecord.h"
 #include "runtime/cad/entities/blocks/AcDbBlockReference.h"
+#include "runtime/cad/graphics/AcGiClipBoundary.h"
 #include "runtime/system/Limits.h"
 
 namespace sheetwright {
 namespace {
 
-bool isLayerZero(AcDbObjectId layerId) { return !layerId || layerId == layerId.database()->layerZero(); }
+bool isLayerZero(AcDbObjectId layerId) {
+    return !layerId || layerId == layerId.database()->layerZero();
+}
 
 } // namespace
 
@@ -45,7 +48,8 @@ void ReferenceLayers::addEntity(Layers& layers, const AcDbEntity& entity, AcDbOb
     if (!reference || reference->clipBoundary())
         return layers.add(layerId);
     layers.add(layersOfBlock(reference->blockTableRecord(), depth + 1), layerId);
-    for (AcDbObjectIterator attributes = reference->attributeIterator(); !attributes.done(); attributes.step())
+    for (AcDbObjectIterator attributes = reference->attributeIterator(); !attributes.done();
+         attributes.step())
         layers.add(EffectiveLayer(*attributes.entity(), layerId));
 }
 
@@ -62,7 +66,8 @@ ReferenceLayers::Layers ReferenceLayers::layersOfBlock(AcDbObjectId blockId, int
     return blocks_[blockId] = layers;
 }
 
-std::optional<AcDbObjectId> ReferenceLayers::soleLayerOf(const AcDbBlockReference& reference, AcDbObjectId layerId) {
+std::optional<AcDbObjectId> ReferenceLayers::soleLayerOf(const AcDbBlockReference& reference,
+                                                         AcDbObjectId layerId) {
     Layers layers;
     addEntity(layers, reference, layerId, 0);
     if (layers.hasSeveralOwn || (layers.inherits && layers.own))
