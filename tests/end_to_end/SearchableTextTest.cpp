@@ -1,4 +1,5 @@
 #include "tests/support/Convert.h"
+#include "tests/support/Preflight.h"
 
 #include <gmock/gmock.h>
 
@@ -167,6 +168,13 @@ TEST(MissingFonts, EachIsOneWarningAndItsTextIsKept) {
         lines.push_back(line);
     EXPECT_THAT(lines, ElementsAre(HasSubstr(R"(font "isocp.shx" not found, using "simplex.shx")"),
                                    HasSubstr("broken.shx")));
+}
+
+TEST(EmbeddedFonts, EveryKindIsValidInAnArchiveFile) {
+    const Drawing drawing = Drawing{}.textStyle("Face", "arial.ttf").add(text("Hidden", {0, 20}, 5)).add(text("Été 平面图", {0, 0}, 5).with({{7, "Face"}}));
+    const Pdf pdf = convert(drawing, {"--standard", "pdfa"});
+    EXPECT_EQ(pdf.objectsWith("/Subtype", "/Type0").size(), 3U);
+    EXPECT_TRUE(isValidPdfA(pdf));
 }
 
 TEST(VerticalFace, TurnsWideCharactersAndPlacesEachRunAfterTheLast) {
