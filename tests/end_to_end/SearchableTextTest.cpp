@@ -170,6 +170,26 @@ TEST(MissingFonts, EachIsOneWarningAndItsTextIsKept) {
                                    HasSubstr("broken.shx")));
 }
 
+TEST(Shapes, AreStrokesWithoutTextAndNothingWhenTheirFileIsMissing) {
+    SKIP_WITHOUT_CORPUS();
+    const Entity shape{"SHAPE", Tags{{100, "AcDbShape"}, {40, 10.0}, {2, "MYSHAPE"}} + pointTags(10, {0, 0})};
+    const Drawing drawing = Drawing{}.record("STYLE", "", {{70, 1}, {3, "shape.shx"}}).add(shape);
+
+    const Pdf found = convert(drawing, {"--font-path", corpusFile("fonts")});
+    EXPECT_FALSE(found.page(0).paths().empty());
+    EXPECT_EQ(found.page(0).text(), "");
+
+    const Pdf missing = convert(Drawing(drawing).add(line({0, 0}, {1, 0})));
+    EXPECT_EQ(missing.page(0).subpaths().size(), 1U);
+    EXPECT_THAT(missing.messages, HasSubstr("shape"));
+}
+
+TEST(MultilineText, SeenFromBehindStillRunsAlongTheXAxis) {
+    const Box ink = inkOf(convert(Drawing{}.add(mtext("HH", {0, 0}, 10).with(pointTags(210, {0, 0, -1})))));
+    EXPECT_GT(ink.min.x, model(0, 0).x);
+    EXPECT_GT(ink.centre().y, model(0, 0).y);
+}
+
 TEST(EmbeddedFonts, EveryKindIsValidInAnArchiveFile) {
     const Drawing drawing = Drawing{}.textStyle("Face", "arial.ttf").add(text("Hidden", {0, 20}, 5)).add(text("Été 平面图", {0, 0}, 5).with({{7, "Face"}}));
     const Pdf pdf = convert(drawing, {"--standard", "pdfa"});

@@ -22,6 +22,7 @@ struct Searches {
     std::optional<std::vector<ListedFace>> listed;
     std::map<std::u16string, const Face*, LessIgnoringCase> byFamily[2][2];
     std::map<char32_t, const Face*> byCharacter[2][2];
+    std::map<std::u16string, std::optional<FaceName>, std::less<>> byFile;
 };
 
 Searches& searches() {
@@ -98,6 +99,21 @@ const Face* searchForCharacter(char32_t character, bool bold, bool italic) {
     return nullptr;
 }
 
+std::optional<FaceName> searchForFile(std::u16string_view fileName) {
+    for (const ListedFace& listed : listedFaces())
+        if (equalsIgnoringCase(fromUtf8(listed.path.substr(listed.path.rfind('/') + 1)), fileName)) {
+            // The last family name is the one that tells "Condensed" or "Light" from the plain face.
+            return FaceName{listed.families.back(), listed.bold, listed.italic};
+        }
+    return faces::faceOfWidespreadFile(fileName);
+}
+
+template <class Map, class Key, class Search>
+const auto& remembered(Map& answers, Key key, Search search) {
+    const auto known = answers.find(key);
+    return (known != answers.end() ? known : answers.emplace(key, search()).first)->second;
+}
+
 } // namespace
 
 void setFontFolders(std::vector<std::string> folders) {
@@ -106,11 +122,7 @@ void setFontFolders(std::vector<std::string> folders) {
 }
 
 const Face* findFace(std::u16string_view family, bool bold, bool italic) {
-    auto& known = searches().byFamily[bold][italic];
-    auto entry = known.find(family);
-    if (entry == known.end())
-        entry = known.emplace(family, faceOfFamilyOrItsLike(family, bold, italic)).first;
-    return entry->second;
+    return remembered(searches().byFamily[bold][italic], family, [&] { return faceOfFamilyOrItsLike(family, bold, italic); });
 }
 
 const Face* findNearestFace(std::u16string_view family, bool bold, bool italic) {
@@ -127,19 +139,11 @@ const Face* findFaceByPostScriptName(std::string_view name) {
 }
 
 std::optional<FaceName> faceNameOfFontFile(std::u16string_view fileName) {
-    for (const ListedFace& listed : listedFaces())
-        if (equalsIgnoringCase(fromUtf8(listed.path.substr(listed.path.rfind('/') + 1)), fileName)) {
-            // The last family name is the one that tells "Condensed" or "Light" from the plain face.
-            return FaceName{listed.families.back(), listed.bold, listed.italic};
-        }
-    return faces::faceOfWidespreadFile(fileName);
+    return remembered(searches().byFile, fileName, [&] { return searchForFile(fileName); });
 }
 
 const Face* findFaceWithCharacter(char32_t character, bool bold, bool italic) {
-    const auto [entry, isNew] = searches().byCharacter[bold][italic].try_emplace(character);
-    if (isNew)
-        entry->second = searchForCharacter(character, bold, italic);
-    return entry->second;
+    return remembered(searches().byCharacter[bold][italic], character, [&] { return searchForCharacter(character, bold, italic); });
 }
 
 } // namespace sheetwright
