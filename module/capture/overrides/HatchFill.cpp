@@ -61,7 +61,8 @@ bool DrawHatch(PdfGiWorldGeometry& geometry, const AcDbHatch& hatch) {
     if (!isPlainSolid(hatch) || hasTextBox(hatch))
         return hatch.worldDraw(*CurrentPdfGiWorldDraw);
 
-    const AcGeMatrix3d toWorld = HatchElevationMatrix(hatch.elevation(), hatch.normal()) * hatch.getEcs();
+    const AcGeMatrix3d toWorld =
+        AcGeMatrix3d::translation(hatch.normal() * hatch.elevation()) * hatch.getEcs();
     const FillTypeScope filled(geometry.traits, kAcGiFillAlways);
     for (const Loop& loop : hatch.definition().loops) {
         if (isDrawn(loop))
