@@ -61,7 +61,7 @@ void readProperty(const Tag& tag, AcDbEntity& entity, ReadContext& context) {
         return;
     case kTrueColor:
         if (tag.integer() != -1)
-            entity.setColor(trueColorOf(tag));
+            entity.setColor(intendedColor(trueColorOf(tag), context));
         return;
     case kLineWeight:
         return entity.setLineWeight(lineWeightOf(tag.integer()));
@@ -113,6 +113,12 @@ std::optional<AcCmEntityColor> colorOf(const Groups& groups, int indexCode, int 
     if (const Tag* index = groups.find(indexCode))
         return AcCmEntityColor::fromIndex(static_cast<int>(std::min(std::abs(index->real), 256.0)));
     return std::nullopt;
+}
+
+AcCmEntityColor intendedColor(AcCmEntityColor color, const ReadContext& context) {
+    return color == kTrueWhite && context.whiteIsForeground()
+               ? AcCmEntityColor::fromIndex(AcCmEntityColor::kACIforeground)
+               : color;
 }
 
 AcDb::LineWeight lineWeightOf(int value) {

@@ -28,6 +28,10 @@ void readEntityGroups(const Record& record, AcDbEntity& entity, ReadContext& con
 
 /// A true colour where there is one, else the index.
 std::optional<AcCmEntityColor> colorOf(const Groups& groups, int indexCode = 62, int trueColorCode = 420);
+/// What a layer's or an entity's colour stands for in this file; see ReadContext::whiteIsForeground.
+AcCmEntityColor intendedColor(AcCmEntityColor color, const ReadContext& context);
+constexpr AcCmEntityColor kTrueWhite{255, 255, 255};
+
 AcDb::LineWeight lineWeightOf(int value);
 AcDb::RenderMode renderModeOf(const Groups& view);
 AcDb::ShadePlotType shadePlotOf(int value);

@@ -3,6 +3,7 @@
 #include "runtime/cad/dxf/sections/Sections.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Files.h"
+#include "runtime/system/HeapReserve.h"
 
 namespace sheetwright::dxf {
 namespace {
@@ -10,21 +11,21 @@ namespace {
 class FileReader {
 public:
     FileReader(RecordCursor& cursor, AcDbDatabase& database) : cursor_(cursor), context_(database) {
-        if (cursor.tags().hasByteOrderMark())
+        if (cursor.scanner().hasByteOrderMark())
             context_.setIsUtf8();
     }
 
     void read() {
         if (!cursor_.isAt("SECTION"))
-            cursor_.tags().fail(cursor_.isAtEndOfFile() ? "the file holds no drawing"
-                                                        : "the file is not DXF");
+            cursor_.scanner().fail(cursor_.isAtEndOfFile() ? "the file holds no drawing"
+                                                           : "the file is not DXF");
         while (!cursor_.isAtEndOfFile()) {
             if (cursor_.isAt("SECTION"))
                 readSection();
             else if (cursor_.isAt("ENDSEC"))
                 cursor_.advance();
             else
-                cursor_.tags().fail("a section is expected here; the file is damaged");
+                cursor_.scanner().fail("a section is expected here; the file is damaged");
         }
         reportLosses();
         context_.finish();
@@ -36,7 +37,7 @@ private:
         const Record& opening = cursor_.record();
         const Tag* nameTag = opening.find(2);
         if (!nameTag)
-            cursor_.tags().fail("a section has no name; the file is damaged");
+            cursor_.scanner().fail("a section has no name; the file is damaged");
         const std::string_view name = nameTag->keyword();
         if (name == "HEADER")
             readHeader(opening, context_);
@@ -60,7 +61,7 @@ private:
     // A file that only lacks its end marker has lost nothing.
     void reportLosses() const {
         if (cursor_.isCutShort() && !hasEntities_)
-            cursor_.tags().fail("the file ends before its entities");
+            cursor_.scanner().fail("the file ends before its entities");
         if (endsInSection_)
             warnOnce("the file is cut short; what it holds is drawn");
     }
@@ -75,7 +76,12 @@ private:
 
 void read(const NativePath& path, AcDbDatabase& database) {
     const MappedFile file(path);
-    RecordCursor cursor(file.text(), path.str(), [&](std::size_t size) { file.releaseUpTo(size); });
+    HeapReserve heap;
+    RecordCursor cursor(file.text(), path.str(), [&](std::size_t offset) {
+        file.releaseUpTo(offset);
+        // Entities take about one and a half times the room of their text.
+        heap.prepare(2 * RecordCursor::kProgressStep);
+    });
     FileReader(cursor, database).read();
 }
 

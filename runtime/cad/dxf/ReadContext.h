@@ -25,6 +25,11 @@ public:
     void setCodePage(CodePage page) { codePage_ = page; }
     void setIsUtf8() { isUtf8_ = true; }
 
+    /// Some producers write the colour that contrasts with the background as true white, which would vanish
+    /// on paper. They give themselves away by a white layer 0.
+    bool whiteIsForeground() const { return whiteIsForeground_; }
+    void setWhiteIsForeground() { whiteIsForeground_ = true; }
+
     /// Decodes the bytes, the escapes \U+ and \M+, and carets. Percent and formatting codes stay. A value
     /// that is spread over several tags is joined first, since a character may straddle them.
     std::u16string text(std::string_view raw) const;
@@ -63,6 +68,7 @@ private:
     int version_ = 0;
     CodePage codePage_ = CodePage::Ansi;
     bool isUtf8_ = false;
+    bool whiteIsForeground_ = false;
     NameCache layers_, linetypes_, textStyles_, dimStyles_, blocks_;
     std::unordered_set<AcDbObjectId> insertedBlocks_, definedBlocks_;
     std::vector<std::function<void()>> laterSteps_;

@@ -24,7 +24,6 @@ public:
         double frontClip = 0.0; ///< Both distances are zero when neither plane clips.
         double backClip = 0.0;
         bool enabled = true;
-        bool inverted = false;
 
         /// The boundary's corners, also when it is a rectangle.
         std::vector<AcGePoint2d> polygon() const;
@@ -34,8 +33,8 @@ public:
     const Definition& getDefinition() const { return definition_; }
     void setDefinition(Definition definition) { change(definition_, std::move(definition)); }
 
-    // The boundary is kept where it was drawn. The first matrix takes it to the world as it then was, and the second
-    // from there into the block.
+    // The boundary is kept where it was drawn. The first matrix takes it to the world as it then was, and the
+    // second from there into the block.
     const AcGeMatrix3d& getClipSpaceToWCSMatrix() const { return clipToWorld_; }
     void setClipSpaceToWCSMatrix(const AcGeMatrix3d& matrix) { change(clipToWorld_, matrix); }
     const AcGeMatrix3d& getOriginalInverseBlockXform() const { return worldToBlock_; }

@@ -4,7 +4,6 @@
 #include "runtime/cad/database/layouts/AcDbLayout.h"
 #include "runtime/cad/database/objects/AcDbDictionary.h"
 #include "runtime/cad/database/objects/AcDbSortentsTable.h"
-#include "runtime/cad/database/objects/AcDbSpatialFilter.h"
 #include "runtime/cad/database/objects/AcDbVisualStyle.h"
 #include "runtime/cad/database/objects/AcDbXrecord.h"
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
@@ -17,14 +16,6 @@
 
 namespace sheetwright::dxf {
 namespace {
-
-// Twelve values: three rows of four.
-AcGeMatrix3d matrixOf(std::span<const double> values) {
-    AcGeMatrix3d matrix;
-    for (std::size_t i = 0; i < values.size(); ++i)
-        matrix.entry[i / 4][i % 4] = values[i];
-    return matrix;
-}
 
 template <class Enum>
 Enum choiceOf(int value, Enum last, Enum fallback) {
@@ -89,30 +80,6 @@ ObjectPtr readDrawOrder(const Record& record, ReadContext& context) {
             table->attach(blockId, entries);
     });
     return table;
-}
-
-ObjectPtr readSpatialFilter(const Record& record, ReadContext&) {
-    constexpr std::size_t kMatrixSize = 12;
-    const std::vector<double> values = record.reals(40);
-    AcDbSpatialFilter::Definition definition;
-    definition.points = record.points2d(10);
-    definition.normal = record.normal();
-    definition.elevation = record.point(11).asVector().dotProduct(definition.normal);
-    definition.enabled = record.flag(71, true);
-    if (record.flag(72) || record.flag(73)) {
-        definition.frontClip = record.flag(72) ? record.real(40) : AcDbSpatialFilter::kInfiniteDepth;
-        definition.backClip = record.flag(73) ? record.real(41) : -AcDbSpatialFilter::kInfiniteDepth;
-    }
-
-    auto filter = std::make_unique<AcDbSpatialFilter>();
-    filter->setDefinition(std::move(definition));
-    // The two matrices come last, and share their code with the front distance.
-    if (values.size() >= 2 * kMatrixSize) {
-        const std::span<const double> matrices = std::span(values).last(2 * kMatrixSize);
-        filter->setOriginalInverseBlockXform(matrixOf(matrices.first(kMatrixSize)));
-        filter->setClipSpaceToWCSMatrix(matrixOf(matrices.last(kMatrixSize)).inverse());
-    }
-    return filter;
 }
 
 ObjectPtr readVisualStyle(const Record& record, ReadContext&) {

@@ -9,9 +9,11 @@ namespace sheetwright::dxf {
 
 class RecordCursor {
 public:
-    /// `release` is told now and then how many bytes are behind the cursor, and need not stay in memory.
-    RecordCursor(std::string_view bytes, std::string name, std::function<void(std::size_t)> release)
-        : scanner_(bytes, std::move(name)), release_(std::move(release)), record_(scanner_.next()) {}
+    static constexpr std::size_t kProgressStep = std::size_t{2} << 20;
+
+    /// `onProgress` is told how many bytes are behind the cursor, whenever that has grown by a step.
+    RecordCursor(std::string_view bytes, std::string name, std::function<void(std::size_t)> onProgress)
+        : scanner_(bytes, std::move(name)), onProgress_(std::move(onProgress)), record_(scanner_.next()) {}
 
     bool isAtEndOfFile() const { return !record_ || record_->type == "EOF"; }
     /// Also true at the start of the next section, when this one lacks its end.
@@ -21,23 +23,21 @@ public:
     bool isCutShort() const { return !record_; }
 
     const Record& record() const { return *record_; }
-    const TagScanner& tags() const { return scanner_.tags(); }
+    const RecordScanner& scanner() const { return scanner_; }
 
     void advance() {
         record_ = scanner_.next();
-        if (tags().offset() - released_ > kReleaseStep) {
-            released_ = tags().offset();
-            release_(released_);
+        if (scanner_.place().offset - reported_ > kProgressStep) {
+            reported_ = scanner_.place().offset;
+            onProgress_(reported_);
         }
     }
 
 private:
-    static constexpr std::size_t kReleaseStep = std::size_t{8} << 20;
-
     RecordScanner scanner_;
-    std::function<void(std::size_t)> release_;
+    std::function<void(std::size_t)> onProgress_;
     const Record* record_;
-    std::size_t released_ = 0;
+    std::size_t reported_ = 0;
 };
 
 } // namespace sheetwright::dxf

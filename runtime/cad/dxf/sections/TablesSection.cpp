@@ -42,7 +42,10 @@ void readLayer(const Record& record, ReadContext& context) {
     layer.setIsLocked(record.integer(70) & kLocked);
     layer.setIsOff(record.integer(62) < 0);
     layer.setIsPlottable(record.flag(290, true));
-    layer.setColor(colorOf(record).value_or(AcCmColor()));
+    const AcCmEntityColor color = colorOf(record).value_or(AcCmColor());
+    if (layer.getName() == u"0" && color == kTrueWhite)
+        context.setWhiteIsForeground();
+    layer.setColor(intendedColor(color, context));
     layer.setLineWeight(lineWeightOf(record.integer(370, AcDb::kLnWtByLwDefault)));
     layer.setPlotStyleName(context.idOf(record.handle(390)));
 

@@ -118,6 +118,7 @@ Groups Groups::subclass(std::string_view name) const {
 
 std::vector<Groups> Groups::splitAt(int code) const {
     std::vector<Groups> runs;
+    runs.reserve(count(code));
     for (const Tag* start = position(code); start != end_; start = runs.back().end())
         runs.emplace_back(start, Groups(start + 1, end_).position(code));
     return runs;

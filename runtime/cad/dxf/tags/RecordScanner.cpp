@@ -1,9 +1,12 @@
 #include "runtime/cad/dxf/tags/RecordScanner.h"
 
+#include <utility>
+
 namespace sheetwright::dxf {
 namespace {
 
 constexpr int kHardOwnerHandle = 360;
+constexpr std::size_t kBatchSize = 32'000;
 
 } // namespace
 
@@ -12,37 +15,73 @@ RecordScanner::RecordScanner(std::string_view bytes, std::string fileName)
     Tag tag;
     do {
         if (!scanner_.next(tag))
-            scanner_.fail("the file holds no drawing");
+            scanner_.fail("the file holds no drawing", scanner_.place());
     } while (tag.code == group::kComment);
     if (tag.code != group::kRecordType)
-        scanner_.fail("the file is not DXF");
+        scanner_.fail("the file is not DXF", scanner_.place());
     nextType_ = tag.keyword();
+    scanBatch();
 }
 
 const Record* RecordScanner::next() {
-    if (!nextType_)
-        return nullptr;
-    record_ = {};
-    record_.type = *nextType_;
-    nextType_.reset();
-    // Whatever follows the end marker is not part of the drawing.
-    if (record_.type == "EOF")
-        return &record_;
-
-    const std::size_t badNumbersBefore = scanner_.badNumberCount();
-    if (!gatherTags() && record_.type != "ENDSEC")
-        return nullptr;
-    record_.hasBadNumber = scanner_.badNumberCount() != badNumbersBefore;
-
-    const Groups all(buffer_.data(), buffer_.data() + buffer_.size());
-    record_.extendedData = all.from(group::kApplicationName);
-    static_cast<Groups&>(record_) = {all.begin(), record_.extendedData.begin()};
+    while (index_ == current_.entries.size()) {
+        if (current_.error)
+            std::rethrow_exception(current_.error);
+        if (current_.isLast) {
+            place_ = current_.end;
+            return nullptr;
+        }
+        takeNextBatch();
+    }
+    const Entry& entry = current_.entries[index_++];
+    const Tag* const tags = current_.tags.data();
+    record_ = {{tags + entry.begin, tags + entry.extendedData},
+               entry.type,
+               entry.extensionDictionary,
+               {tags + entry.extendedData, tags + entry.end},
+               entry.hasBadNumber};
+    place_ = entry.place;
     return &record_;
 }
 
+void RecordScanner::takeNextBatch() {
+    if (scan_.valid())
+        scan_.get();
+    std::swap(current_, coming_);
+    index_ = 0;
+    if (!current_.isLast)
+        scan_ = std::async(std::launch::async | std::launch::deferred, [this] { scanBatch(); });
+}
+
+void RecordScanner::scanBatch() {
+    coming_.tags.clear();
+    coming_.entries.clear();
+    try {
+        while (nextType_ && coming_.tags.size() + coming_.entries.size() < kBatchSize)
+            scanRecord();
+    } catch (...) {
+        coming_.error = std::current_exception();
+    }
+    coming_.isLast = !nextType_;
+    coming_.end = scanner_.place();
+}
+
+void RecordScanner::scanRecord() {
+    Entry entry{.type = *std::exchange(nextType_, std::nullopt),
+                .begin = coming_.tags.size(),
+                .place = scanner_.place()};
+    // Whatever follows the end marker is not part of the drawing.
+    if (entry.type != "EOF" && !gatherTags(entry) && entry.type != "ENDSEC")
+        return;
+    entry.end = coming_.tags.size();
+    const Tag* const tags = coming_.tags.data();
+    entry.extendedData = static_cast<std::size_t>(
+        Groups(tags + entry.begin, tags + entry.end).from(group::kApplicationName).begin() - tags);
+    coming_.entries.push_back(entry);
+}
+
 // False when the file ends before the next record starts.
-bool RecordScanner::gatherTags() {
-    buffer_.clear();
+bool RecordScanner::gatherTags(Entry& entry) {
     std::string_view applicationGroup;
     bool isPastHeading = false; // beyond a subclass marker, group 102 is ordinary data
     for (Tag tag; scanner_.next(tag);) {
@@ -50,14 +89,15 @@ bool RecordScanner::gatherTags() {
             nextType_ = tag.keyword();
             return true;
         }
-        isPastHeading = isPastHeading || tag.code == group::kSubclass;
+        entry.hasBadNumber |= tag.isBadNumber;
+        isPastHeading |= tag.code == group::kSubclass;
         if (tag.code == group::kApplicationGroup && !isPastHeading) {
             applicationGroup = tag.keyword().starts_with('{') ? tag.keyword() : std::string_view();
         } else if (!applicationGroup.empty() && !isPastHeading) {
             if (tag.code == kHardOwnerHandle && applicationGroup == "{ACAD_XDICTIONARY")
-                record_.extensionDictionary = tag.handle();
+                entry.extensionDictionary = tag.handle();
         } else if (tag.code != group::kComment) {
-            buffer_.push_back(tag);
+            coming_.tags.push_back(tag);
         }
     }
     return false;

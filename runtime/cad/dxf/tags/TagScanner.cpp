@@ -32,7 +32,12 @@ bool isDigit(char character) {
 }
 
 bool isAllBlank(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), isBlank);
+    return text.empty() || std::all_of(text.begin(), text.end(), isBlank);
+}
+
+void setNumber(Tag& tag, double number) {
+    tag.isBadNumber = !(std::abs(number) <= limits::kMaxDxfMagnitude);
+    tag.real = tag.isBadNumber ? 0 : number;
 }
 
 } // namespace
@@ -48,16 +53,10 @@ TagScanner::TagScanner(std::string_view bytes, std::string fileName)
     format_ = position_[1] == 0 ? Format::BinaryWithWordCodes : Format::BinaryWithByteCodes;
 }
 
-void TagScanner::fail(std::string_view problem) const {
+void TagScanner::fail(std::string_view problem, const FilePlace& place) const {
     if (format_ == Format::Text)
-        throw ReadError(fmt::format("{}:{}: {}", fileName_, std::max<std::size_t>(line_, 1), problem));
-    throw ReadError(fmt::format("{}: byte {}: {}", fileName_, offset(), problem));
-}
-
-void TagScanner::setNumber(Tag& tag, double number) {
-    tag.isBadNumber = !(std::abs(number) <= limits::kMaxDxfMagnitude);
-    tag.real = tag.isBadNumber ? 0 : number;
-    badNumberCount_ += tag.isBadNumber;
+        throw ReadError(fmt::format("{}:{}: {}", fileName_, std::max<std::size_t>(place.line, 1), problem));
+    throw ReadError(fmt::format("{}: byte {}: {}", fileName_, place.offset, problem));
 }
 
 void TagScanner::startText() {
@@ -102,7 +101,7 @@ bool TagScanner::readCodeLine(Tag& tag) {
 
         position_ = cursor;
         if (!isAllBlank(restOfLine()))
-            fail("a group code is expected here; the file is damaged or not DXF");
+            fail("a group code is expected here; the file is damaged or not DXF", place());
         if (digits > 0) {
             tag.code = static_cast<std::int16_t>(isNegative ? -code : code);
             return true;
@@ -187,7 +186,7 @@ bool TagScanner::readBinaryCode(Tag& tag) {
     if (!take(tag.code))
         return false;
     if (std::abs(tag.code) > group::kHighest)
-        fail("a group code is expected here; the file is damaged");
+        fail("a group code is expected here; the file is damaged", place());
     return true;
 }
 

@@ -7,6 +7,11 @@
 
 namespace sheetwright::dxf {
 
+struct FilePlace {
+    std::size_t line = 0; ///< Of a text file.
+    std::size_t offset = 0;
+};
+
 class TagScanner {
 public:
     /// `fileName` only serves the messages.
@@ -16,13 +21,11 @@ public:
     /// start.
     bool next(Tag& tag) { return format_ == Format::Text ? nextText(tag) : nextBinary(tag); }
 
-    /// Of the tags so far.
-    std::size_t badNumberCount() const { return badNumberCount_; }
     bool hasByteOrderMark() const { return hasByteOrderMark_; }
-    std::size_t offset() const { return static_cast<std::size_t>(position_ - begin_); }
+    FilePlace place() const { return {line_, static_cast<std::size_t>(position_ - begin_)}; }
 
-    /// Throws a ReadError that names the file and the line (for binary files, the byte) last read.
-    [[noreturn]] void fail(std::string_view problem) const;
+    /// Throws a ReadError that names the file and the line (for binary files, the byte).
+    [[noreturn]] void fail(std::string_view problem, const FilePlace& place) const;
 
 private:
     enum class Format { Text, BinaryWithByteCodes, BinaryWithWordCodes };
@@ -42,7 +45,6 @@ private:
     template <typename Number>
     bool take(Number& number);
 
-    void setNumber(Tag& tag, double number);
     std::size_t remaining() const { return static_cast<std::size_t>(end_ - position_); }
 
     const char* begin_;
@@ -53,7 +55,6 @@ private:
     char lineEnd_ = '\n';
     bool hasByteOrderMark_ = false;
     std::size_t line_ = 0;
-    std::size_t badNumberCount_ = 0;
 };
 
 } // namespace sheetwright::dxf

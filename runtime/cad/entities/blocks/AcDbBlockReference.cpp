@@ -35,7 +35,7 @@ void forEachShownAttribute(const AcDbBlockReference& reference, Visit visit) {
 // What lies outside the boundary is not shown, so it does not count.
 AcDbExtents cutTo(const AcDbSpatialFilter& clip, const AcDbExtents& content) {
     const AcGeMatrix3d toBlock = clip.clipSpaceToBlock();
-    if (clip.getDefinition().inverted || !toBlock.zAxis().isParallelTo(AcGeVector3d::kZAxis))
+    if (!toBlock.zAxis().isParallelTo(AcGeVector3d::kZAxis))
         return content;
     AcDbExtents window;
     for (const AcGePoint2d& corner : clip.getDefinition().polygon())

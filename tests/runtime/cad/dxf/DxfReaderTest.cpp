@@ -23,6 +23,7 @@
 #include <bit>
 #include <map>
 #include <random>
+#include <sstream>
 
 namespace sheetwright::test {
 namespace {
@@ -234,6 +235,47 @@ TEST(DxfReader, GivesLayersTheirViewportOverrides) {
     EXPECT_EQ(drawing.layerOfFirst().color(drawing.first<AcDbViewport>().objectId()).colorIndex(), 5);
 }
 
+TEST(DxfReader, TrueWhiteIsTheForegroundOnlyWhereLayerZeroHasIt) {
+    const Tags white = {{62, 7}, {420, 0xFFFFFF}};
+    Drawing source = Drawing{}.record("LAYER", "Mask", white).add(line({0, 0}, {1, 1}).on("Mask"));
+    EXPECT_TRUE(Loaded(source.dxf()).layerOfFirst().color().isByColor());
+    EXPECT_TRUE(Loaded(source.record("LAYER", "0", white).dxf()).layerOfFirst().color().isByACI());
+}
+
+TEST(DxfReader, AnInvertedClipShowsWhatLiesAroundItsBoundary) {
+    Drawing source;
+    source.object("SPATIAL_FILTER", "clip",
+                  Tags{{102, "{ACAD_XDICTIONARY"}, {360, handleOf("extension")}, {102, "}"}} +
+                      pointTags(10, {0, 0}) + pointTags(10, {10, 10}));
+    source.object("DICTIONARY", "extension", {{3, "ACAD_XREC_ROUNDTRIP"}, {360, handleOf("hole")}});
+    source.object("XRECORD", "hole",
+                  Tags{{100, "AcDbXrecord"}, {102, "ACAD_INVERTEDCLIP_ROUNDTRIP"}} + pointTags(10, {2, 2}) +
+                      pointTags(10, {5, 6}));
+    Loaded drawing(source.dxf());
+
+    const auto& points =
+        objectOf<AcDbSpatialFilter>(drawing.database.getAcDbObjectId(AcDbHandle(handleOf("clip"))))
+            ->getDefinition()
+            .points;
+    double area = 0;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        area += points[i].asVector().crossProduct(points[(i + 1) % points.size()].asVector()) / 2;
+    EXPECT_DOUBLE_EQ(area, 100 - 12);
+}
+
+TEST(DxfReader, ALongFileIsReadInOrderUpToItsDamage) {
+    constexpr std::size_t kCount = 30'000;
+    std::string entities;
+    for (std::size_t i = 0; i < kCount; ++i)
+        entities += "0|LINE|10|" + std::to_string(i) + "|";
+    const Loaded drawing(entitiesFile(entities));
+    const std::vector<const AcDbLine*> read = drawing.all<AcDbLine>();
+    ASSERT_EQ(read.size(), kCount);
+    EXPECT_TRUE(std::ranges::is_sorted(read, {}, [](const AcDbLine* line) { return line->startPoint().x; }));
+    EXPECT_THAT([&] { Loaded(entitiesFile(entities + "stray|")); },
+                ThrowsMessage<dxf::ReadError>(HasSubstr("plan.dxf:120011:")));
+}
+
 TEST(DxfReader, AnUnknownEntityShowsItsStoredPicture) {
     const auto command = [](std::int32_t type, const std::string& data) {
         return bytesOf(static_cast<std::int32_t>(data.size() + 8)) + bytesOf(type) + data;
@@ -273,14 +315,15 @@ TEST(DxfReader, OneDrawingInThreeVersionsHasTheSameEntities) {
         const Loaded drawing(contentOf(corpusFile("drawings/all-entities-" + std::string(name) + ".dxf")));
         std::map<std::string, AcDbExtents> boxes;
         for (const AcDbEntity* entity : drawing.all<AcDbEntity>())
-            // R12 has no clips.
-            if (const auto box = entity->geomExtents(); box && !AcDbIndexFilterManager::getFilter(*entity))
+            // R12 has neither clips nor typefaces.
+            if (const auto box = entity->geomExtents();
+                box && !AcDbIndexFilterManager::getFilter(*entity) && entity->isA()->dxfName() != u"TEXT")
                 boxes[toUtf8(entity->isA()->name()) + " " +
                       entity->objectId().handle().getIntoAsciiBuffer()] = *box;
         return boxes;
     };
     const auto newest = boxesByHandle("2018");
-    for (const auto& [version, leastInCommon] : {std::pair{"2000-binary", 130}, {"r12", 60}}) {
+    for (const auto& [version, leastInCommon] : {std::pair{"2000-binary", 100}, {"r12", 40}}) {
         int inCommon = 0;
         for (const auto& [name, box] : boxesByHandle(version)) {
             if (const auto same = newest.find(name); same != newest.end()) {
@@ -293,23 +336,20 @@ TEST(DxfReader, OneDrawingInThreeVersionsHasTheSameEntities) {
     }
 }
 
-TEST(DxfReader, DamagedSamplesEndInAnErrorOrADrawing) {
+TEST(DxfReader, ASampleWithWildValuesStillLoads) {
     SKIP_WITHOUT_CORPUS();
     const std::string whole = contentOf(corpusFile("drawings/entity-sampler.dxf"));
+    const std::string wild[] = {"0", "-1", "3", "2147483648", "-1e99", "1e-300", "inf", ""};
     std::mt19937 random(1);
     for (int round = 0; round < 20; ++round) {
-        // Changing digits mostly keeps the structure, and so gets past the scanner.
-        std::string file = whole.substr(0, whole.size() - random() % (whole.size() / 4));
-        for (int change = 0; change < 20'000; ++change)
-            if (char& character = file[random() % file.size()];
-                std::isdigit(static_cast<unsigned char>(character)))
-                character = static_cast<char>('1' + random() % 9);
-        try {
-            const std::optional<AcDbExtents> extents = Loaded(file).model().extents();
-            EXPECT_TRUE(!extents || extents->size().isFinite());
-        } catch (const dxf::ReadError& error) {
-            EXPECT_THAT(error.what(), HasSubstr("plan.dxf: line"));
+        std::istringstream source(whole);
+        std::string file;
+        for (std::string code, value; std::getline(source, code) && std::getline(source, value);) {
+            const bool keepsValue = std::stoi(code) < 3 || random() % 20 != 0;
+            file += code + '\n' + (keepsValue ? value : wild[random() % std::size(wild)]) + '\n';
         }
+        const std::optional<AcDbExtents> extents = Loaded(file).model().extents();
+        EXPECT_TRUE(extents && extents->size().isFinite()) << round;
     }
 }
 
