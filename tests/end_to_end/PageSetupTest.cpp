@@ -145,6 +145,19 @@ TEST(PageSetup, ADrawingThatNobodySetUpFillsItsPage) {
     EXPECT_THAT(ink.centre(), IsWithin(2, pdf.page(0).mediaBox().centre()));
 }
 
+TEST(PageSetup, ASetUpThatMissesItsContentShowsTheExtents) {
+    const Entity farAway = circle({5000, 5000}, 100);
+    Drawing drawing = Drawing{}.add(farAway);
+    drawing.layout("Off the paper", {farAway}, {.area = PlotArea::Layout, .device = ""});
+    drawing.layout("Too large", {farAway}, {.area = PlotArea::Extents, .scale = 25.4, .device = ""});
+    const Pdf pdf = convert(drawing);
+
+    EXPECT_THAT(pdf.messages, HasSubstr("plot window is empty"));
+    for (const int index : {0, 1, 2})
+        EXPECT_THAT(pdf.page(index).picture(48).inkBounds().centre(),
+                    IsWithin(3, pdf.page(index).mediaBox().centre()));
+}
+
 TEST(PageSetup, ASingleLevelLineIsNotClippedAway) {
     const Pdf pdf = convert(
         Drawing{}.modelPage({.area = PlotArea::Extents, .centred = true}).add(line({0, 0}, {100, 0})));

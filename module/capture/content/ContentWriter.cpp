@@ -57,6 +57,10 @@ void ContentWriter::beginPage(folium::Page* page) {
     hasLayerGroups_ = !GetConversionSession().layerGroups.empty();
 }
 
+bool ContentWriter::isBlank() const {
+    return pendingPath.empty() && PageScan.contentCount(pageContent_.get()) == 0;
+}
+
 void ContentWriter::commit() {
     flushSuspended_ = false;
     setContentTarget(nullptr);

@@ -31,6 +31,9 @@ public:
     folium::Page* page() const { return page_; }
     void beginPage(folium::Page* page);
 
+    /// Whether nothing has been drawn since the page began.
+    bool isBlank() const;
+
     /// Hands the content over to the page. Raises a library error if any of it was lost on the way.
     void commit();
 

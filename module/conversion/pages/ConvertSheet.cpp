@@ -2,6 +2,7 @@
 
 #include "module/capture/draw/PdfGiWorldDraw.h"
 #include "module/conversion/PDFCreator.h"
+#include "module/conversion/pages/LayoutHelpers.h"
 #include "module/conversion/pages/LayoutPageSetup.h"
 #include "module/conversion/pages/Measures.h"
 #include "module/conversion/pages/PieceInfo.h"
@@ -60,9 +61,13 @@ ConversionResult drawPage(PDFCreator& creator, const LayoutPageSetup& setup, fol
 
     beginPage(*CurrentPdfGiWorldDraw, page, setup);
     const bool isComplete = DrawSheet(creator, setup);
+    const bool isBlank = CurrentPdfGiWorldGeometry->content.isBlank();
     CurrentPdfGiWorldDraw->commitContent();
     if (!isComplete)
         return ConversionResult::Cancelled;
+    if (isBlank)
+        warn(fmt::format("layout \"{}\" shows nothing, so its page is blank",
+                         toUtf8(LayoutName(setup.layoutId))));
 
     finishPage(page, setup);
     return ConversionResult::Success;

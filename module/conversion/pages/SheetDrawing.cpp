@@ -181,10 +181,8 @@ private:
 } // namespace
 
 bool DrawSheet(PDFCreator& creator, const LayoutPageSetup& setup) {
-    if (!setup.clipRect.isValid()) {
-        warn("a layout's plot area lies outside its paper, so its page is empty");
+    if (!setup.clipRect.isValid())
         return creator.progress.advance(creator.progressShare);
-    }
     return SheetDrawer(creator, setup).draw();
 }
 

@@ -3,8 +3,11 @@
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/layouts/AcDbLayout.h"
 #include "runtime/cad/database/layouts/AcDbPlotSettingsValidator.h"
+#include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
+#include "runtime/cad/database/tables/AcDbViewTableRecord.h"
 #include "runtime/cad/editor/views/EditorView.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
+#include "runtime/system/Diagnostics.h"
 
 #include <algorithm>
 
@@ -49,13 +52,39 @@ void plotExtents(Choices& choices, const AcDbExtents2d& area, AcDbPlotSettings::
     choices.printLineweights = true;
 }
 
+/// Whether the layout has entities, and all of them lie outside the area.
+bool missesEverything(const AcDbExtents2d& area, const AcDbLayout& layout, const AcGeMatrix3d& toDisplay) {
+    bool hasEntities = false;
+    for (const AcDbObjectId id :
+         objectOf<AcDbBlockTableRecord>(layout.getBlockTableRecordId())->entityIds()) {
+        const auto* entity = objectOf<AcDbEntity>(id);
+        if (!entity || id == layout.sheetViewportId())
+            continue;
+        AcDbExtents box = entity->getGeomExtents().value_or(AcDbExtents());
+        box.transformBy(toDisplay);
+        if (entity->isEndless() || box.xy().intersects(area))
+            return false;
+        hasEntities |= box.isValid();
+    }
+    return hasEntities;
+}
+
+/// A window stays in the page set-up long after the drawing has moved away from under it.
+bool plotsEmptyWindow(const AcDbLayout& layout, const AcDbViewTableRecord& view) {
+    return layout.plotType() == AcDbPlotSettings::kWindow &&
+           missesEverything(layout.getPlotWindowArea(), layout, view.worldToProjected());
+}
+
 void setUpModel(AcDbLayout& layout, const AcDbDatabase& database) {
     EditorView view(database.activeViewId());
     view.zoomTo(database.extents());
 
     Choices choices = layout.choices();
-    if (hasPaper(choices) && hasDevice(choices))
-        return;
+    if (hasPaper(choices) && hasDevice(choices)) {
+        if (!plotsEmptyWindow(layout, view.get()))
+            return;
+        warn("the model's plot window is empty, plotting its extents instead");
+    }
     if (!hasPaper(choices))
         setPaper(choices, usualMedia(database.isMetric()), kMargin);
     plotExtents(choices, view.get().window(), AcDbPlotSettings::kScaleToFit);
@@ -81,13 +110,25 @@ const AcPlMedia* mediaHolding(const AcDbExtents2d& area, bool isMetric) {
     return best;
 }
 
+/// Exporters write a paper and a scale that nobody ever plotted with, and that need not suit each other.
+bool missesItsPaper(const AcDbLayout& layout) {
+    constexpr double kLeastShare = 0.5;
+    if (hasDevice(layout.choices()))
+        return false;
+    const AcDbExtents2d paper = layout.getLimits();
+    if (layout.plotType() != AcDbPlotSettings::kExtents)
+        return missesEverything(paper, layout, AcGeMatrix3d::kIdentity);
+    const AcDbExtents2d content = withArea(layout.getExtents()).xy();
+    return paper.width() < kLeastShare * content.width() || paper.height() < kLeastShare * content.height();
+}
+
 void setUpSheet(AcDbLayout& layout, bool isMetric) {
     const auto* sheetViewport = objectOf<AcDbViewport>(layout.sheetViewportId());
     if (!sheetViewport)
         return;
     if (!(sheetViewport->width() > 0 && sheetViewport->height() > 0))
         EditorView(layout.sheetViewportId()).zoomTo(layout.getExtents());
-    if (hasPaper(layout.choices()))
+    if (hasPaper(layout.choices()) && !missesItsPaper(layout))
         return;
 
     // A sheet is drawn at its true size, often with a frame that is as large as its paper.

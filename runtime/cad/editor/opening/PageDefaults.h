@@ -5,7 +5,8 @@ namespace sheetwright {
 
 class AcDbDatabase;
 
-/// Zooms model space to its extents, and gives a page to each layout that nobody has set up.
+/// Zooms model space to its extents, and gives a page to each layout that nobody has set up, or whose set-up
+/// plainly misses its content.
 void setUpPages(AcDbDatabase& database);
 
 } // namespace sheetwright

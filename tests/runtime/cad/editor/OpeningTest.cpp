@@ -37,10 +37,10 @@ TEST_F(Opening, AModelThatNobodySetUpIsFittedOnAPaperTurnedToSuitIt) {
 }
 
 TEST_F(Opening, AModelThatWasSetUpKeepsItsPageButIsZoomed) {
-    const AcDbDatabase& database = open(Drawing{}.add(line({1000, 1000}, {1100, 1050})));
+    const AcDbDatabase& database = open(Drawing{}.add(line({100, 100}, {1100, 1050})));
     EXPECT_EQ(layout(u"Model").plotType(), AcDbLayout::kWindow);
     EXPECT_EQ(objectOf<AcDbViewportTableRecord>(database.activeViewId())->window(),
-              AcDbExtents2d({1000, 1000}, {1100, 1050}));
+              AcDbExtents2d({100, 100}, {1100, 1050}));
 }
 
 TEST_F(Opening, ASheetWithoutLayoutViewportOrPaperGetsAllThree) {
