@@ -45,19 +45,14 @@ bool showsItself(const AcDbViewport* viewport) {
 
 /// Files number the viewports of their current layout at best, and some writers number them all 1.
 AcDbViewport* findSheetViewport(const Viewports& viewports) {
-    AcDbViewport* best = nullptr;
-    int bestScore = 0;
-    const auto firsts = std::ranges::count(viewports, 1, &AcDbViewport::number);
-    for (AcDbViewport* viewport : viewports) {
-        const bool isTheFirst = viewport->number() == 1 && firsts == 1;
-        const bool claimsToFloat = viewport->number() > 1;
-        const int score = (showsItself(viewport) && !claimsToFloat ? 2 : 0) + (isTheFirst ? 1 : 0);
-        if (score > bestScore) {
-            best = viewport;
-            bestScore = score;
-        }
-    }
-    return best;
+    if (std::ranges::count(viewports, 1, &AcDbViewport::number) == 1)
+        return *std::ranges::find(viewports, 1, &AcDbViewport::number);
+    Viewports candidates = viewports;
+    std::erase_if(candidates, [](const AcDbViewport* viewport) { return viewport->number() > 1; });
+    if (const auto found = std::ranges::find_if(candidates, showsItself); found != candidates.end())
+        return *found;
+    // It is the one that a layout is born with.
+    return !candidates.empty() && candidates.front() == viewports.front() ? viewports.front() : nullptr;
 }
 
 /// It gets its size with the page, when the sheet's content can be measured.

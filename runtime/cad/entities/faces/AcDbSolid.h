@@ -16,6 +16,8 @@ public:
     /// The corners are in the coordinates of the entity's block.
     explicit FilledQuadrilateral(const Corners& corners) : corners_(corners) {}
 
+    const Corners& corners() const { return corners_; }
+
     bool worldDraw(AcGiWorldDraw& draw) const override;
     std::optional<AcDbExtents> geomExtents() const override;
 

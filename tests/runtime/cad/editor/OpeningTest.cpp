@@ -55,6 +55,23 @@ TEST_F(Opening, ASheetWithoutLayoutViewportOrPaperGetsAllThree) {
     EXPECT_EQ(viewport->width(), 34);
 }
 
+TEST_F(Opening, TheSheetsOwnViewportIsFoundHoweverTheFileNumbersThem) {
+    const auto viewportOf = [](int width, int number, int viewHeight) {
+        return "0\nVIEWPORT\n67\n1\n10\n0\n20\n0\n40\n" + std::to_string(width) + "\n41\n10\n69\n" +
+               std::to_string(number) + "\n12\n0\n22\n0\n45\n" + std::to_string(viewHeight) + "\n";
+    };
+    // The sheet's own is the one that is 30 wide.
+    for (const std::string& viewports :
+         {viewportOf(20, 2, 10) + viewportOf(30, 1, 99), viewportOf(20, 1, 99) + viewportOf(30, 1, 10),
+          viewportOf(30, 0, 99) + viewportOf(20, 0, 99)}) {
+        openFile(folder.write("sheet.dxf", bareDxf(viewports)));
+        const AcDbObjectIdArray& ids = entitiesOf(layout(u"Layout1"));
+        ASSERT_EQ(ids.size(), 2u);
+        EXPECT_EQ(objectOf<AcDbViewport>(ids[0])->width(), 30);
+        EXPECT_EQ(objectOf<AcDbViewport>(ids[1])->number(), 2);
+    }
+}
+
 TEST_F(Opening, ASheetWithOnlyItsOwnViewportIsEmpty) {
     open(Drawing{}.layout("Blank", {}));
     EXPECT_THAT(entitiesOf(layout(u"Blank")), testing::IsEmpty());
