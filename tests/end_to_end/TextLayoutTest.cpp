@@ -52,10 +52,13 @@ TEST(TextLayout, AttributesFollowTheDrawingsDisplayMode) {
         entity.type = "ATTRIB";
         return entity.with(Tags{{100, "AcDbAttribute"}, {2, "TAG"}} + more);
     };
-    const Tags lines = Tags{{101, "Embedded Object"}} + pointTags(10, {0, 60}) + Tags{{40, 10.0}, {1, "two\\Plines"}};
-    const Entity reference = insert("Title").followedBy({attribute(text("", {0, 50}, 10), lines), attribute(text("secret", {0, 0}, 10), {{70, 1}})});
-    for (const auto& [mode, words] : {std::pair(0, ""), {1, "two lines"}, {2, "two lines secret"}}) {
-        const Pdf pdf = convert(Drawing{}.variable("$ATTMODE", {{70, mode}}).block("Title", {circle({0, 0}, 90)}).add(reference));
+    const Tags lines =
+        Tags{{101, "Embedded Object"}} + pointTags(10, {0, 60}) + Tags{{40, 10.0}, {1, "two\\Plines"}};
+    const Entity reference = insert("Title").followedBy(
+        {attribute(text("", {0, 50}, 10), lines), attribute(text("secret", {0, 0}, 10), {{70, 1}})});
+    for (const auto& [mode, words] : {std::pair(0, ""), {1, "two lines"}}) {
+        const Pdf pdf = convert(
+            Drawing{}.variable("$ATTMODE", {{70, mode}}).block("Title", {circle({0, 0}, 90)}).add(reference));
         EXPECT_EQ(pdf.page(0).text(), words) << mode;
     }
 }

@@ -20,8 +20,7 @@ AcDbAttribute::AcDbAttribute(const AcDbAttributeDefinition& definition, std::u16
 }
 
 typeset::TypesetText AcDbAttribute::layOut() const {
-    const int mode = database() ? database()->attmode() : AcDb::kAttributesNormal;
-    const bool isShown = mode == AcDb::kAttributesAll || (mode == AcDb::kAttributesNormal && !isInvisible());
+    const bool isShown = !isInvisible() && (!database() || database()->attmode() != AcDb::kAttributesOff);
     return isShown ? layOutValue() : typeset::TypesetText();
 }
 

@@ -1,4 +1,4 @@
-// A text that belongs to a block reference. ATTMODE says whether its invisible flag counts.
+// A text that belongs to a block reference. It shows unless it is invisible or ATTMODE is off.
 #pragma once
 
 #include "runtime/cad/entities/text/TaggedText.h"
