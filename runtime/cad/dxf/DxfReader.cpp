@@ -3,7 +3,7 @@
 #include "runtime/cad/dxf/sections/Sections.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Files.h"
-#include "runtime/system/HeapReserve.h"
+#include "runtime/system/HeapGrowth.h"
 
 namespace sheetwright::dxf {
 namespace {
@@ -75,12 +75,13 @@ private:
 } // namespace
 
 void read(const NativePath& path, AcDbDatabase& database) {
+    constexpr std::size_t kLargeFile = std::size_t{8} << 20;
     const MappedFile file(path);
-    HeapReserve heap;
+    HeapGrowth heap;
     RecordCursor cursor(file.text(), path.str(), [&](std::size_t offset) {
         file.releaseUpTo(offset);
-        // Entities take about one and a half times the room of their text.
-        heap.prepare(2 * RecordCursor::kProgressStep);
+        if (offset > kLargeFile)
+            heap.expectMore();
     });
     FileReader(cursor, database).read();
 }

@@ -9,8 +9,6 @@ namespace sheetwright::dxf {
 
 class RecordCursor {
 public:
-    static constexpr std::size_t kProgressStep = std::size_t{2} << 20;
-
     /// `onProgress` is told how many bytes are behind the cursor, whenever that has grown by a step.
     RecordCursor(std::string_view bytes, std::string name, std::function<void(std::size_t)> onProgress)
         : scanner_(bytes, std::move(name)), onProgress_(std::move(onProgress)), record_(scanner_.next()) {}
@@ -34,6 +32,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kProgressStep = std::size_t{1} << 20;
+
     RecordScanner scanner_;
     std::function<void(std::size_t)> onProgress_;
     const Record* record_;

@@ -6,7 +6,7 @@ namespace sheetwright::dxf {
 namespace {
 
 constexpr int kHardOwnerHandle = 360;
-constexpr std::size_t kBatchSize = 32'000;
+constexpr std::size_t kBatchSize = 64'000;
 
 } // namespace
 
@@ -84,23 +84,26 @@ void RecordScanner::scanRecord() {
 bool RecordScanner::gatherTags(Entry& entry) {
     std::string_view applicationGroup;
     bool isPastHeading = false; // beyond a subclass marker, group 102 is ordinary data
-    for (Tag tag; scanner_.next(tag);) {
-        if (tag.code == group::kRecordType) {
-            nextType_ = tag.keyword();
-            return true;
-        }
+    // Tags are scanned straight into the batch, and the few that do not belong there are taken out again.
+    std::vector<Tag>& tags = coming_.tags;
+    while (scanner_.next(tags.emplace_back()) && tags.back().code != group::kRecordType) {
+        const Tag& tag = tags.back();
         entry.hasBadNumber |= tag.isBadNumber;
         isPastHeading |= tag.code == group::kSubclass;
-        if (tag.code == group::kApplicationGroup && !isPastHeading) {
+        const bool isBracket = !isPastHeading && tag.code == group::kApplicationGroup;
+        const bool isInGroup = !isPastHeading && !applicationGroup.empty();
+        if (isBracket)
             applicationGroup = tag.keyword().starts_with('{') ? tag.keyword() : std::string_view();
-        } else if (!applicationGroup.empty() && !isPastHeading) {
-            if (tag.code == kHardOwnerHandle && applicationGroup == "{ACAD_XDICTIONARY")
-                entry.extensionDictionary = tag.handle();
-        } else if (tag.code != group::kComment) {
-            coming_.tags.push_back(tag);
-        }
+        else if (isInGroup && tag.code == kHardOwnerHandle && applicationGroup == "{ACAD_XDICTIONARY")
+            entry.extensionDictionary = tag.handle();
+        if (isBracket || isInGroup || tag.code == group::kComment)
+            tags.pop_back();
     }
-    return false;
+    // A tag that the end of the file cuts short has no value.
+    if (tags.back().code == group::kRecordType && tags.back().raw.data())
+        nextType_ = tags.back().keyword();
+    tags.pop_back();
+    return nextType_.has_value();
 }
 
 } // namespace sheetwright::dxf

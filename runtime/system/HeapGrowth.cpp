@@ -1,0 +1,34 @@
+#include "runtime/system/HeapGrowth.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace sheetwright {
+namespace {
+
+constexpr int kLargePage = 2 << 20;
+constexpr int kStride = 12 * kLargePage;
+
+// From the far end, since the heap's user starts at the near one.
+void mapStrideBefore(std::uintptr_t end) {
+    for (std::uintptr_t page = end - kLargePage; page > end - kStride; page -= kLargePage)
+        ::madvise(reinterpret_cast<void*>(page), kLargePage, MADV_POPULATE_WRITE);
+}
+
+} // namespace
+
+void HeapGrowth::expectMore() {
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(::sbrk(0)) / kLargePage * kLargePage;
+    if (preparedEnd_ == 0) {
+        ::mallopt(M_TOP_PAD, kStride);
+        // Setting one option stops the allocator from raising this one by itself.
+        ::mallopt(M_MMAP_THRESHOLD, 2 * kLargePage);
+    } else if (end > preparedEnd_) {
+        ::madvise(reinterpret_cast<void*>(end - kStride), kStride, MADV_HUGEPAGE);
+        mapping_ = std::async(std::launch::async | std::launch::deferred, mapStrideBefore, end);
+    }
+    preparedEnd_ = end;
+}
+
+} // namespace sheetwright

@@ -1,0 +1,21 @@
+// Help for the heap while millions of small objects are made. Left alone, it has its memory mapped 4 KB at a
+// time as that is first touched, which in a virtual machine costs more than all the work done on it.
+#pragma once
+
+#include <cstdint>
+#include <future>
+
+namespace sheetwright {
+
+class HeapGrowth {
+public:
+    /// Lets the heap grow in long strides, and has each new one mapped in large pages on another thread. To
+    /// be called about once a megabyte. It is only a hint, and changes no content.
+    void expectMore();
+
+private:
+    std::uintptr_t preparedEnd_ = 0;
+    std::future<void> mapping_;
+};
+
+} // namespace sheetwright
