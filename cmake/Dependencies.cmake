@@ -18,6 +18,13 @@ pkg_check_modules(jpeg REQUIRED IMPORTED_TARGET libjpeg)
 pkg_check_modules(lcms2 REQUIRED IMPORTED_TARGET lcms2)
 pkg_check_modules(png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(qpdf REQUIRED IMPORTED_TARGET libqpdf)
-pkg_check_modules(tiff REQUIRED IMPORTED_TARGET libtiff-4)
+pkg_check_modules(tiff REQUIRED libtiff-4)
+
+find_library(stb_LIBRARY libstb.a REQUIRED)
+
+# The TIFF library is loaded on first use, by the name that a link would have recorded.
+list(GET tiff_LINK_LIBRARIES 0 tiffLink)
+file(REAL_PATH ${tiffLink} tiffFile)
+string(REGEX REPLACE "(\\.so\\.[0-9]+).*$" "\\1" tiff_SHARED_OBJECT ${tiffFile})
 
 target_compile_definitions(PkgConfig::qpdf INTERFACE POINTERHOLDER_TRANSITION=4)

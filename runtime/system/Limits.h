@@ -92,6 +92,18 @@ constexpr double kMaxMTextNumber = 1e15;
 
 // Images and underlays
 
+constexpr std::uint32_t kMaxImageSide = 1'000'000;
+constexpr std::uint64_t kMaxImagePixels = 1'000'000'000;
+/// Pixels that are held in memory at once. A larger image is converted row by row.
+constexpr std::size_t kMaxBitmapBytes = 512 << 20;
+/// Passes over a progressive JPEG image.
+constexpr int kMaxJpegScans = 200;
+
+/// The image that an underlay's page becomes, and the time that rendering it may take.
+constexpr double kMaxUnderlayPixels = 40e6;
+constexpr double kMaxUnderlaySide = 30'000;
+constexpr int kMaxUnderlaySeconds = 60;
+
 // Plot styles and plotter configurations
 
 /// Size of a file, and of its text once inflated.
@@ -115,7 +127,8 @@ constexpr std::size_t kMaxNameTreeDepth = 64;
 constexpr int kMaxMarkerSearchDepth = 24;
 constexpr int kMaxRandomMarkerTries = 1000;
 
-/// How deep and how far block references are taken apart to mark their layers. A new block counts as so many entities.
+/// How deep and how far block references are taken apart to mark their layers. A new block counts as so many
+/// entities.
 constexpr int kMaxExpandedBlockDepth = 64;
 constexpr double kMaxExpandedEntities = 3e6;
 constexpr std::size_t kCopiesWorthOneBlock = 8;

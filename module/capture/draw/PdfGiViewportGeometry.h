@@ -74,6 +74,8 @@ public:
     bool polylineDc(Points points) override { return world_.polyline(points); }
     bool polygonDc(Points points) override { return world_.polygon(points); }
 
+    bool rasterImageDc(const AcGiRasterImage&) override { return true; }
+
 private:
     PdfGiWorldGeometry& world_;
 };

@@ -3,7 +3,9 @@
 
 #include "runtime/cad/database/AcDbEntity.h"
 #include "runtime/cad/geometry/AcGeMatrix3d.h"
+#include "runtime/engines/images/PixelAdjustments.h"
 
+#include <optional>
 #include <string>
 
 namespace sheetwright {
@@ -14,15 +16,35 @@ class AcDbRasterImageDef : public AcDbObject {
 public:
     AcDbRasterImageDef() = default;
     AcDbRasterImageDef(std::u16string fileName, bool loaded)
-        : fileName_(std::move(fileName)), isLoaded_(loaded) {}
+        : fileName_(std::move(fileName)), awaitsLoading_(loaded) {}
 
     /// As the drawing has it.
     const std::u16string& sourceFileName() const { return fileName_; }
-    bool isLoaded() const { return isLoaded_; }
+
+    /// False when the drawing has it unloaded, and, with a warning, when the file's header cannot be read.
+    bool isLoaded() const { return file().has_value(); }
+
+    /// These need a definition that is loaded. The first tells where the file was found.
+    const std::u16string& activeFileName() const { return file()->path; }
+    const images::ImageHeader& header() const { return file()->header; }
+
+    /// Decodes the file anew. Throws `images::ImageError`.
+    images::Bitmap makeScanLines(images::PixelFormat format,
+                                 const images::PixelAdjustments& adjustments) const;
+
+    void warnNotDrawn(std::string_view reason) const;
 
 private:
+    struct File {
+        std::u16string path;
+        images::ImageHeader header;
+    };
+
+    const std::optional<File>& file() const;
+
     std::u16string fileName_;
-    bool isLoaded_ = false;
+    mutable bool awaitsLoading_ = false;
+    mutable std::optional<File> file_;
 };
 
 /// In pixel coordinates y points down and (0, 0) is the middle of the top left pixel.
@@ -53,10 +75,9 @@ public:
     void setImageDefId(AcDbObjectId id) { change(imageDefId_, id); }
     const Definition& definition() const { return definition_; }
     bool isSetDisplayOpt(ImageDisplayOpt option) const { return definition_.displayOptions & option; }
-    void setDisplayOpt(ImageDisplayOpt option, bool on);
-    std::int8_t brightness() const { return definition_.brightness; }
-    std::int8_t contrast() const { return definition_.contrast; }
-    std::int8_t fade() const { return definition_.fade; }
+    images::PixelAdjustments adjustments() const {
+        return {definition_.brightness, definition_.contrast, definition_.fade};
+    }
     bool isClipped() const { return definition_.isClipped; }
     bool isClipInverted() const { return definition_.isClipInverted; }
     /// A polygon in pixel coordinates that ends with its first point.
@@ -66,8 +87,10 @@ public:
     /// The outline, ending with its first point: the clip boundary while that is shown, otherwise the
     /// corners.
     std::vector<AcGePoint3d> getVertices() const;
+    std::vector<AcGePoint3d> cornerVertices() const { return inModel(cornerPixels()); }
 
     bool worldDraw(AcGiWorldDraw&) const override { return false; }
+    /// The raster primitive, then the frame. The pixels are never clipped here.
     void viewportDraw(AcGiViewportDraw& draw) const override;
     std::optional<AcDbExtents> geomExtents() const override;
 
@@ -86,6 +109,8 @@ public:
     AcDbWipeout() = default;
     /// A wipeout is its boundary, whatever the definition says about clipping.
     explicit AcDbWipeout(Definition definition);
+
+    void viewportDraw(AcGiViewportDraw& draw) const override;
 };
 
 } // namespace sheetwright

@@ -3,6 +3,8 @@
 
 #include "runtime/cad/entities/PlanarEntity.h"
 #include "runtime/cad/geometry/AcGeScale3d.h"
+#include "runtime/engines/images/PdfPage.h"
+#include "runtime/engines/images/PixelAdjustments.h"
 
 #include <string>
 
@@ -20,6 +22,13 @@ public:
     const std::u16string& getSourceFileName() const { return fileName_; }
     /// The sheet within the file; for PDF, the page's number from 1.
     const std::u16string& getItemName() const { return itemName_; }
+    /// Where the file is found.
+    std::optional<std::u16string> getActiveFileName() const;
+
+    /// In the units of a reference whose scale is 1. The host reads only PDF files.
+    virtual std::optional<AcGeVector2d> pageSize() const { return std::nullopt; }
+
+    void warnNotDrawn(std::string_view reason) const;
 
 private:
     std::u16string fileName_;
@@ -31,6 +40,18 @@ class AcDbPdfDefinition : public AcDbUnderlayDefinition {
 
 public:
     using AcDbUnderlayDefinition::AcDbUnderlayDefinition;
+
+    /// From 0; -1 when the item's name is no number.
+    int pageIndex() const;
+    /// Throws `images::ImageError` when the file is not found.
+    images::PdfPage page() const;
+
+    /// One unit for each inch. Nothing, with a warning, when the page cannot be read.
+    std::optional<AcGeVector2d> pageSize() const override;
+
+private:
+    mutable bool isMeasured_ = false;
+    mutable std::optional<AcGeVector2d> pageSize_;
 };
 
 struct AcUnderlayLayer {
@@ -66,27 +87,31 @@ public:
     void setDefinitionId(AcDbObjectId id) { change(definitionId_, id); }
     const AcGePoint3d& position() const { return definition_.position; }
     double rotation() const { return definition_.rotation; }
-    void setRotation(double rotation) { change(definition_.rotation, rotation); }
     /// From the page to the coordinates of the reference's block.
     AcGeMatrix3d transform() const;
 
     bool isOn() const { return definition_.isOn; }
     bool isMonochrome() const { return definition_.isMonochrome; }
-    std::uint8_t contrast() const { return definition_.contrast; }
-    std::uint8_t fade() const { return definition_.fade; }
+    /// An underlay's full contrast is an image's normal one.
+    images::PixelAdjustments adjustments() const {
+        return {.contrast = definition_.contrast / 2, .fade = definition_.fade};
+    }
     bool isClipped() const { return definition_.isClipped; }
-    void setIsClipped(bool clipped) { change(definition_.isClipped, clipped); }
     bool isClipInverted() const { return definition_.isClipInverted; }
     const std::vector<AcGePoint2d>& clipBoundary() const { return definition_.clipBoundary; }
-    std::size_t underlayLayerCount() const { return definition_.layers.size(); }
-    const AcUnderlayLayer& getUnderlayLayer(std::size_t index) const { return definition_.layers[index]; }
+    /// Of two layers with one name, the later counts.
+    images::LayerStates layerStates() const;
+
+    /// In the coordinates of the block, ending with the first point. The clip's outline is empty unless the
+    /// underlay is clipped.
+    std::vector<AcGePoint3d> clipOutline() const;
+    std::vector<AcGePoint3d> pageOutline(const AcGeVector2d& pageSize) const;
 
     bool worldDraw(AcGiWorldDraw& draw) const override;
-    /// Known only while it is clipped: the size of the page is in the file.
     std::optional<AcDbExtents> geomExtents() const override;
 
 private:
-    std::vector<AcGePoint3d> clipOutline() const;
+    std::vector<AcGePoint3d> inModel(std::vector<AcGePoint2d> boundary) const;
 
     Definition definition_;
     AcDbObjectId definitionId_;
@@ -97,6 +122,8 @@ class AcDbPdfReference : public AcDbUnderlayReference {
 
 public:
     using AcDbUnderlayReference::AcDbUnderlayReference;
+
+    bool isFramePlotted() const;
 };
 
 class AcDbDwfReference : public AcDbUnderlayReference {
