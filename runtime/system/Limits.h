@@ -117,11 +117,21 @@ constexpr std::size_t kMaxPlotStyleDepth = 32;
 /// Levels of a name tree in a PDF that is opened.
 constexpr std::size_t kMaxNameTreeDepth = 64;
 
+/// In a page's content that is read: saved states, clips and marked content within one another, the operands
+/// of one operator, and the characters of one number.
+constexpr std::size_t kMaxContentNesting = 256;
+constexpr std::size_t kMaxContentOperands = 64;
+constexpr std::size_t kMaxContentNumberLength = 64;
+
 // Pages
 
 // Batches
 
 // The plot route
+
+/// How often a point locator's box is quartered, and how many edges that meet in one point are looked at.
+constexpr int kMaxLocatorDepth = 32;
+constexpr int kMaxEdgesAtOnePoint = 64;
 
 /// Halvings of the paper, and points tried at random, in search of a place for a clipped viewport's markers.
 constexpr int kMaxMarkerSearchDepth = 24;

@@ -28,7 +28,7 @@ private:
     mutable std::uint32_t references_ = 0;
 };
 
-/// A path, a text, an image, a form placement or a container.
+/// A path, a text, an image, a form placement, a shading or a container.
 class Element : public ContentObject {
 protected:
     Element() = default;
@@ -51,7 +51,14 @@ protected:
     Font() = default;
 };
 
-enum class ElementType : std::uint8_t { Text = 1, Path = 2, Image = 3, Form = 4, Container = 12 };
+enum class ElementType : std::uint8_t {
+    Text = 1,
+    Path = 2,
+    Image = 3,
+    Form = 4,
+    Shading = 5,
+    Container = 12
+};
 
 template <class T>
 class Ref {

@@ -7,7 +7,8 @@
 namespace sheetwright::folium {
 
 struct PageBodyTable {
-    /// Gives the same content until every acquisition is released.
+    /// Reads what the page holds into elements, and gives the same content until every acquisition is
+    /// released.
     Ref<Content> (*acquireContent)(Page* page);
     /// Writes the content, and every form that it places, into the document, compressed.
     void (*setContent)(Page* page);

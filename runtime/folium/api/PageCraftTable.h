@@ -21,6 +21,8 @@ struct PageCraftTable : PageCraftFontOperations {
     Ref<Content> (*newContent)();
     void (*contentAddElem)(Content* content, int position, Element* element);
     void (*contentRemoveElem)(Content* content, int index);
+    /// Gives `content` the elements of `replacement` in place of its own.
+    void (*contentAssign)(Content* content, const Content* replacement);
     /// The operators of a pattern cell. Black is taken to be in force, so a cell in the default state sets no
     /// colour.
     ContentStream (*contentToStream)(Content* content, ObjectDoc* doc);
@@ -28,7 +30,8 @@ struct PageCraftTable : PageCraftFontOperations {
     void (*setGState)(Element* element, const GraphicsState& state);
     /// The clip applies in the space of the content that holds the element, whatever the element's matrix.
     void (*setElemClip)(Element* element, Clip* clip);
-    /// For paths, images and forms. Only this placement of a form changes, never the shared XObject.
+    /// For paths, images, shadings and forms. Only this placement of a form changes, never the shared
+    /// XObject.
     void (*setElemMatrix)(Element* element, const Matrix& matrix);
 
     Ref<Element> (*newPath)();

@@ -32,6 +32,10 @@ void contentRemoveElem(Content* content, int index) {
     elements.erase(elements.begin() + (&itemAt(elements, index) - elements.data()));
 }
 
+void contentAssign(Content* content, const Content* replacement) {
+    inside(content).elements = inside(replacement).elements;
+}
+
 int contentCount(const Content* content) {
     return static_cast<int>(inside(content).elements.size());
 }
@@ -163,6 +167,7 @@ void addContentOperations(Tables& tables) {
     craft.newContent = entry<newContent>;
     craft.contentAddElem = entry<contentAddElem>;
     craft.contentRemoveElem = entry<contentRemoveElem>;
+    craft.contentAssign = entry<contentAssign>;
     craft.contentToStream = entry<contentToStream>;
     craft.setGState = entry<setGState>;
     craft.setElemClip = entry<setElemClip>;

@@ -12,6 +12,7 @@ namespace {
 
 using Kind = ColorSpace::Kind;
 
+// In the order of their kinds.
 const std::array<ColorSpace, 4>& namedSpaces() {
     static const std::array<ColorSpace, 4> spaces{{{Kind::Gray, atomFromString("DeviceGray"), 1},
                                                    {Kind::Rgb, atomFromString("DeviceRGB"), 3},
@@ -82,8 +83,8 @@ void extGStateSetStrokeAlpha(ExtGState* state, Fixed alpha) {
 
 } // namespace
 
-const ColorSpace& deviceGray() {
-    return namedSpaces().front();
+const ColorSpace& deviceSpace(Kind kind) {
+    return namedSpaces()[static_cast<std::size_t>(kind)];
 }
 
 const ColorSpace& PaintResources::colorSpace(Node description) {
@@ -114,20 +115,21 @@ const ColorSpace& PaintResources::colorSpace(Node description) {
 const Pattern& PaintResources::addPattern(Node pattern) {
     constexpr int kUncoloredPaintType = 2;
     Node paintType = pattern.isStream() ? pattern.getDict().getKey("/PaintType") : Node::newNull();
-    return patterns_.emplace_back(Pattern{pattern.isIndirect() ? pattern : doc_.indirect(pattern),
-                                          paintType.isInteger() && paintType.getIntValue() == kUncoloredPaintType});
+    return patterns_.emplace_back(
+        Pattern{pattern.isIndirect() ? pattern : doc_.indirect(pattern),
+                paintType.isInteger() && paintType.getIntValue() == kUncoloredPaintType});
 }
 
 Node PaintResources::dictionaryOf(const ExtGState& state) {
     constexpr int kAlphaDecimals = 4;
     Node& dictionary = extGStateDictionaries_[state];
     if (!dictionary.isInitialized()) {
-        dictionary = doc_.indirect(
-            dictNode({{"/Type", Node::newName("/ExtGState")},
-                      {"/OPM", Node::newInteger(state.overprintMode)},
-                      {"/BM", state.blendMode == Atom::None ? Node::newName("/Normal") : nameNode(state.blendMode)},
-                      {"/ca", Node::newReal(fixedToFloat(state.fillAlpha), kAlphaDecimals)},
-                      {"/CA", Node::newReal(fixedToFloat(state.strokeAlpha), kAlphaDecimals)}}));
+        dictionary = doc_.indirect(dictNode(
+            {{"/Type", Node::newName("/ExtGState")},
+             {"/OPM", Node::newInteger(state.overprintMode)},
+             {"/BM", state.blendMode == Atom::None ? Node::newName("/Normal") : nameNode(state.blendMode)},
+             {"/ca", Node::newReal(fixedToFloat(state.fillAlpha), kAlphaDecimals)},
+             {"/CA", Node::newReal(fixedToFloat(state.strokeAlpha), kAlphaDecimals)}}));
     }
     return dictionary;
 }

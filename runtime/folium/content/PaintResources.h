@@ -1,5 +1,5 @@
-// What a graphics state refers to: colour spaces, patterns and graphics-state parameters. A document keeps them all, so
-// that states can be plain values.
+// What a graphics state refers to: colour spaces, patterns and graphics-state parameters. A document keeps
+// them all, so that states can be plain values.
 #pragma once
 
 #include "runtime/folium/objects/ObjectDoc.h"
@@ -21,7 +21,12 @@ struct ColorSpace {
     Node description;                 // indirect; not set for a space that its name describes
 };
 
-const ColorSpace& deviceGray();
+/// Gray, RGB or CMYK.
+const ColorSpace& deviceSpace(ColorSpace::Kind kind);
+
+inline const ColorSpace& deviceGray() {
+    return deviceSpace(ColorSpace::Kind::Gray);
+}
 
 struct Pattern {
     Node node;
@@ -45,7 +50,8 @@ public:
     const Pattern& addPattern(Node pattern);
     ExtGState& addExtGState() { return extGStates_.emplace_back(); }
 
-    /// One dictionary for all equal states. It names every parameter, so it replaces whichever state was in force.
+    /// One dictionary for all equal states. It names every parameter, so it replaces whichever state was in
+    /// force.
     Node dictionaryOf(const ExtGState& state);
 
 private:

@@ -9,10 +9,6 @@ namespace sheetwright::folium {
 
 namespace {
 
-double horizontalScale(const TextState& state) {
-    return fixedToFloat(state.horizontalScaling) / 100;
-}
-
 // In text space. Vertical text hangs from the middle of its top edge.
 Rect boxOf(const TextRun& run) {
     const double size = fixedToFloat(run.textState.fontSize);
@@ -29,12 +25,7 @@ Ref<Element> newText() {
 
 void textAdd(Element* text, std::string_view codes, Font* font, const GraphicsState& state,
              const TextState& textState, const Matrix& matrix) {
-    auto& runs = as<TextElement>(text).runs;
-    auto& contentFont = static_cast<ContentFont&>(required(font));
-    const Point unitAdvance = contentFont.use(codes);
-    const double size = fixedToFloat(textState.fontSize);
-    runs.push_back({std::string(codes), &contentFont, StoredState(state), textState, matrix,
-                    {unitAdvance.x * size * horizontalScale(textState), unitAdvance.y * size}});
+    as<TextElement>(text).addRun(codes, static_cast<ContentFont&>(required(font)), state, textState, matrix);
 }
 
 TextRun& runOf(const Element* text, int run) {
@@ -54,8 +45,10 @@ void setTextRunMatrix(Element* text, int run, const Matrix& matrix) {
 }
 
 Quad quadOf(const Rect& box, const Matrix& matrix) {
-    return {matrixTransformPoint(matrix, {box.left, box.top}), matrixTransformPoint(matrix, {box.right, box.top}),
-            matrixTransformPoint(matrix, {box.left, box.bottom}), matrixTransformPoint(matrix, {box.right, box.bottom})};
+    return {matrixTransformPoint(matrix, {box.left, box.top}),
+            matrixTransformPoint(matrix, {box.right, box.top}),
+            matrixTransformPoint(matrix, {box.left, box.bottom}),
+            matrixTransformPoint(matrix, {box.right, box.bottom})};
 }
 
 Quad textRunQuad(const Element* text, int index) {
@@ -68,6 +61,19 @@ Point textRunAdvance(const Element* text, int run) {
 }
 
 } // namespace
+
+double horizontalScale(const TextState& state) {
+    return fixedToFloat(state.horizontalScaling) / 100;
+}
+
+const TextRun& TextElement::addRun(std::string_view codes, ContentFont& font, const GraphicsState& state,
+                                   const TextState& textState, const Matrix& matrix) {
+    const Point unitAdvance = font.use(codes);
+    const double size = fixedToFloat(textState.fontSize);
+    const Point advance{unitAdvance.x * size * horizontalScale(textState), unitAdvance.y * size};
+    return runs.emplace_back(
+        TextRun{std::string(codes), &font, StoredState(state), textState, matrix, advance});
+}
 
 Rect TextElement::bounds(Extent extent) const {
     Rect all = Rect::none();

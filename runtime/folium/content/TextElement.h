@@ -10,6 +10,9 @@
 
 namespace sheetwright::folium {
 
+/// As a factor.
+double horizontalScale(const TextState& state);
+
 struct TextRun {
     std::string codes;
     Ref<ContentFont> font;
@@ -24,6 +27,9 @@ public:
     static constexpr ElementType kType = ElementType::Text;
 
     TextElement() : ElementBase(kType) {}
+
+    const TextRun& addRun(std::string_view codes, ContentFont& font, const GraphicsState& state,
+                          const TextState& textState, const Matrix& matrix);
 
     Rect bounds(Extent extent) const override;
 

@@ -49,7 +49,8 @@ void setFormContent(Element* form, Content* content) {
 
 Ref<Element> newFormElem(Element* form) {
     const XObjectElement& original = formElement(form);
-    return makeRef<XObjectElement>(original.stream, original.matrix(), original.graphicsState(), original.form);
+    return makeRef<XObjectElement>(original.stream, original.matrix(), original.graphicsState(),
+                                   original.form);
 }
 
 Ref<Element> newImage(Object stream, const Matrix& matrix, const Color& fill) {
@@ -58,6 +59,19 @@ Ref<Element> newImage(Object stream, const Matrix& matrix, const Color& fill) {
 }
 
 } // namespace
+
+Ref<Form> Form::asItStands(Object stream) {
+    Node dict = nodeOf(stream).getDict();
+    Rect box = rectOf(dict.getKey("/BBox"));
+    if (Node matrix = dict.getKey("/Matrix"); matrix.isMatrix()) {
+        const auto [a, b, c, d, h, v] = matrix.getArrayAsMatrix();
+        box = matrixTransformRect({a, b, c, d, h, v}, box);
+    }
+    Ref<Form> form = makeRef<Form>(stream);
+    form->inkBounds_ = box;
+    form->written_ = true;
+    return form;
+}
 
 void Form::setContent(ElementList& content) {
     content_ = &content;

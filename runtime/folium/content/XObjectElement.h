@@ -13,6 +13,9 @@ class Form : public ContentObject {
 public:
     explicit Form(Object stream) : stream_(stream) {}
 
+    /// A form that a page came with. Its stream is not read and stays as it is.
+    static Ref<Form> asItStands(Object stream);
+
     ElementList& content() const { return *content_; }
     void setContent(ElementList& content);
 
@@ -32,7 +35,8 @@ private:
 class XObjectElement : public ElementBase {
 public:
     /// An image, or with `sharedForm` a form.
-    XObjectElement(Object xObject, const Matrix& matrix, const GraphicsState& graphicsState, Form* sharedForm);
+    XObjectElement(Object xObject, const Matrix& matrix, const GraphicsState& graphicsState,
+                   Form* sharedForm);
 
     GraphicsState graphicsState() const override { return state.whole(); }
     void setGraphicsState(const GraphicsState& graphicsState) override { state = StoredState(graphicsState); }

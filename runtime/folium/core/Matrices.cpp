@@ -9,16 +9,6 @@ namespace sheetwright::folium {
 
 namespace {
 
-Matrix matrixConcat(const Matrix& first, const Matrix& second) {
-    const Point origin = matrixTransformPoint(first, {second.h, second.v});
-    return {first.a * second.a + first.c * second.b,
-            first.b * second.a + first.d * second.b,
-            first.a * second.c + first.c * second.d,
-            first.b * second.c + first.d * second.d,
-            origin.x,
-            origin.y};
-}
-
 Matrix matrixInvert(const Matrix& m) {
     const double determinant = m.a * m.d - m.b * m.c;
     if (!std::isnormal(determinant))
@@ -28,6 +18,16 @@ Matrix matrixInvert(const Matrix& m) {
 }
 
 } // namespace
+
+Matrix matrixConcat(const Matrix& first, const Matrix& second) {
+    const Point origin = matrixTransformPoint(first, {second.h, second.v});
+    return {first.a * second.a + first.c * second.b,
+            first.b * second.a + first.d * second.b,
+            first.a * second.c + first.c * second.d,
+            first.b * second.c + first.d * second.d,
+            origin.x,
+            origin.y};
+}
 
 Point matrixTransformPoint(const Matrix& m, Point point) {
     return {m.a * point.x + m.c * point.y + m.h, m.b * point.x + m.d * point.y + m.v};

@@ -19,9 +19,7 @@ public:
     Document& doc;
     Node dict;
 
-    /// While the content is acquired: its elements, which are painted over the streams that the page had before.
-    Ref<ElementList> content;
-    std::vector<Node> earlierStreams;
+    Ref<ElementList> content; ///< while it is acquired
     int acquisitions = 0;
 };
 

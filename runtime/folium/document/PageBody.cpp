@@ -1,10 +1,13 @@
-// A page's editable content. The elements are dropped with the last release, so a document of many heavy pages holds
-// only one of them uncompressed.
+// A page's editable content. The elements are dropped with the last release, so a document of many heavy
+// pages holds only one of them uncompressed.
 
 #include "runtime/folium/core/Deflate.h"
 #include "runtime/folium/core/Tables.h"
 #include "runtime/folium/document/Document.h"
+#include "runtime/folium/reader/ContentReader.h"
 #include "runtime/folium/writer/ContentWriter.h"
+
+#include <qpdf/QPDFPageObjectHelper.hh>
 
 namespace sheetwright::folium {
 
@@ -16,11 +19,17 @@ Page& acquired(Page* page) {
     return *page;
 }
 
+Ref<ElementList> readPage(Page& page) {
+    std::string operators;
+    for (const Node& stream : page.dict.getPageContents())
+        operators.append(decodedData(stream)).push_back('\n');
+    return readContent(page.doc.objects(), operators,
+                       QPDFPageObjectHelper(page.dict).getAttribute("/Resources", false));
+}
+
 Ref<Content> acquireContent(Page* page) {
-    if (required(page).acquisitions == 0) {
-        page->earlierStreams = page->dict.getPageContents();
-        page->content = makeRef<ElementList>();
-    }
+    if (required(page).acquisitions == 0)
+        page->content = readPage(*page);
     ++page->acquisitions;
     return page->content;
 }
@@ -29,26 +38,21 @@ void setContent(Page* handle) {
     Page& page = acquired(handle);
     ObjectDoc& objects = page.doc.objects();
 
-    // Whatever state the earlier streams end in must not reach the new elements.
-    std::vector<Node> streams = page.earlierStreams;
-    if (!streams.empty()) {
-        streams.insert(streams.begin(), objects.newStream("q\n"));
-        streams.push_back(objects.newStream("\nQ\n"));
-    }
-
+    const Node resources = Node::newDictionary();
     FlateQueue pieces;
-    ContentWriter writer(objects, dictUnder(page.dict, "/Resources"), StartingState::Page, &pieces);
+    ContentWriter writer(objects, resources, StartingState::Page, &pieces);
     writer.write(*page.content);
+
+    std::vector<Node> streams;
     for (const std::string& piece : pieces.finish(writer.operators()))
         streams.push_back(objects.newDeflatedStream(piece));
     page.dict.replaceKey("/Contents", streams.size() == 1 ? streams.front() : Node::newArray(streams));
+    page.dict.replaceKey("/Resources", resources);
 }
 
 void releaseContent(Page* page) {
-    if (--acquired(page).acquisitions == 0) {
+    if (--acquired(page).acquisitions == 0)
         page->content = nullptr;
-        page->earlierStreams.clear();
-    }
 }
 
 } // namespace

@@ -37,8 +37,9 @@ Page* acquirePage(Document* doc, int index) {
 }
 
 Page* createPage(Document* doc, int afterIndex, const Rect& mediaBox) {
-    const Node page = required(doc).objects().indirect(dictNode(
-        {{"/Type", Node::newName("/Page")}, {"/MediaBox", rectNode(mediaBox)}, {"/Resources", Node::newDictionary()}}));
+    const Node page = required(doc).objects().indirect(dictNode({{"/Type", Node::newName("/Page")},
+                                                                 {"/MediaBox", rectNode(mediaBox)},
+                                                                 {"/Resources", Node::newDictionary()}}));
     return acquirePage(doc, addPage(*doc, afterIndex, page));
 }
 
@@ -69,11 +70,6 @@ Node attribute(Page* page, const char* key) {
     return QPDFPageObjectHelper(required(page).dict).getAttribute(key, false);
 }
 
-Rect rectOf(Node array) {
-    const Node::Rectangle corners = array.getArrayAsRectangle();
-    return {corners.llx, corners.lly, corners.urx, corners.ury};
-}
-
 Rect pageBox(Page* page) {
     Node box = attribute(page, "/MediaBox");
     if (!box.isRectangle())
@@ -83,7 +79,8 @@ Rect pageBox(Page* page) {
 
 Rect pageDisplayBox(Page* page) {
     Rect box = pageBox(page);
-    if (Node crop = attribute(page, "/CropBox"); crop.isRectangle() && !box.intersection(rectOf(crop)).isEmpty())
+    if (Node crop = attribute(page, "/CropBox");
+        crop.isRectangle() && !box.intersection(rectOf(crop)).isEmpty())
         box = box.intersection(rectOf(crop));
     Node rotation = attribute(page, "/Rotate");
     const bool onItsSide = rotation.isInteger() && rotation.getIntValue() % 180 != 0;

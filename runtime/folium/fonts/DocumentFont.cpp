@@ -50,12 +50,12 @@ private:
     double width_;
 };
 
+} // namespace
+
 double emsOf(Node dict, const std::string& key, double otherwise) {
-    Node value = dict.getKey(key);
+    Node value = entryOf(dict, key);
     return value.isNumber() ? value.getNumericValue() / kGlyphUnits : otherwise;
 }
-
-} // namespace
 
 Object DocumentFont::dictionary(ObjectDoc& doc) {
     if (&doc != &ownerOf(dict_))

@@ -34,6 +34,9 @@ private:
     double descent_;
 };
 
+/// A length in glyph space that a dictionary may hold.
+double emsOf(Node dict, const std::string& key, double otherwise);
+
 /// In the face's WinAnsi encoding, and not embedded.
 Ref<Font> makeSimpleFont(ObjectDoc& doc, const Face& face);
 Ref<Font> makeFontOverDictionary(Object dict);

@@ -76,15 +76,21 @@ Node numberNode(double value) {
 
     // PDF has no exponents, so a small number needs its leading zeros.
     const int wholeDigits = static_cast<int>(std::floor(std::log10(std::abs(value)))) + 1;
-    std::string text = fmt::format("{:.{}f}", value, std::clamp(kSignificantDigits - wholeDigits, 1, kMostDecimals));
+    std::string text =
+        fmt::format("{:.{}f}", value, std::clamp(kSignificantDigits - wholeDigits, 1, kMostDecimals));
     while (text.back() == '0' && text[text.size() - 2] != '.')
         text.pop_back();
     return Node::newReal(text);
 }
 
 Node rectNode(const Rect& rect) {
-    return Node::newArray(std::vector<Node>{numberNode(rect.left), numberNode(rect.bottom), numberNode(rect.right),
-                                            numberNode(rect.top)});
+    return Node::newArray(std::vector<Node>{numberNode(rect.left), numberNode(rect.bottom),
+                                            numberNode(rect.right), numberNode(rect.top)});
+}
+
+Rect rectOf(Node array) {
+    const Node::Rectangle corners = array.getArrayAsRectangle();
+    return {corners.llx, corners.lly, corners.urx, corners.ury};
 }
 
 Node textNode(std::u16string_view text) {

@@ -66,6 +66,7 @@ Node nameNode(Atom name);
 Node dictNode(const std::map<std::string, Node>& entries);
 Node numberNode(double value);
 Node rectNode(const Rect& rect);
+Rect rectOf(Node array);
 Node textNode(std::u16string_view text);
 
 /// The entry of a dictionary, or a null node when `dict` is none.

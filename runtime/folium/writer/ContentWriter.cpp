@@ -1,6 +1,7 @@
 #include "runtime/folium/writer/ContentWriter.h"
 
 #include "runtime/folium/content/PathElement.h"
+#include "runtime/folium/content/ShadingElement.h"
 #include "runtime/folium/content/TextElement.h"
 #include "runtime/folium/content/XObjectElement.h"
 #include "runtime/folium/core/Atoms.h"
@@ -21,8 +22,9 @@ const Container* asContainer(const ElementBase& element) {
 
 bool paintsNothing(const ElementBase& element) {
     const Container* container = asContainer(element);
-    return container && (!container->content || std::ranges::all_of(container->content->elements,
-                                                                    [](const ElementBase* e) { return paintsNothing(*e); }));
+    return container && (!container->content ||
+                         std::ranges::all_of(container->content->elements,
+                                             [](const ElementBase* e) { return paintsNothing(*e); }));
 }
 
 bool isSameClip(const ClipPaths* a, const ClipPaths* b) {
@@ -52,7 +54,9 @@ const ClipPaths* clipOf(const ElementBase& element) {
 bool isSameMark(const Container* a, const Container* b) {
     if (!a || !b)
         return a == b;
-    const auto numberOf = [](Object properties) { return properties ? properties.slot->node.getObjectID() : 0; };
+    const auto numberOf = [](Object properties) {
+        return properties ? properties.slot->node.getObjectID() : 0;
+    };
     return a->tag == b->tag && numberOf(a->properties) == numberOf(b->properties);
 }
 
@@ -139,6 +143,8 @@ void ContentWriter::paint(const ElementBase& element) {
         paintPath(static_cast<const PathElement&>(element));
     else if (element.type == ElementType::Text)
         paintText(static_cast<const TextElement&>(element));
+    else if (element.type == ElementType::Shading)
+        paintShading(static_cast<const ShadingElement&>(element));
     else
         paintXObject(static_cast<const XObjectElement&>(element));
 }
@@ -162,7 +168,8 @@ void ContentWriter::paintText(const TextElement& text) {
     out_.op("BT");
     for (const TextRun& run : text.runs) {
         const TextRenderMode mode = run.textState.renderMode;
-        state_.prepare(run.state, mode == Fill || mode == FillAndStroke, mode == Stroke || mode == FillAndStroke);
+        state_.prepare(run.state, mode == Fill || mode == FillAndStroke,
+                       mode == Stroke || mode == FillAndStroke);
         state_.prepareText(*run.font, run.textState);
         out_.matrix(run.matrix).op("Tm").string(run.codes).op("Tj");
     }
@@ -182,6 +189,12 @@ void ContentWriter::paintXObject(const XObjectElement& placement) {
     resources_.name(ResourceKind::XObject, placement.stream.slot->node).op("Do");
     if (transformed)
         out_.op("Q");
+}
+
+void ContentWriter::paintShading(const ShadingElement& shading) {
+    state_.prepare(shading.state, false, false);
+    out_.op("q").concatenate(shading.matrix());
+    resources_.name(ResourceKind::Shading, shading.shading.slot->node).op("sh").op("Q");
 }
 
 } // namespace sheetwright::folium

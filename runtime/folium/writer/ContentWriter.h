@@ -1,5 +1,5 @@
-// Turns a content into the operators of a content stream: one clip for each run of elements with equal clips, and one
-// marked-content span for each run of equal containers.
+// Turns a content into the operators of a content stream: one clip for each run of elements with equal clips,
+// and one marked-content span for each run of equal containers.
 #pragma once
 
 #include "runtime/folium/writer/OperatorBuffer.h"
@@ -16,6 +16,7 @@ class ElementBase;
 class ElementList;
 class FlateQueue;
 class PathElement;
+class ShadingElement;
 class TextElement;
 class XObjectElement;
 
@@ -38,6 +39,7 @@ private:
     void paintPath(const PathElement& path);
     void paintText(const TextElement& text);
     void paintXObject(const XObjectElement& placement);
+    void paintShading(const ShadingElement& shading);
 
     OperatorBuffer out_;
     ResourceNames resources_;

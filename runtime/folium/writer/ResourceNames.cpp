@@ -13,7 +13,8 @@ struct Category {
 
 // In the order of ResourceKind.
 constexpr Category kCategories[] = {{"/ColorSpace", "/c"}, {"/ExtGState", "/g"},  {"/Font", "/f"},
-                                    {"/Pattern", "/p"},    {"/Properties", "/m"}, {"/XObject", "/x"}};
+                                    {"/Pattern", "/p"},    {"/Properties", "/m"}, {"/Shading", "/s"},
+                                    {"/XObject", "/x"}};
 
 } // namespace
 
@@ -21,7 +22,8 @@ OperatorBuffer& ResourceNames::name(ResourceKind kind, const Node& resource) {
     const Category& category = kCategories[static_cast<std::size_t>(kind)];
     const int number = resource.getObjectID();
     if (entered_.insert(number).second)
-        dictUnder(resources_, category.key).replaceKey(category.namePrefix + std::to_string(number), resource);
+        dictUnder(resources_, category.key)
+            .replaceKey(category.namePrefix + std::to_string(number), resource);
     return out_.raw(category.namePrefix).integer(number);
 }
 

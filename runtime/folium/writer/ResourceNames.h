@@ -1,5 +1,5 @@
-// The resource dictionary of a content stream, filled as the stream names things. A resource is named after its object
-// number, so the name is the same throughout the document and needs no table.
+// The resource dictionary of a content stream, filled as the stream names things. A resource is named after
+// its object number, so the name is the same throughout the document and needs no table.
 #pragma once
 
 #include "runtime/folium/objects/ObjectDoc.h"
@@ -10,7 +10,7 @@ namespace sheetwright::folium {
 
 class OperatorBuffer;
 
-enum class ResourceKind { ColorSpace, ExtGState, Font, Pattern, Properties, XObject };
+enum class ResourceKind { ColorSpace, ExtGState, Font, Pattern, Properties, Shading, XObject };
 
 class ResourceNames {
 public:
