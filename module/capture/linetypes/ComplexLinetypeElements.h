@@ -2,24 +2,11 @@
 // is drawn as an entity.
 #pragma once
 
-#include "runtime/cad/geometry/AcGeVector3d.h"
-
-#include <optional>
+#include "runtime/cad/entities/strokes/LinetypeElements.h"
 
 namespace sheetwright {
 
-class AcGeCurve3d;
 class PdfGiWorldGeometry;
-struct DashLayout;
-
-struct ElementPlacement {
-    /// Of the plane that the elements lie in. Without one they follow the curve's direction alone.
-    std::optional<AcGeVector3d> normal;
-    /// The curve as the view shows it, when the dashes were measured on that.
-    const AcGeCurve3d* projection = nullptr;
-    /// Changes the elements' size but not their places.
-    double sizeFactor = 1;
-};
 
 /// The caller has made the linetype continuous.
 void DrawComplexLinetypeElements(PdfGiWorldGeometry& geometry, const AcGeCurve3d& curve,

@@ -6,7 +6,7 @@
 // dash of a curve that the view foreshortens.
 #pragma once
 
-#include "module/capture/linetypes/DashLayout.h"
+#include "runtime/cad/entities/strokes/DashLayout.h"
 #include "runtime/cad/geometry/curves/AcGeCurve3d.h"
 
 namespace sheetwright {

@@ -1,8 +1,8 @@
 // Questions about the dash array in force, and guards that put another in its place for a while.
 #pragma once
 
-#include "module/capture/linetypes/DashLayout.h"
 #include "module/capture/traits/PdfGiSubEntityTraits.h"
+#include "runtime/cad/entities/strokes/DashLayout.h"
 
 namespace sheetwright {
 

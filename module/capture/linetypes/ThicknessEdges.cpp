@@ -1,22 +1,14 @@
 #include "module/capture/linetypes/ThicknessEdges.h"
 
-#include "module/capture/linetypes/DashLayout.h"
 #include "module/capture/paths/GeometricPath.h"
-#include "runtime/cad/geometry/curves/AcGeCircArc3d.h"
+#include "runtime/cad/entities/strokes/DashLayout.h"
+#include "runtime/cad/entities/strokes/WallSteps.h"
 
 namespace sheetwright {
 namespace {
 
 void addEdge(GeometricPath& path, const AcGePoint3d& foot, const AcGeVector3d& extrusion) {
     path.addLine(foot, foot + extrusion);
-}
-
-template <class Visitor>
-void forEachWallStep(const AcGeCircArc3d& arc, Visitor visit) {
-    constexpr double kStepsPerHalfTurn = 100;
-    const int steps = 1 + static_cast<int>(kStepsPerHalfTurn * (arc.sweep() / kPi) + 1e-9);
-    for (int step = 0; step <= steps; ++step)
-        visit(arc.evalPoint(arc.getInterval().at(1.0 * step / steps)));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "module/capture/polylines/WideOutline.h"
 
 #include "module/capture/PdfGiWorldGeometry.h"
+#include "module/capture/linetypes/ComplexLinetypeElements.h"
 #include "module/capture/linetypes/ThicknessEdges.h"
 #include "module/capture/paths/GeometryHelpers.h"
 #include "runtime/cad/geometry/curves/AcGeLine3d.h"
@@ -46,7 +47,8 @@ std::optional<AcGePoint3d> crossing(const AcGeLine3d& radius, const AcGeCircArc3
 
 } // namespace
 
-WideOutline::WideOutline(PdfGiWorldGeometry& geometry, bool filled) : geometry_(geometry), filled_(filled) {
+WideOutline::WideOutline(PdfGiWorldGeometry& geometry, bool filled)
+    : geometry_(geometry), window_(geometry), filled_(filled) {
     if (geometry.traits.thickness() != 0)
         extrusion_ = geometry.traits.normal() * geometry.traits.thickness();
 }
@@ -58,13 +60,8 @@ void WideOutline::addUprights(std::initializer_list<AcGePoint3d> feet) {
 }
 
 void WideOutline::drawWidePiece(WideEdge start, WideEdge end) {
-    // The miters of a short, wide segment cross on the inside of a bend. That lobe would turn the other way.
-    if (filled_) {
-        const AcGeVector3d forward = midpoint(end.left, end.right) - midpoint(start.left, start.right);
-        for (const auto corner : {&WideEdge::left, &WideEdge::right})
-            if ((end.*corner - start.*corner).dotProduct(forward) < 0)
-                std::swap(start.*corner, end.*corner);
-    }
+    if (filled_)
+        uncrossEdges(start, end);
     outlines_.addPolyline(std::array{start.right, start.left, end.left, end.right});
     outlines_.close();
     addUprights({start.right, start.left, end.left, end.right});
@@ -76,6 +73,11 @@ void WideOutline::drawThin(const AcGeCurve3d& curve) {
         DrawArcThicknessEdges(shading_, static_cast<const AcGeCircArc3d&>(curve), *extrusion_);
     else
         addUprights({curve.startPoint(), curve.endPoint()});
+}
+
+void WideOutline::drawElements(const AcGeCurve3d& curve, const DashLayout& layout,
+                               const ElementPlacement& placement) {
+    DrawComplexLinetypeElements(geometry_, curve, layout, placement);
 }
 
 void WideOutline::drawWideArc(AcGeCircArc3d arc, Taper widths, const AcGeVector3d& normal) {

@@ -5,23 +5,27 @@
 // leave no hole, and pieces that touch leave no seam.
 #pragma once
 
+#include "module/capture/linetypes/PageWindow.h"
 #include "module/capture/paths/GeometricPath.h"
-#include "module/capture/polylines/WideSegments.h"
+#include "runtime/cad/entities/strokes/WidePolylineCutter.h"
 
 namespace sheetwright {
 
 class PdfGiWorldGeometry;
 
-class WideOutline {
+class WideOutline final : public WidePieceReceiver {
 public:
     /// Pieces that are not filled are outlined, and raised by the thickness in force.
     WideOutline(PdfGiWorldGeometry& geometry, bool filled);
 
-    void drawWidePiece(WideEdge start, WideEdge end);
-    /// `normal` is the polyline's, which an arc that turns clockwise has negated.
-    void drawWideArc(AcGeCircArc3d arc, Taper widths, const AcGeVector3d& normal);
-    /// For a segment without width, and for a dot, which is a line across the width.
-    void drawThin(const AcGeCurve3d& curve);
+    void drawWidePiece(WideEdge start, WideEdge end) override;
+    void drawWideArc(AcGeCircArc3d arc, Taper widths, const AcGeVector3d& normal) override;
+    void drawThin(const AcGeCurve3d& curve) override;
+    void drawElements(const AcGeCurve3d& curve, const DashLayout& layout,
+                      const ElementPlacement& placement) override;
+    bool mayShow(const AcGePoint3d& point, double reach) const override {
+        return window_.mayShow(point, reach);
+    }
 
     /// Writes what was collected. The caller has made the linetype continuous.
     void finish();
@@ -32,6 +36,7 @@ private:
     void addUprights(std::initializer_list<AcGePoint3d> feet);
 
     PdfGiWorldGeometry& geometry_;
+    const PageWindow window_;
     const bool filled_;
     std::optional<AcGeVector3d> extrusion_;
     GeometricPath outlines_;

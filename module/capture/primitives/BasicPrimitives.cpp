@@ -3,6 +3,7 @@
 
 #include "module/capture/PdfGiWorldGeometry.h"
 #include "module/capture/paths/GeometryHelpers.h"
+#include "runtime/cad/geometry/InfiniteLine.h"
 #include "runtime/cad/geometry/curves/AcGePolyline3d.h"
 #include "runtime/cad/graphics/AcGiClipBoundary.h"
 #include "runtime/system/ScopeExit.h"
@@ -42,20 +43,6 @@ void drawInfiniteLine(PdfGiWorldGeometry& geometry, InfiniteLine kind, const AcG
         return;
     geometry.state.infiniteLineExtents = visible->extents();
     geometry.drawLinetypedLine(*visible);
-}
-
-/// In the coordinates of the block that it clips.
-std::vector<AcGePoint3d> polygonOf(const AcGiClipBoundary& boundary) {
-    std::vector<AcGePoint2d> corners = boundary.points;
-    if (corners.size() == 2)
-        corners = {corners[0], {corners[1].x, corners[0].y}, corners[1], {corners[0].x, corners[1].y}};
-
-    const AcGeMatrix3d toBlock = boundary.inverseBlockTransform * boundary.toClipSpace.inverse();
-    std::vector<AcGePoint3d> polygon;
-    polygon.reserve(corners.size());
-    for (const AcGePoint2d& corner : corners)
-        polygon.push_back(toBlock * AcGePoint3d(corner));
-    return polygon;
 }
 
 } // namespace
@@ -126,7 +113,7 @@ bool PdfGiWorldGeometry::ray(const AcGePoint3d& start, const AcGePoint3d& throug
 bool PdfGiWorldGeometry::pushClipBoundary(const AcGiClipBoundary& boundary) {
     if (boundary.points.size() < 2)
         return false;
-    const std::vector<AcGePoint3d> polygon = polygonOf(boundary);
+    const std::vector<AcGePoint3d> polygon = boundary.polygon();
     if (boundary.drawBoundary) {
         std::vector<AcGePoint3d> frame = polygon;
         if (!frame.back().isEqualTo(frame.front()))

@@ -1,39 +1,13 @@
 // The world geometry's meshes, which are grids of edges, and shells, whose faces are outlined or filled.
 
 #include "module/capture/PdfGiWorldGeometry.h"
-#include "module/capture/primitives/ShellFaces.h"
 #include "module/capture/primitives/SmoothShading.h"
-#include "runtime/system/Diagnostics.h"
+#include "runtime/cad/graphics/ShellFaces.h"
 
 namespace sheetwright {
 namespace {
 
 using Points = AcGiGeometry::Points;
-
-/// Visits the edges in the order of their numbers: along each row, then along each column.
-template <class Visit>
-void forEachMeshEdge(std::size_t rows, std::size_t columns, Points points, Visit visit) {
-    const auto at = [&](std::size_t row, std::size_t column) { return points[row * columns + column]; };
-    for (std::size_t row = 0; row < rows; ++row) {
-        for (std::size_t column = 1; column < columns; ++column)
-            visit(at(row, column - 1), at(row, column));
-    }
-    for (std::size_t column = 0; column < columns; ++column) {
-        for (std::size_t row = 1; row < rows; ++row)
-            visit(at(row - 1, column), at(row, column));
-    }
-}
-
-void applyEdgeTraits(AcGiSubEntityTraits& traits, const AcGiEdgeData& data, std::size_t edge) {
-    if (edge < data.layerIds.size())
-        traits.setLayer(data.layerIds[edge]);
-    if (edge < data.trueColors.size())
-        traits.setTrueColor(data.trueColors[edge]);
-    else if (edge < data.colors.size())
-        traits.setColor(data.colors[edge]);
-    if (edge < data.linetypeIds.size())
-        traits.setLineType(data.linetypeIds[edge]);
-}
 
 void outlineFace(GeometricPath& path, Points vertices, const ShellFace& face, const AcGiEdgeData* edgeData) {
     const std::size_t count = face.vertices.size();
@@ -59,10 +33,8 @@ void fillFaces(PdfGiWorldGeometry& geometry, Points vertices, std::span<const Sh
 
 bool PdfGiWorldGeometry::mesh(std::size_t rows, std::size_t columns, Points points,
                               const AcGiEdgeData* edgeData, const AcGiFaceData*, const AcGiVertexData*) {
-    if (rows == 0 || columns == 0 || points.size() / rows < columns) {
-        warn("damaged mesh not drawn");
+    if (!isSoundMesh(rows, columns, points.size()))
         return false;
-    }
     std::size_t nextEdge = 0;
     forEachMeshEdge(rows, columns, points, [&](const AcGePoint3d& from, const AcGePoint3d& to) {
         const std::size_t edge = nextEdge++;

@@ -1,8 +1,8 @@
 // A shell with a colour at each vertex, such as a gradient fill, as a PDF mesh of shaded triangles.
 #pragma once
 
-#include "module/capture/primitives/ShellFaces.h"
 #include "runtime/cad/geometry/AcGePoint3d.h"
+#include "runtime/cad/graphics/ShellFaces.h"
 
 namespace sheetwright {
 

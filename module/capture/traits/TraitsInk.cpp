@@ -17,17 +17,6 @@ using folium::floatToFixed;
 
 constexpr double kCappedOpacity = 0.75;
 
-/// Two indices are white on the screen, and would not show on paper.
-AcCmEntityColor colorOnPaper(AcCmEntityColor color) {
-    constexpr AcCmEntityColor kForeground = AcCmEntityColor::fromIndex(AcCmEntityColor::kACIforeground);
-    constexpr AcCmEntityColor kLightestGray = AcCmEntityColor::fromIndex(255);
-    if (color == kForeground)
-        return {0, 0, 0};
-    if (color == kLightestGray)
-        return {247, 247, 247};
-    return AcCmEntityColor::fromRGB(color.trueColor());
-}
-
 folium::Color rgbColor(std::uint32_t rgb) {
     const auto component = [&](int shift) { return floatToFixed((rgb >> shift & 0xFF) / 255.0); };
     return {PageCraft.newColorSpaceByName("DeviceRGB"_atom), {component(16), component(8), component(0)}};
@@ -63,7 +52,7 @@ void PdfGiSubEntityTraits::setTrueColor(const AcCmEntityColor& color) {
         return;
     flush();
     trueColor_ = resolved;
-    effectiveColor_ = colorOnPaper(resolved);
+    effectiveColor_ = resolved.onPaper();
 
     const PlotStyleTable& table = context_.plotStyleTable;
     if (context_.plotStyleInUse && table.isColorDependent())

@@ -12,6 +12,7 @@
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
 #include "runtime/cad/editor/CommandLine.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
+#include "runtime/cad/entities/curves/AcDbPoint.h"
 #include "runtime/cad/entities/curves/AcDbPolyline.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/ScopeExit.h"
@@ -25,12 +26,6 @@ constexpr std::size_t kEntitiesBetweenCancelChecks = 8192;
 
 /// From this many viewports on, indexing the model costs less than culling all of it for each.
 constexpr std::size_t kViewportsWorthAnIndex = 4;
-
-/// A size of 0 stands for 5 percent of the view, and a negative one for that percentage.
-double pointSizeIn(double pdsize, double viewHeight) {
-    const double percent = pdsize == 0 ? 5 : -pdsize;
-    return pdsize > 0 ? pdsize : viewHeight * percent / 200;
-}
 
 void drawCentreLine(const AcDbEntity& boundary) {
     const AcDbPolyline* polyline = AcDbPolyline::cast(&boundary);
@@ -131,7 +126,7 @@ private:
     void lookThrough(AcDbObjectId viewportId, const AcGeMatrix3d& transform, const AcGeVector3d& direction,
                      const AcDbExtents2d& window) {
         const PdfGiViewport& view = viewportDraw_.viewport();
-        setup_.database->setPdsize(pointSizeIn(context_.pdsize, view.viewHeight()));
+        setup_.database->setPdsize(AcDbPoint::sizeInView(context_.pdsize, view.viewHeight()));
         context_.viewportId = viewportId;
         context_.viewportRenderMode = view.renderMode();
         context_.worldViewDir = context_.modelViewDir = direction;

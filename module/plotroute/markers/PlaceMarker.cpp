@@ -8,6 +8,7 @@
 #include "runtime/cad/database/objects/AcDbDictionary.h"
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
 #include "runtime/cad/database/tables/AcDbLayerTableRecord.h"
+#include "runtime/cad/editor/PrinterJob.h"
 #include "runtime/cad/entities/faces/AcDbSolid.h"
 
 namespace sheetwright {
@@ -45,7 +46,7 @@ AcDbObjectId CreateMarkerLayer() {
     static unsigned counter = 0;
     AcDbObjectId layerId;
     while (!layerId)
-        layerId = AddLayerRecord(u"Tavenor Layer marker layer - " + fromUtf8(std::to_string(counter++)));
+        layerId = AddLayerRecord(std::u16string(kMarkerLayerPrefix) + fromUtf8(std::to_string(counter++)));
     return layerId;
 }
 

@@ -24,6 +24,11 @@ struct AcGiClipBoundary {
     std::optional<double> backClipZ;
 
     bool drawBoundary = false;
+
+    AcGeMatrix3d clipSpaceToBlock() const { return inverseBlockTransform * toClipSpace.inverse(); }
+
+    /// In the coordinates of the block that it clips.
+    std::vector<AcGePoint3d> polygon() const;
 };
 
 } // namespace sheetwright

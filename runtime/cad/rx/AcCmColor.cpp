@@ -10,13 +10,15 @@ namespace {
 constexpr std::size_t kFirstWheelIndex = 10;
 constexpr std::size_t kFirstGreyIndex = 250;
 
-/// How much of a primary a hue holds, in quarters. The wheel has 24 hues, and the primary is pure at hue `peak`.
+/// How much of a primary a hue holds, in quarters. The wheel has 24 hues, and the primary is pure at hue
+/// `peak`.
 constexpr int quartersOfPrimary(int hue, int peak) {
     const int distance = (hue - peak + 24) % 24;
     return std::clamp(8 - std::min(distance, 24 - distance), 0, 4);
 }
 
-/// The tens of an index choose the hue. Its last digit chooses one of five shades, which odd digits make pale.
+/// The tens of an index choose the hue. Its last digit chooses one of five shades, which odd digits make
+/// pale.
 constexpr std::uint32_t wheelColor(std::size_t index) {
     constexpr std::array kShades{255, 204, 153, 127, 76};
     const int hue = static_cast<int>(index / 10) - 1;
@@ -41,7 +43,9 @@ constexpr std::array<std::uint32_t, 256> kIndexColors = [] {
 
 } // namespace
 
-std::uint32_t AcCmEntityColor::lookUpRGB(std::uint8_t index) { return kIndexColors[index]; }
+std::uint32_t AcCmEntityColor::lookUpRGB(std::uint8_t index) {
+    return kIndexColors[index];
+}
 
 std::uint8_t AcCmEntityColor::lookUpACI(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     std::size_t nearest = kACIforeground;
@@ -71,6 +75,15 @@ void AcCmEntityColor::setColor(std::uint32_t packed) {
         color_ = packed;
     else
         color_ = pack(method == kByBlock || method == kNone ? method : kByLayer, 0);
+}
+
+AcCmEntityColor AcCmEntityColor::onPaper() const {
+    constexpr int kLightestGray = 255;
+    if (*this == fromIndex(kACIforeground))
+        return {0, 0, 0};
+    if (*this == fromIndex(kLightestGray))
+        return {247, 247, 247};
+    return fromRGB(trueColor());
 }
 
 } // namespace sheetwright

@@ -77,6 +77,9 @@ public:
     std::uint8_t green() const { return static_cast<std::uint8_t>(trueColor() >> 8); }
     std::uint8_t blue() const { return static_cast<std::uint8_t>(trueColor()); }
 
+    /// As a true colour. Two indices are white on the screen, and would not show on paper.
+    AcCmEntityColor onPaper() const;
+
     constexpr void setRGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
         color_ = pack(kByColor, std::uint32_t{red} << 16 | std::uint32_t{green} << 8 | blue);
     }

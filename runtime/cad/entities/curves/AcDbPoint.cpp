@@ -65,6 +65,11 @@ bool AcDbPoint::isDefinitionPoint() const {
     return layer && equalsIgnoringCase(layer->getName(), u"Defpoints");
 }
 
+double AcDbPoint::sizeInView(double pdsize, double viewHeight) {
+    const double percent = pdsize == 0 ? 5 : -pdsize;
+    return pdsize > 0 ? pdsize : viewHeight * percent / 200;
+}
+
 bool AcDbPoint::worldDraw(AcGiWorldDraw& draw) const {
     const AcDbDatabase& drawing = *draw.context().database();
     const int mode = drawing.pdmode() == 0 || isDefinitionPoint() ? 0 : drawing.pdmode();

@@ -15,6 +15,9 @@ public:
 
     const AcGePoint3d& position() const { return position_; }
 
+    /// A PDSIZE of 0 stands for 5 percent of the view, and a negative one for that percentage.
+    static double sizeInView(double pdsize, double viewHeight);
+
     bool worldDraw(AcGiWorldDraw& draw) const override;
     std::optional<AcDbExtents> geomExtents() const override;
 

@@ -4,6 +4,7 @@
 #include "module/capture/paths/HatchEdges.h"
 #include "module/capture/paths/NormalizePath.h"
 #include "module/capture/paths/PathData.h"
+#include "runtime/cad/geometry/InfiniteLine.h"
 #include "runtime/cad/geometry/curves/AcGeCurve2d.h"
 #include "runtime/folium/api/Numbers.h"
 #include "tests/runtime/cad/geometry/Near.h"

@@ -1,4 +1,4 @@
-#include "module/capture/linetypes/DashLayout.h"
+#include "runtime/cad/entities/strokes/DashLayout.h"
 
 #include <gtest/gtest.h>
 

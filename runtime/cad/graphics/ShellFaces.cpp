@@ -1,5 +1,6 @@
-#include "module/capture/primitives/ShellFaces.h"
+#include "runtime/cad/graphics/ShellFaces.h"
 
+#include "runtime/cad/graphics/AcGiSubEntityTraits.h"
 #include "runtime/system/Diagnostics.h"
 
 #include <algorithm>
@@ -27,6 +28,24 @@ std::vector<ShellFace> VisibleFaces(std::span<const std::int32_t> faceList, std:
         firstEdge += vertices.size();
     }
     return faces;
+}
+
+bool isSoundMesh(std::size_t rows, std::size_t columns, std::size_t pointCount) {
+    const bool isSound = rows > 0 && columns > 0 && pointCount / rows >= columns;
+    if (!isSound)
+        warn("damaged mesh not drawn");
+    return isSound;
+}
+
+void applyEdgeTraits(AcGiSubEntityTraits& traits, const AcGiEdgeData& data, std::size_t edge) {
+    if (edge < data.layerIds.size())
+        traits.setLayer(data.layerIds[edge]);
+    if (edge < data.trueColors.size())
+        traits.setTrueColor(data.trueColors[edge]);
+    else if (edge < data.colors.size())
+        traits.setColor(data.colors[edge]);
+    if (edge < data.linetypeIds.size())
+        traits.setLineType(data.linetypeIds[edge]);
 }
 
 } // namespace sheetwright

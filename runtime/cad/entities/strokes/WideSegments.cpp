@@ -1,4 +1,4 @@
-#include "module/capture/polylines/WideSegments.h"
+#include "runtime/cad/entities/strokes/WideSegments.h"
 
 #include "runtime/cad/entities/curves/AcDbPolyline.h"
 #include "runtime/cad/geometry/curves/AcGeLine3d.h"
@@ -118,6 +118,13 @@ WideEdge StartEdge(const WideSegment& line, const WideSegment* previous) {
     if (previous->arc)
         return edgeAlongRadius(line, 0, previous->leftAt(1));
     return MiterJoinPoints(*previous, line).value_or(line.squareEdgeAt(0));
+}
+
+void uncrossEdges(WideEdge& start, WideEdge& end) {
+    const AcGeVector3d forward = midpoint(end.left, end.right) - midpoint(start.left, start.right);
+    for (const auto corner : {&WideEdge::left, &WideEdge::right})
+        if ((end.*corner - start.*corner).dotProduct(forward) < 0)
+            std::swap(start.*corner, end.*corner);
 }
 
 } // namespace sheetwright

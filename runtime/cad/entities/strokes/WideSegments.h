@@ -57,4 +57,8 @@ std::optional<WideEdge> MiterJoinPoints(const WideSegment& before, const WideSeg
 WideEdge EndEdge(const WideSegment& line, const WideSegment* next);
 WideEdge StartEdge(const WideSegment& line, const WideSegment* previous);
 
+/// The miters of a short, wide segment cross on the inside of a bend. Filled, that lobe would turn the other
+/// way.
+void uncrossEdges(WideEdge& start, WideEdge& end);
+
 } // namespace sheetwright
