@@ -23,6 +23,12 @@ if(SHEETWRIGHT_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(SHEETWRIGHT_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    # The compiler of the ordinary builds decides what is an error.
+    add_compile_options(-Wno-error)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

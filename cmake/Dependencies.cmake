@@ -28,3 +28,7 @@ file(REAL_PATH ${tiffLink} tiffFile)
 string(REGEX REPLACE "(\\.so\\.[0-9]+).*$" "\\1" tiff_SHARED_OBJECT ${tiffFile})
 
 target_compile_definitions(PkgConfig::qpdf INTERFACE POINTERHOLDER_TRANSITION=4)
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(PkgConfig::qpdf INTERFACE -include${CMAKE_CURRENT_LIST_DIR}/WithoutQpdfJson.h)
+endif()

@@ -1,0 +1,33 @@
+#include "fuzz/targets/Harness.h"
+
+#include "app/Runtime.h"
+#include "runtime/cad/dxf/ReadError.h"
+#include "runtime/system/OutputFile.h"
+#include "runtime/system/TempFolder.h"
+
+#include <cstdlib>
+
+namespace sheetwright::fuzz {
+
+std::u16string placeFile(std::u16string_view name, std::string_view bytes) {
+    std::u16string path = joinPath(privateFolder(), name);
+    writeFile(path, bytes);
+    return path;
+}
+
+void convert(std::string_view dxf, ui::Options options, const std::function<void(AcDbDatabase&)>& prepare) {
+    options.output = "/dev/null";
+    options.quiet = true;
+    const Runtime runtime(options);
+    try {
+        AcApDocument& drawing = runtime.openDrawing(NativePath(placeFile(u"drawing.dxf", dxf)).str());
+        if (prepare)
+            prepare(*drawing.database());
+    } catch (const dxf::ReadError&) {
+        return;
+    }
+    if (runCommandLine(u"PDF") != CommandOutcome::Succeeded)
+        std::abort();
+}
+
+} // namespace sheetwright::fuzz
