@@ -12,6 +12,7 @@
 #include "module/platform/folium/FoliumFrame.h"
 #include "module/platform/folium/FoliumSession.h"
 #include "module/platform/folium/FoliumTables.h"
+#include "module/plotroute/ConverterState.h"
 #include "module/text/fonts/HiddenTextFont.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/cad/database/AcTransactionManager.h"
@@ -145,9 +146,10 @@ private:
     /// The abort takes back what the pages did to the drawing, so all that was learnt of it is stale too.
     void restoreHost() {
         transaction_.abort();
+        if (const std::unique_ptr<ConverterState> plotRoute = std::move(creator_.plotRouteState))
+            SetViewportRenderModes(*plotRoute);
         creator_.viewportStates.restore();
         creator_.routeScan = {};
-        creator_.layerSelectionApplied = false;
         creator_.layerGroups.clear();
         creator_.selectedLayouts.clear();
         EnableWindow(kHostMainWindow, true);

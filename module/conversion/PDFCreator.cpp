@@ -1,10 +1,14 @@
 #include "module/conversion/PDFCreator.h"
 
 #include "module/platform/holders/AcDbSymbolTablePtr.h"
+#include "module/plotroute/ConverterState.h"
 
 namespace sheetwright {
 
 std::unique_ptr<PDFCreator> CurrentConversionSession;
+
+PDFCreator::PDFCreator() = default;
+PDFCreator::~PDFCreator() = default;
 
 void PDFCreator::applyLayerSelection(AcDbDatabase& database) {
     useLayerSelection = interactor.layerSettings.has_value();

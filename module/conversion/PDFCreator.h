@@ -20,6 +20,7 @@
 namespace sheetwright {
 
 class AcDbViewport;
+struct ConverterState;
 
 /// The optional content group of a layer, and the group that encloses it or the null object.
 struct LayerGroups {
@@ -29,7 +30,8 @@ struct LayerGroups {
 
 class PDFCreator {
 public:
-    PDFCreator() = default;
+    PDFCreator();
+    ~PDFCreator();
     PDFCreator(const PDFCreator&) = delete;
     PDFCreator& operator=(const PDFCreator&) = delete;
 
@@ -65,8 +67,8 @@ public:
 
     RouteScan routeScan;
     ViewportStates viewportStates;
-    /// Whether the plot route has turned the choice of layers into their plottable flags.
-    bool layerSelectionApplied = false;
+    /// Made for the first page that is plotted.
+    std::unique_ptr<ConverterState> plotRouteState;
 };
 
 /// Null between commands.

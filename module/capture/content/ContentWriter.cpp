@@ -31,18 +31,6 @@ Ref<folium::Content> addContainer(folium::Content* parent, folium::Object group)
     return inside;
 }
 
-/// A layer without a group goes straight into `parent`.
-Ref<folium::Content> addLayerContainer(folium::Content* parent, AcDbObjectId layerId) {
-    const auto& layerGroups = GetConversionSession().layerGroups;
-    const auto found = layerGroups.find(layerId);
-    if (found == layerGroups.end())
-        return parent;
-    const LayerGroups& groups = found->second;
-    if (groups.enclosing)
-        return addContainer(addContainer(parent, groups.enclosing), groups.own);
-    return addContainer(parent, groups.own);
-}
-
 } // namespace
 
 ContentWriter::ContentWriter(const folium::GraphicsState& graphicsState, const AcGeMatrix3d& modelToPage,
@@ -159,7 +147,7 @@ folium::Content* ContentWriter::targetContent() {
     if (!pageContent_)
         RaiseFoliumError("there is no page to draw on");
     if (!layerContainerContent_)
-        layerContainerContent_ = addLayerContainer(pageContent_, layerId_);
+        layerContainerContent_ = AddLayerContainer(pageContent_, layerId_);
     return layerContainerContent_;
 }
 
@@ -173,6 +161,17 @@ Ref<folium::Element> ContentWriter::createFormXObject() {
     ++formCount_;
     const folium::Object stream = MakeStream(ObjectDocOf(page_), {}, {{"Subtype", "Form"_atom}});
     return PageCraft.newFormFromStream(stream, {});
+}
+
+Ref<folium::Content> AddLayerContainer(folium::Content* parent, AcDbObjectId layerId) {
+    const auto& layerGroups = GetConversionSession().layerGroups;
+    const auto found = layerGroups.find(layerId);
+    if (found == layerGroups.end())
+        return parent;
+    const LayerGroups& groups = found->second;
+    if (groups.enclosing)
+        return addContainer(addContainer(parent, groups.enclosing), groups.own);
+    return addContainer(parent, groups.own);
 }
 
 folium::Matrix PageMatrix(const AcGeMatrix3d& transform) {

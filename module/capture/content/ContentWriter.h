@@ -116,6 +116,10 @@ private:
     std::optional<std::string> firstError_;
 };
 
+/// Adds the optional content of a layer to `parent`, and gives the content inside it. For a layer without a
+/// group, that is `parent` itself.
+folium::Ref<folium::Content> AddLayerContainer(folium::Content* parent, AcDbObjectId layerId);
+
 /// The part of a transform that acts within the page's plane.
 folium::Matrix PageMatrix(const AcGeMatrix3d& transform);
 

@@ -11,10 +11,16 @@
 #include "module/platform/HostAutomation.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/ui/WTavenorPlotscribeX.h"
+#include "module/plotroute/ConverterState.h"
+#include "module/plotroute/page/PostProcessPlottedPage.h"
+#include "module/plotroute/preparation/ConvertLayoutByPrinting.h"
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
+#include "runtime/cad/database/AcTransactionManager.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Path.h"
+#include "runtime/system/ScopeExit.h"
+#include "runtime/system/TempFolder.h"
 #include "runtime/system/Text.h"
 
 #include <fmt/core.h>
@@ -54,6 +60,11 @@ void finishPage(folium::Page* page, const LayoutPageSetup& setup) {
     WritePagePieceInfo(page, setup);
 }
 
+void warnOfBlankPage(const LayoutPageSetup& setup) {
+    warn(
+        fmt::format("layout \"{}\" shows nothing, so its page is blank", toUtf8(LayoutName(setup.layoutId))));
+}
+
 ConversionResult drawPage(PDFCreator& creator, const LayoutPageSetup& setup, folium::Document* document) {
     const AcDbExtents2d paper = setup.paper.box();
     folium::Page* page =
@@ -66,10 +77,40 @@ ConversionResult drawPage(PDFCreator& creator, const LayoutPageSetup& setup, fol
     if (!isComplete)
         return ConversionResult::Cancelled;
     if (isBlank)
-        warn(fmt::format("layout \"{}\" shows nothing, so its page is blank",
-                         toUtf8(LayoutName(setup.layoutId))));
+        warnOfBlankPage(setup);
 
     finishPage(page, setup);
+    return ConversionResult::Success;
+}
+
+folium::Page* appendFirstPageOf(std::u16string_view path, folium::Document* document) {
+    const DocumentHolder plotted{DocTree.openDoc(WidePathToFoliumPath(path))};
+    DocTree.insertPages(document, folium::kAfterLastPage, plotted.get(), 0, 1);
+    return DocTree.acquirePage(document, DocTree.pageCount(document) - 1);
+}
+
+ConversionResult plotPage(PDFCreator& creator, const LayoutPageSetup& setup, folium::Document* document) {
+    if (!creator.plotRouteState)
+        creator.plotRouteState = std::make_unique<ConverterState>();
+    ConverterState& state = *creator.plotRouteState;
+    state.layersRequested = creator.interactor.layersRequested;
+    const ScopeExit forgetPage([&] { ResetPlotRoutePage(state); });
+    const ScopedTransaction restoreLayers(*setup.database);
+    ApplyPlotRouteLayerSelection(creator, *setup.database);
+
+    const TempFile plot(u"_sheetwright");
+
+    const ui::PrintJobResult result = ConvertLayoutByPrinting(state, setup, plot.path());
+    if (result == ui::PrintJobResult::Cancelled)
+        return ConversionResult::Cancelled;
+    if (result == ui::PrintJobResult::Failed) {
+        creator.failureReason = fmt::format("layout \"{}\" has no page", toUtf8(LayoutName(setup.layoutId)));
+        return ConversionResult::LibraryError;
+    }
+
+    if (!PostProcessPlottedPage(state, appendFirstPageOf(plot.path(), document), setup.layoutId))
+        warnOfBlankPage(setup);
+    creator.progress.advance(creator.progressShare);
     return ConversionResult::Success;
 }
 
@@ -77,6 +118,8 @@ ConversionResult drawPage(PDFCreator& creator, const LayoutPageSetup& setup, fol
 
 ConversionResult ConvertSheet(PDFCreator& creator, const LayoutPageSetup& setup, folium::Document* document) {
     creator.viewportStates.record(setup);
+    if (ConversionMethod == RouteMethod::AlwaysPlot)
+        return plotPage(creator, setup, document);
     if (NeedsPrintRoute(creator, setup))
         warnOnce("a layout that asks to be plotted is drawn entity by entity");
     return drawPage(creator, setup, document);

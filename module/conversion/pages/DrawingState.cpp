@@ -1,6 +1,7 @@
 #include "module/conversion/pages/DrawingState.h"
 
 #include "module/capture/draw/PdfGiViewport.h"
+#include "module/capture/traits/LayerCache.h"
 #include "module/conversion/PDFCreator.h"
 #include "module/conversion/pages/LayoutPageSetup.h"
 #include "module/platform/holders/AcDbSymbolTablePtr.h"
@@ -23,53 +24,20 @@ void changeEachLayer(AcDbDatabase& database, Change change) {
             change(*layer);
 }
 
-void plotChosenLayers(const PDFCreator& creator, AcDbDatabase& database) {
-    changeEachLayer(database, [&](AcDbLayerTableRecord& layer) {
-        const bool isChosen = creator.selectedLayers.contains(layer.objectId());
-        if (!isChosen)
-            layer.setIsOff(true);
-        // What lies on layer 0 inside a block belongs to the layer of its reference, and must still plot.
-        layer.setIsPlottable(isChosen || layer.objectId() == database.layerZero());
-    });
-}
-
-void plotVisibleLayers(AcDbDatabase& database) {
-    changeEachLayer(database, [](AcDbLayerTableRecord& layer) {
-        layer.setIsPlottable(layer.isPlottable() && !layer.isOff() && !layer.isFrozen());
-    });
-}
-
 } // namespace
 
 void UnlockLayers(AcDbDatabase& database) {
     changeEachLayer(database, [](AcDbLayerTableRecord& layer) { layer.setIsLocked(false); });
 }
 
-ShowAllLayers::ShowAllLayers(AcDbDatabase& database) {
-    changeEachLayer(database, [this](AcDbLayerTableRecord& layer) {
-        saved_.push_back({layer.objectId(), layer.isOff(), layer.isFrozen()});
-        layer.setIsOff(false);
+void ApplyPlotRouteLayerSelection(const PDFCreator& creator, AcDbDatabase& database) {
+    changeEachLayer(database, [&](AcDbLayerTableRecord& layer) {
+        const bool showsEntities = IsLayerDrawn(creator, layer, false);
+        const bool showsBlocks = IsLayerDrawn(creator, layer, true);
         layer.setIsFrozen(false);
+        layer.setIsOff(!showsEntities);
+        layer.setIsPlottable(showsBlocks);
     });
-    acedCommand({u"_REGENALL"});
-}
-
-ShowAllLayers::~ShowAllLayers() {
-    for (const auto& [layerId, isOff, isFrozen] : saved_)
-        if (const AcSmartPtr<AcDbLayerTableRecord> layer(layerId, AcDb::kForWrite); layer) {
-            layer->setIsOff(isOff);
-            layer->setIsFrozen(isFrozen);
-        }
-    acedCommand({u"_REGENALL"});
-}
-
-void ApplyPlotRouteLayerSelectionOnce(PDFCreator& creator, AcDbDatabase& database) {
-    if (std::exchange(creator.layerSelectionApplied, true))
-        return;
-    if (creator.useLayerSelection)
-        plotChosenLayers(creator, database);
-    else
-        plotVisibleLayers(database);
     acedCommand({u"_REGENALL"});
 }
 

@@ -5,7 +5,6 @@
 #include "runtime/cad/rx/AcDbObjectId.h"
 
 #include <map>
-#include <vector>
 
 namespace sheetwright {
 
@@ -14,26 +13,9 @@ struct LayoutPageSetup;
 
 void UnlockLayers(AcDbDatabase& database);
 
-/// Turns every layer on and thaws it, until the scope ends.
-class [[nodiscard]] ShowAllLayers {
-public:
-    explicit ShowAllLayers(AcDbDatabase& database);
-    ShowAllLayers(const ShowAllLayers&) = delete;
-    ShowAllLayers& operator=(const ShowAllLayers&) = delete;
-    ~ShowAllLayers();
-
-private:
-    struct Visibility {
-        AcDbObjectId layerId;
-        bool isOff = false;
-        bool isFrozen = false;
-    };
-
-    std::vector<Visibility> saved_;
-};
-
-/// The plot engine knows nothing of the user's choice of layers, so the choice becomes their plottable flags.
-void ApplyPlotRouteLayerSelectionOnce(PDFCreator& creator, AcDbDatabase& database);
+/// The plot engine knows nothing of the user's choice of layers, so the choice becomes their states: it then
+/// plots just what would have been drawn. The caller's transaction puts them back.
+void ApplyPlotRouteLayerSelection(const PDFCreator& creator, AcDbDatabase& database);
 
 /// How the views of the converted layouts were shaded before the plot route had its way with them.
 class ViewportStates {

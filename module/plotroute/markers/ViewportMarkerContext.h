@@ -1,11 +1,10 @@
-// One view that is plotted, with the place and the shapes of its markers: the model's view, a sheet itself, or a
-// viewport on a sheet. Its markers lie on a layer that no other viewport shows.
+// One view that is plotted, with the place and the shapes of its markers: the model's view, a sheet itself,
+// or a viewport on a sheet. Its markers lie on a layer that no other viewport shows.
 #pragma once
 
 #include "module/platform/holders/AcSmartPtr.h"
 #include "module/plotroute/markers/MarkerCode.h"
 #include "runtime/cad/geometry/AcGeMatrix3d.h"
-#include "runtime/folium/api/Numbers.h"
 
 #include <array>
 #include <map>
@@ -21,7 +20,8 @@ using MarkerTriangle = std::array<AcGePoint3d, 3>;
 class ViewportMarkerContext {
 public:
     /// The viewport is "*Active" for the model's view, and null for an empty sheet.
-    ViewportMarkerContext(AcDbObjectId viewport, AcDbObjectId layout, AcDbObjectId markerLayer, bool isModelView)
+    ViewportMarkerContext(AcDbObjectId viewport, AcDbObjectId layout, AcDbObjectId markerLayer,
+                          bool isModelView)
         : isModelSpace(isModelView), viewportId(viewport), layoutId(layout), markerLayerId(markerLayer) {}
 
     /// Empty for the model's view.
@@ -42,15 +42,13 @@ public:
     /// From the layout's units to the world that the view shows; projective for a view with perspective.
     AcGeMatrix3d paperToWorld;
 
-    /// Where the apexes of the markers lie, in the layout's units. Not valid when the view shows no part of the paper.
+    /// Where the apexes of the markers lie, in the layout's units. Not valid when the view shows no part of
+    /// the paper.
     AcGePoint2d markerPos;
     bool positionValid = false;
 
     /// The layer of each layer marker, in the order of plotting.
     AcDbObjectIdArray layerIds;
-
-    /// What the view covers of the plotted content.
-    folium::Rect pageRect;
 
 private:
     friend void PrepareMarkerContext(ViewportMarkerContext& context);

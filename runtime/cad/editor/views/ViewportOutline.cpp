@@ -6,6 +6,7 @@
 #include "runtime/cad/entities/curves/AcDbEllipse.h"
 #include "runtime/cad/entities/curves/AcDbPolyline.h"
 #include "runtime/cad/entities/curves/AcDbSpline.h"
+#include "runtime/cad/geometry/PointInPolygon.h"
 
 #include <algorithm>
 
@@ -64,7 +65,7 @@ std::vector<double> ViewportOutline::crossingsAt(double x) const {
 }
 
 bool ViewportOutline::contains(const AcGePoint2d& point) const {
-    return std::ranges::count_if(crossingsAt(point.x), [&](double y) { return y > point.y; }) % 2 == 1;
+    return polygonContains(corners_, point);
 }
 
 } // namespace sheetwright

@@ -19,6 +19,8 @@ public:
     AcDbProxyEntity() = default;
     explicit AcDbProxyEntity(std::vector<Figure> figures) : figures_(std::move(figures)) {}
 
+    const std::vector<Figure>& figures() const { return figures_; }
+
     bool worldDraw(AcGiWorldDraw& draw) const override;
     std::optional<AcDbExtents> geomExtents() const override;
 

@@ -56,7 +56,6 @@ public:
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& transform) override;
     ResbufChain dxfGroups() const override;
 
-protected:
     /// What the entity shows, which may be nothing.
     virtual typeset::TypesetText layOut() const;
 
