@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace sheetwright {
 
@@ -35,8 +36,9 @@ struct EntityState {
     /// Stroke text gets no searchable text.
     bool plainTextMode = false;
 
-    /// A clipped raster image is being drawn.
+    /// A clipped raster image is being drawn; and its boundary, once it has been placed.
     bool imageBoundarySet = false;
+    std::vector<AcGePoint3d> imageBoundary;
 
     /// In model coordinates, the box of what was drawn of a ray or a construction line, for its link.
     std::optional<AcDbExtents> infiniteLineExtents;

@@ -15,15 +15,19 @@ bool started = false;
 
 Tables makeTables() {
     Tables tables;
-    for (const auto addOperations :
-         {addMatrixOperations,     addFileOperations,     addDateOperations,
-          addTextStringOperations, addObjectOperations,   addBareDocumentOperations,
-          addDocumentOperations,   addSaveOperations,     addSecurityOperations,
-          addPageOperations,       addPageBodyOperations, addAnnotationOperations,
-          addNavigationOperations, addNameTreeOperations, addOptionalContentOperations,
-          addStructureOperations,  addMetadataOperations, addContentOperations,
-          addPathOperations,       addTextOperations,     addXObjectOperations,
-          addPaintOperations,      addFontOperations})
+    for (const auto addOperations : {addMatrixOperations,       addFileOperations,
+                                     addOpenFileOperations,     addDateOperations,
+                                     addTextStringOperations,   addObjectOperations,
+                                     addBareDocumentOperations, addDocumentOperations,
+                                     addSaveOperations,         addSecurityOperations,
+                                     addPageOperations,         addPageBodyOperations,
+                                     addAnnotationOperations,   addNavigationOperations,
+                                     addNameTreeOperations,     addOptionalContentOperations,
+                                     addStructureOperations,    addMetadataOperations,
+                                     addContentOperations,      addPathOperations,
+                                     addTextOperations,         addXObjectOperations,
+                                     addPaintOperations,        addFontOperations,
+                                     addImageStreamOperations,  addImageConversionOperations})
         addOperations(tables);
     return tables;
 }
@@ -49,6 +53,7 @@ const void* findTable(Atom name, FoliumTableVersion version) {
         {"TagScan", 0x80000, &tables.tagScan},
         {"SvcExtra", 0x90000, &tables.svcExtra},
         {"DocMeta", 0x80000, &tables.docMeta},
+        {"TVNR_ImageConversion", 0x40005, &tables.imageConversion},
         {"HostKit", 0x800C0000, &tables.hostKit},
     };
     for (const OfferedTable& offer : offered) {

@@ -74,7 +74,7 @@ public:
     bool polylineDc(Points points) override { return world_.polyline(points); }
     bool polygonDc(Points points) override { return world_.polygon(points); }
 
-    bool rasterImageDc(const AcGiRasterImage&) override { return true; }
+    bool rasterImageDc(const AcGiRasterImage& image) override;
 
 private:
     PdfGiWorldGeometry& world_;

@@ -2,6 +2,7 @@
 
 #include "module/capture/overrides/GeometryOverrides.h"
 #include "module/capture/overrides/HatchFill.h"
+#include "module/capture/overrides/ImageOverrides.h"
 #include "module/capture/overrides/TextOverrides.h"
 #include "runtime/cad/entities/annotation/AcDbLeader.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
@@ -11,6 +12,7 @@
 #include "runtime/cad/entities/faces/AcDbSolid.h"
 #include "runtime/cad/entities/hatch/AcDbHatch.h"
 #include "runtime/cad/entities/references/AcDbRasterImage.h"
+#include "runtime/cad/entities/references/AcDbUnderlayReference.h"
 #include "runtime/cad/entities/text/AcDbAttributeDefinition.h"
 #include "runtime/cad/entities/text/AcDbMText.h"
 #include "runtime/cad/entities/text/AcDbShape.h"
@@ -43,6 +45,8 @@ void RegisterDrawOverrides() {
     addOverride<AcDbLeader, DrawLeader>();
     addOverride<AcDbSolid, DrawSolidEntity>();
     addOverride<AcDbTrace, DrawTraceEntity>();
+    addOverride<AcDbRasterImage, DrawRasterImage>();
+    addOverride<AcDbPdfReference, DrawPdfReference>();
 
     // Wipeouts are an extension of the host, which need not be loaded.
     if (const AcRxClass* wipeout = acrxFindClass(u"AcDbWipeout"))

@@ -6,6 +6,7 @@
 #include "module/conversion/pages/ConvertSheet.h"
 #include "module/conversion/pages/LayoutHelpers.h"
 #include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/text/images/ImageExportContext.h"
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/system/ScopeExit.h"
@@ -40,9 +41,11 @@ ConversionResult ConvertLayouts(PDFCreator& creator, AcDbDatabase& database, fol
     const ScopeExit destroyDrawObjects([] {
         DestroyViewportDraw();
         DestroyWorldDraw();
+        DestroyImageExportContext();
     });
     CreateWorldDraw(&database);
     CreateViewportDraw(&database);
+    CreateImageExportContext();
 
     creator.progressShare = static_cast<float>(kPercentForPages / creator.selectedLayouts.size());
     refreshViewports(database);

@@ -133,6 +133,10 @@ struct DocTreeTable {
     /// The default configuration.
     OcConfig (*ocConfig)(Document* doc);
     void (*setOcOrder)(OcConfig config, Object order);
+    std::vector<OcGroup> (*ocgList)(Document* doc);
+    std::u16string (*ocgName)(OcGroup group);
+    /// Whether the groups of this one's name show when a page is rendered. It is never saved.
+    void (*setOcgState)(Document* doc, OcGroup group, bool on);
 
     /// Nothing when the standard security handler cannot hold the password's characters.
     std::optional<std::string> (*encodePassword)(std::u16string_view password);

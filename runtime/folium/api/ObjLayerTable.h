@@ -31,6 +31,10 @@ struct ObjLayerTable {
     /// Copies the data and the entries of `attributes` (a dictionary or the null object) at once, and sets
     /// "Length".
     Object (*newStream)(ObjectDoc* doc, std::string_view data, Object attributes, StreamSource source);
+    /// The same for a file, which is encoded at once and never held in memory. The attributes' "Filter" is
+    /// "FlateDecode"; or "JBIG2Decode", with the parameters "Width" and "Height"; or "DCTDecode", with
+    /// "Columns", "Rows", "Colors" and "QFactor". An image too large for DCT gets Flate.
+    Object (*newStreamFromFile)(ObjectDoc* doc, const FilePath& path, Object attributes, Object parameters);
     /// Gives the object a number, so that it is written once however often it is referred to. Returns the
     /// object.
     Object (*makeIndirect)(Object object);

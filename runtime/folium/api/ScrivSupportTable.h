@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ struct FileDates {
     std::optional<PdfDateTimeRecord> creation;
     std::optional<PdfDateTimeRecord> modification;
 };
+
+/// Closed by whoever opened it.
+class File;
+
+enum class FileMode { Read, Write };
 
 struct ScrivSupportTable {
     /// Loops over points call the inline functions of the same names instead.
@@ -47,6 +53,20 @@ struct ScrivSupportTable {
     bool (*probeFile)(const FilePath& path);
     std::string (*readFile)(const FilePath& path);
     FileDates (*fileDates)(const FilePath& path);
+
+    /// A new, empty file, which the caller removes.
+    FilePath (*tempPath)();
+    /// Never raises.
+    void (*removeFile)(const FilePath& path);
+    /// In bytes, on the disk that holds the file.
+    std::uint64_t (*freeSpace)(const FilePath& path);
+    /// Writing starts with an empty file.
+    File* (*openFileEx)(const FilePath& path, FileMode mode);
+    void (*closeFile)(File* file);
+    std::uint64_t (*fileSize)(File* file);
+    /// Raises an error unless it can fill the target.
+    void (*readFileAt)(File* file, std::uint64_t position, std::span<std::byte> target);
+    void (*writeFile)(File* file, std::span<const std::byte> bytes);
 
     /// Now, in UTC; SOURCE_DATE_EPOCH takes the clock's place when it is set.
     PdfDateTimeRecord (*currentDate)();

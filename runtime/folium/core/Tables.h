@@ -6,6 +6,7 @@
 #include "runtime/folium/api/DocTreeTable.h"
 #include "runtime/folium/api/FontTables.h"
 #include "runtime/folium/api/HostKitTable.h"
+#include "runtime/folium/api/ImageConversionTable.h"
 #include "runtime/folium/api/ObjLayerTable.h"
 #include "runtime/folium/api/PageBodyTable.h"
 #include "runtime/folium/api/PageCraftTable.h"
@@ -30,10 +31,12 @@ struct Tables {
     SvcExtraTable svcExtra{};
     DocMetaTable docMeta{};
     HostKitTable hostKit{};
+    ImageConversionTable imageConversion{};
 };
 
 void addMatrixOperations(Tables& tables);
 void addFileOperations(Tables& tables);
+void addOpenFileOperations(Tables& tables);
 void addDateOperations(Tables& tables);
 void addTextStringOperations(Tables& tables);
 void addObjectOperations(Tables& tables);
@@ -57,5 +60,7 @@ void addTextOperations(Tables& tables);
 void addXObjectOperations(Tables& tables);
 void addPaintOperations(Tables& tables);
 void addFontOperations(Tables& tables);
+void addImageStreamOperations(Tables& tables);
+void addImageConversionOperations(Tables& tables);
 
 } // namespace sheetwright::folium

@@ -53,7 +53,7 @@ Document::Document() {
     info().replaceKey("/ModDate", Node::newString(now));
 }
 
-Document::Document(const FilePath& path) : objects_(readFile(path.native), path.native) {
+Document::Document(const FilePath& path) : sourceFile(path), objects_(readFile(path.native), path.native) {
     const PDFVersion stated = pdf().getVersionAsPDFVersion();
     requireVersion({stated.getMajor(), stated.getMinor()});
 }

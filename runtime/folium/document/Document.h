@@ -43,6 +43,11 @@ public:
 
     std::optional<StandardSecurityRecord> security;
 
+    /// Empty for a new document.
+    const FilePath sourceFile;
+    /// For rendering: the optional content groups that were switched on or off, by name.
+    std::map<std::u16string, bool> groupStates;
+
 private:
     ObjectDoc objects_;
     PdfVersion version_;

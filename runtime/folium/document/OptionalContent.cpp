@@ -3,6 +3,7 @@
 #include "runtime/folium/core/Atoms.h"
 #include "runtime/folium/core/Tables.h"
 #include "runtime/folium/document/Document.h"
+#include "runtime/system/Text.h"
 
 namespace sheetwright::folium {
 
@@ -18,7 +19,8 @@ Node propertiesOf(Document& doc) {
 
 OcGroup newOCG(Document* doc, std::u16string_view name) {
     ObjectDoc& objects = required(doc).objects();
-    const Node group = objects.indirect(dictNode({{"/Type", Node::newName("/OCG")}, {"/Name", textNode(name)}}));
+    const Node group =
+        objects.indirect(dictNode({{"/Type", Node::newName("/OCG")}, {"/Name", textNode(name)}}));
     propertiesOf(*doc).getKey("/OCGs").appendItem(group);
     return {objects.handle(group)};
 }
@@ -45,6 +47,23 @@ void setOcOrder(OcConfig config, Object order) {
     required(config.dict.slot).node.replaceKey("/Order", nodeOf(order));
 }
 
+std::vector<OcGroup> ocgList(Document* doc) {
+    std::vector<OcGroup> groups;
+    if (Node list = entryOf(required(doc).root().getKey("/OCProperties"), "/OCGs"); list.isArray())
+        for (const Node& group : list.getArrayAsVector())
+            groups.push_back({doc->objects().handle(group)});
+    return groups;
+}
+
+std::u16string ocgName(OcGroup group) {
+    Node name = entryOf(nodeOf(group.dict), "/Name");
+    return name.isString() ? fromUtf8(name.getUTF8Value()) : std::u16string();
+}
+
+void setOcgState(Document* doc, OcGroup group, bool on) {
+    required(doc).groupStates[ocgName(group)] = on;
+}
+
 } // namespace
 
 void addOptionalContentOperations(Tables& tables) {
@@ -53,6 +72,9 @@ void addOptionalContentOperations(Tables& tables) {
     tables.docTree.newOcMembership = entry<newOcMembership>;
     tables.docTree.ocConfig = entry<ocConfig>;
     tables.docTree.setOcOrder = entry<setOcOrder>;
+    tables.docTree.ocgList = entry<ocgList>;
+    tables.docTree.ocgName = entry<ocgName>;
+    tables.docTree.setOcgState = entry<setOcgState>;
 }
 
 } // namespace sheetwright::folium

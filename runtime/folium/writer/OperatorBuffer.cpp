@@ -16,7 +16,8 @@ constexpr std::size_t kLongestNumber = 32;
 constexpr std::size_t kLongestPathWord = 11; // "-32767.999 "
 
 // Writes `scaled` / Scale, a power of ten, in the fewest characters: "-.25 ", "3 ".
-template <std::int64_t Scale> char* putDecimal(char* out, std::int64_t scaled) {
+template <std::int64_t Scale>
+char* putDecimal(char* out, std::int64_t scaled) {
     if (scaled < 0)
         *out++ = '-';
     const auto size = static_cast<std::uint64_t>(std::abs(scaled));
@@ -31,13 +32,16 @@ template <std::int64_t Scale> char* putDecimal(char* out, std::int64_t scaled) {
     return out;
 }
 
-template <std::int64_t Scale> char* putFixed(char* out, Fixed value) {
+template <std::int64_t Scale>
+char* putFixed(char* out, Fixed value) {
     return putDecimal<Scale>(out, (value * Scale + kFixedOne / 2) >> 16);
 }
 
-template <std::int64_t Scale> char* putDouble(char* out, double value) {
+template <std::int64_t Scale>
+char* putDouble(char* out, double value) {
     constexpr double kLargest = 2e9; // readers keep numbers in 32 bits
-    return putDecimal<Scale>(out, std::isnan(value) ? 0 : std::llround(std::clamp(value, -kLargest, kLargest) * Scale));
+    return putDecimal<Scale>(
+        out, std::isnan(value) ? 0 : std::llround(std::clamp(value, -kLargest, kLargest) * Scale));
 }
 
 } // namespace
@@ -83,13 +87,17 @@ OperatorBuffer& OperatorBuffer::matrix(const Matrix& m) {
 void OperatorBuffer::concatenate(const Matrix& m) {
     // Older readers, and PDF/A, take larger numbers only as integers.
     constexpr double kLargestReal = 32767;
-    if (std::max(std::abs(m.h), std::abs(m.v)) <= kLargestReal) {
+    const double largest = std::max({std::abs(m.a), std::abs(m.b), std::abs(m.c), std::abs(m.d)});
+    if (std::max({largest, std::abs(m.h), std::abs(m.v)}) <= kLargestReal) {
         matrix(m).op("cm");
         return;
     }
-    const Matrix whole = Matrix::translation(std::trunc(m.h), std::trunc(m.v));
+    const double scale = std::floor(largest / kLargestReal) + 1;
+    const Matrix whole{scale, 0, 0, scale, std::trunc(m.h), std::trunc(m.v)};
     matrix(whole).op("cm");
-    matrix({m.a, m.b, m.c, m.d, m.h - whole.h, m.v - whole.v}).op("cm");
+    matrix({m.a / scale, m.b / scale, m.c / scale, m.d / scale, (m.h - whole.h) / scale,
+            (m.v - whole.v) / scale})
+        .op("cm");
 }
 
 OperatorBuffer& OperatorBuffer::string(std::string_view bytes) {

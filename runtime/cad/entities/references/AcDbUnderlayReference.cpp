@@ -24,7 +24,8 @@ std::optional<std::u16string> AcDbUnderlayDefinition::getActiveFileName() const 
 }
 
 void AcDbUnderlayDefinition::warnNotDrawn(std::string_view reason) const {
-    warnOnce("underlay \"" + toUtf8(fileName_) + "\" not drawn: " + std::string(reason));
+    if (!std::exchange(hasWarned_, true))
+        warnOnce("underlay \"" + toUtf8(fileName_) + "\" not drawn: " + std::string(reason));
 }
 
 int AcDbPdfDefinition::pageIndex() const {

@@ -28,11 +28,13 @@ public:
     /// In the units of a reference whose scale is 1. The host reads only PDF files.
     virtual std::optional<AcGeVector2d> pageSize() const { return std::nullopt; }
 
+    /// Only the first reason is told.
     void warnNotDrawn(std::string_view reason) const;
 
 private:
     std::u16string fileName_;
     std::u16string itemName_;
+    mutable bool hasWarned_ = false;
 };
 
 class AcDbPdfDefinition : public AcDbUnderlayDefinition {
