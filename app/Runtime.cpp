@@ -3,6 +3,8 @@
 #include "module/host/Module.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/cad/editor/AcRxDynamicLinker.h"
+#include "runtime/cad/editor/automation/HostAutomation.h"
+#include "runtime/cad/plot/PlotEngine.h"
 #include "runtime/engines/EngineLibraries.h"
 #include "runtime/folium/FoliumLibrary.h"
 #include "runtime/system/Check.h"
@@ -44,6 +46,7 @@ Runtime::Runtime(const ui::Options& options) : server_(options) {
     setQuiet(options.quiet);
     registerBuiltInLibraries();
     fillRegistry(options);
+    setPlotEngine(plot::plotLayout);
     acdbHostApplicationServices()->setFontPaths(absoluteFolders(options.fontPaths));
     acdbHostApplicationServices()->setPlotStylePaths(absoluteFolders(options.plotStylePaths));
 

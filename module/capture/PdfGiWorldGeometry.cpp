@@ -5,6 +5,7 @@
 #include "module/capture/overrides/DrawOverrideRegistry.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/text/fonts/TextMeasureHelper.h"
+#include "runtime/cad/geometry/WindowInPlane.h"
 
 namespace sheetwright {
 namespace {
@@ -101,18 +102,7 @@ std::optional<AcDbExtents2d> PdfGiWorldGeometry::visibleWindow(const AcGeMatrix3
     if (state.blockDepth > 0 && context.formXEnable)
         return std::nullopt;
 
-    // Depth makes no difference on the page, so the plane's normal may as well point at the viewer.
-    const AcGeMatrix3d planeToPage = modelToPage() * planeToModel;
-    const AcGeMatrix3d flat = AcGeMatrix3d::coordSystem(
-        AcGePoint3d(planeToPage.origin().xy()), AcGeVector3d(planeToPage.xAxis().xy()),
-        AcGeVector3d(planeToPage.yAxis().xy()), AcGeVector3d::kZAxis);
-    if (planeToPage.isPerspective() || flat.isSingular() || !clips.clipExtents().isValid())
-        return std::nullopt;
-
-    const AcDbExtents2d onPage = clips.clipExtents().grownBy(kWidestPenReach);
-    AcDbExtents window(AcGePoint3d(onPage.minPoint()), AcGePoint3d(onPage.maxPoint()));
-    window.transformBy(flat.inverse());
-    return window.xy();
+    return windowInPlane(modelToPage() * planeToModel, clips.clipExtents().grownBy(kWidestPenReach));
 }
 
 bool PdfGiWorldGeometry::draw(const AcGiDrawable& drawable) {

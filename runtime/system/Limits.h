@@ -64,6 +64,12 @@ constexpr std::size_t kMaxNestedEntities = 20'000'000;
 /// Dashes, gaps and dots that are placed one by one along a curve; with more it is drawn solid.
 constexpr double kMaxDashesPerCurve = 200'000;
 
+// Plotting
+
+/// Corners of an area that is cut into triangles, which takes their square in time. A larger one is plotted
+/// whole.
+constexpr std::size_t kMaxTriangulatedCorners = 400;
+
 // Fonts and text
 
 // Shape fonts and text layout

@@ -1,5 +1,6 @@
 #include "module/capture/content/FillPatterns.h"
 
+#include "formats/plotstyles/FillStyleCell.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/PdfObjects.h"
 
@@ -7,58 +8,16 @@ namespace sheetwright {
 namespace {
 
 using folium::floatToFixed;
-using folium::kClosePath;
-using folium::kLineTo;
-using folium::kMoveTo;
 
-constexpr double kLineWidth = 0.12;
-constexpr double kStep = 7.2;
-constexpr double kTurnedStep = 10.26;
 constexpr double kSolidStep = 72;
-
-// Lines run half their width inside the cell, and on beyond its far side.
-constexpr folium::Fixed kInset = floatToFixed(kLineWidth / 2);
-constexpr folium::Fixed kFar = floatToFixed(23.2);
-
-constexpr double kHalfRoot2 = 0.7071;
-constexpr folium::Matrix kTurnedRight{kHalfRoot2, -kHalfRoot2, kHalfRoot2, kHalfRoot2, 0, 0};
-constexpr folium::Matrix kTurnedLeft{kHalfRoot2, kHalfRoot2, -kHalfRoot2, kHalfRoot2, 0, 0};
 
 constexpr int kTilingPattern = 1;
 constexpr int kUncolored = 2;
 constexpr int kConstantSpacingFaster = 3;
 
-using Words = std::vector<folium::PathWord>;
-
-Words square(double farCorner) {
-    const folium::Fixed end = floatToFixed(farCorner);
-    return {kMoveTo, kInset, kInset,  kLineTo, end, kInset,    kLineTo,
-            end,     end,    kLineTo, kInset,  end, kClosePath};
-}
-
-Words horizontalLine() {
-    return {kMoveTo, -kInset, kInset, kLineTo, kFar, kInset};
-}
-
-Words verticalLine() {
-    return {kMoveTo, kInset, -kInset, kLineTo, kInset, kFar};
-}
-
-Words crossedLines(folium::Fixed start) {
-    return {kMoveTo, kInset, start, kLineTo, kInset, kFar, kMoveTo, start, kInset, kLineTo, kFar, kInset};
-}
-
-PatternCell upright(Words path, double size = kStep) {
-    return {std::move(path), size, kStep, {}};
-}
-
-PatternCell turned(Words path, const folium::Matrix& turn) {
-    return {std::move(path), kTurnedStep, kTurnedStep, turn};
-}
-
 PatternCell solid() {
     const folium::Fixed side = floatToFixed(kSolidStep);
-    return {{folium::kRectangle, 0, 0, side, side, kClosePath},
+    return {{folium::kRectangle, 0, 0, side, side, folium::kClosePath},
             kSolidStep,
             kSolidStep,
             {},
@@ -67,7 +26,7 @@ PatternCell solid() {
 
 folium::ContentStream cellContent(folium::ObjectDoc* document, const PatternCell& cell) {
     folium::GraphicsState state = PageScan.defaultGState();
-    state.lineWidth = floatToFixed(kLineWidth);
+    state.lineWidth = floatToFixed(FillStyleCell::kLineWidth);
     state.lineJoin = folium::LineJoin::Round;
 
     const folium::Ref<folium::Element> path = PageCraft.newPath();
@@ -83,26 +42,19 @@ folium::ContentStream cellContent(folium::ObjectDoc* document, const PatternCell
 } // namespace
 
 PatternCell PatternCellFor(PlotStyleFill style) {
-    switch (style) {
-    case PlotStyleFill::Checkerboard:
-        return upright(square(2.88));
-    case PlotStyleFill::Crosshatch:
-        return upright(crossedLines(kInset), kStep + kLineWidth / 2);
-    case PlotStyleFill::Diamonds:
-        return turned(crossedLines(-kInset), kTurnedRight);
-    case PlotStyleFill::HorizontalBars:
-        return upright(horizontalLine());
-    case PlotStyleFill::SlantLeft:
-        return turned(horizontalLine(), kTurnedRight);
-    case PlotStyleFill::SlantRight:
-        return turned(horizontalLine(), kTurnedLeft);
-    case PlotStyleFill::SquareDots:
-        return upright(square(0.78));
-    case PlotStyleFill::VerticalBars:
-        return upright(verticalLine());
-    default:
+    const FillStyleCell cell = fillStyleCell(style);
+    if (cell.lines.empty())
         return solid();
-    }
+
+    std::vector<folium::PathWord> words;
+    for (const std::vector<AcGePoint2d>& line : cell.lines)
+        for (const AcGePoint2d& point : line)
+            words.insert(words.end(), {&point == &line.front() ? folium::kMoveTo : folium::kLineTo,
+                                       floatToFixed(point.x), floatToFixed(point.y)});
+    if (cell.isClosed)
+        words.push_back(folium::kClosePath);
+    const auto [cosine, sine] = AcGeVector2d::atAngle(cell.angle);
+    return {std::move(words), cell.size, cell.step, {cosine, sine, -sine, cosine, 0, 0}};
 }
 
 const folium::Pattern* WriteTilingPattern(folium::ObjectDoc* document, const PatternCell& cell) {

@@ -5,7 +5,6 @@
 #include "module/capture/linetypes/LinetypedCurves.h"
 #include "module/capture/paths/CurveApproximation.h"
 #include "runtime/cad/database/AcDbDatabase.h"
-#include "runtime/cad/database/objects/AcDbDictionary.h"
 #include "runtime/cad/entities/annotation/AcDbLeader.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
 #include "runtime/cad/entities/curves/AcDb2dPolyline.h"
@@ -13,6 +12,7 @@
 #include "runtime/cad/entities/curves/AcDbSpline.h"
 #include "runtime/cad/entities/faces/AcDbSolid.h"
 #include "runtime/cad/entities/references/AcDbRasterImage.h"
+#include "runtime/cad/entities/references/FrameVariables.h"
 #include "runtime/cad/geometry/curves/AcGeCubicSplineCurve3d.h"
 #include "runtime/cad/geometry/curves/AcGeNurbCurve3d.h"
 #include "runtime/system/ScopeExit.h"
@@ -29,13 +29,6 @@ void drawSpline(PdfGiWorldGeometry& geometry, const AcGeNurbCurve3d& curve) {
 bool drawFilledUnless(bool slanted, PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
     const ScopedValue outlineOnly(geometry.state.fillSuppressed, slanted);
     return entity.worldDraw(*CurrentPdfGiWorldDraw);
-}
-
-bool wipeoutFramesShow(const AcDbDatabase& database) {
-    const ResbufChain variables =
-        acdbEntGet(dictionaryEntry(database.namedObjectsDictionaryId(), u"ACAD_WIPEOUT_VARS"));
-    const Resbuf* frame = findGroup(variables, AcDb::kDxfInt16);
-    return !frame || frame->integer() != 0;
 }
 
 } // namespace
@@ -88,7 +81,8 @@ bool DrawViewportEntity(PdfGiWorldGeometry& geometry, const AcDbViewport& viewpo
 
 bool DrawWipeout(PdfGiWorldGeometry& geometry, const AcDbRasterImage& wipeout) {
     geometry.flushPendingPath();
-    return geometry.fillPolygonWhite(wipeout.getVertices(), wipeoutFramesShow(*geometry.context.database()));
+    return geometry.fillPolygonWhite(wipeout.getVertices(),
+                                     AcDbWipeoutVariables::plotsFramesIn(*geometry.context.database()));
 }
 
 } // namespace sheetwright

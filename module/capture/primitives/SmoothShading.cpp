@@ -4,27 +4,13 @@
 #include "module/capture/paths/PathWriter.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/PdfObjects.h"
-
-#include <algorithm>
-#include <limits>
+#include "runtime/folium/writer/TriangleMesh.h"
 
 namespace sheetwright {
 namespace {
 
 constexpr int kFreeFormTriangleMesh = 4;
 constexpr int kShadingPattern = 2;
-constexpr char kStartsTriangle = 0;
-
-void appendBigEndian(std::string& bytes, std::uint32_t value, int byteCount) {
-    for (int i = byteCount - 1; i >= 0; --i)
-        bytes += static_cast<char>(value >> 8 * i);
-}
-
-/// The range from `min` over `size` is spread over all 32-bit numbers.
-std::uint32_t encodeCoordinate(double value, double min, double size) {
-    constexpr double kLargest = std::numeric_limits<std::uint32_t>::max();
-    return static_cast<std::uint32_t>(std::clamp((value - min) / size, 0.0, 1.0) * kLargest);
-}
 
 struct PageMesh {
     std::vector<AcGePoint2d> points;
@@ -42,13 +28,13 @@ PageMesh onPage(std::span<const AcGePoint3d> vertices, const AcGeMatrix3d& model
 
 std::string vertexRecords(const PageMesh& mesh, std::span<const AcCmEntityColor> colors,
                           std::span<const ShellFace> faces, const PdfGiSubEntityTraits& traits) {
+    const auto [left, bottom] = mesh.box.minPoint();
+    const folium::Rect range{left, bottom, mesh.box.maxPoint().x, mesh.box.maxPoint().y};
     std::string records;
     const auto append = [&](std::int32_t vertex) {
         const AcGePoint2d& point = mesh.points[vertex];
-        records += kStartsTriangle;
-        appendBigEndian(records, encodeCoordinate(point.x, mesh.box.minPoint().x, mesh.box.width()), 4);
-        appendBigEndian(records, encodeCoordinate(point.y, mesh.box.minPoint().y, mesh.box.height()), 4);
-        appendBigEndian(records, traits.flattened(colors[vertex].trueColor()), 3);
+        folium::appendMeshVertex(records, {point.x, point.y}, traits.flattened(colors[vertex].trueColor()),
+                                 range);
     };
     for (const ShellFace& face : faces) {
         for (std::size_t i = 2; i < face.vertices.size(); ++i) {

@@ -182,7 +182,7 @@ EntityPtr readUnderlay(const Record& record, ReadContext& context) {
 }
 
 EntityPtr readOleFrame(const Record& record, ReadContext&) {
-    return std::make_unique<AcDbOle2Frame>(record.point(10), record.point(11));
+    return std::make_unique<AcDbOle2Frame>(record.point(10), record.point(11), record.bytes(310));
 }
 
 } // namespace sheetwright::dxf

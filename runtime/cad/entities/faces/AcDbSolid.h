@@ -17,6 +17,8 @@ public:
     explicit FilledQuadrilateral(const Corners& corners) : corners_(corners) {}
 
     const Corners& corners() const { return corners_; }
+    /// The three or four corners in turn.
+    std::vector<AcGePoint3d> outline() const;
 
     bool worldDraw(AcGiWorldDraw& draw) const override;
     std::optional<AcDbExtents> geomExtents() const override;

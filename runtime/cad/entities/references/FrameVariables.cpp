@@ -15,6 +15,12 @@ const AcDbRasterVariables& AcDbRasterVariables::of(const AcDbDatabase& database)
     return variables ? *variables : defaults;
 }
 
+bool AcDbWipeoutVariables::plotsFramesIn(const AcDbDatabase& database) {
+    const auto* variables = objectOf<AcDbWipeoutVariables>(
+        dictionaryEntry(database.namedObjectsDictionaryId(), u"ACAD_WIPEOUT_VARS"));
+    return !variables || variables->plotsFrames_;
+}
+
 ResbufChain AcDbWipeoutVariables::dxfGroups() const {
     return {{AcDb::kDxfInt16, std::int64_t{plotsFrames_}}};
 }

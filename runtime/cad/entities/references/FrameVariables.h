@@ -37,6 +37,9 @@ public:
     AcDbWipeoutVariables() = default;
     explicit AcDbWipeoutVariables(bool plotsFrames) : plotsFrames_(plotsFrames) {}
 
+    /// True too for a drawing that has no such entry.
+    static bool plotsFramesIn(const AcDbDatabase& database);
+
     void setPlotsFrames(bool plots) { change(plotsFrames_, plots); }
     ResbufChain dxfGroups() const override;
 

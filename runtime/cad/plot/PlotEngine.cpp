@@ -1,0 +1,39 @@
+#include "runtime/cad/plot/PlotEngine.h"
+
+#include "runtime/cad/database/layouts/AcDbLayout.h"
+#include "runtime/cad/database/layouts/AcDbPlotSettingsValidator.h"
+#include "runtime/cad/editor/AcApDocument.h"
+#include "runtime/cad/editor/PrinterJob.h"
+#include "runtime/cad/plot/SheetPlot.h"
+#include "runtime/cad/plot/page/PageWriter.h"
+#include "runtime/system/Diagnostics.h"
+#include "runtime/system/Files.h"
+#include "runtime/system/Registry.h"
+#include "runtime/system/Termination.h"
+#include "runtime/system/Text.h"
+
+namespace sheetwright::plot {
+
+bool plotLayout(AcDbObjectId layoutId) {
+    const auto* layout = objectOf<AcDbLayout>(layoutId);
+    if (!layout || !equalsIgnoringCase(layout->getPlotCfgName(), kPdfPlotDevice))
+        return false;
+    const std::optional<std::u16string> path = registry().text(
+        RegistryRoot::CurrentUser,
+        printerJobKey(acDocManagerPtr()->curDocument()->fileName(), layout->getLayoutName()), u"OutFile");
+    if (!path)
+        return false;
+
+    PageWriter page(AcGeMatrix2d::rotation(-kHalfPi * static_cast<int>(layout->plotRotation())));
+    plotSheet(*layout, page);
+    const auto [width, height] = layout->getPlotPaperSize();
+    try {
+        if (!isCancelRequested())
+            page.write(*path, AcGeVector2d(width, height) * kPointsPerMillimetre);
+    } catch (const FileError& error) {
+        reportError(error.what());
+    }
+    return true;
+}
+
+} // namespace sheetwright::plot
