@@ -13,6 +13,10 @@ namespace {
 
 constexpr std::array kTextLines{kUnderline, kOverline, kStrikeThrough};
 
+// As shares of the depth of the descenders: how low an underline runs, and how early every line begins.
+constexpr double kUnderlineDepth = 0.6;
+constexpr double kLineLead = 0.4;
+
 /// Keeps track of where the lines under, over and through a text began.
 class TextLines {
 public:
@@ -73,9 +77,11 @@ void ShxTextDrawer::drawLine(TextLine line, double startX, GlyphDraw& pen) const
         return;
     const double above = normalFont_->header().above * normalScale_;
     const double below = normalFont_->header().below * normalScale_;
-    const double y = line == kUnderline ? -0.6 * below : line == kOverline ? above + below : above / 2;
+    const double y = line == kUnderline  ? -kUnderlineDepth * below
+                     : line == kOverline ? above + below
+                                         : above / 2;
 
-    const AcGePoint3d start(startX - 0.4 * below, y, 0);
+    const AcGePoint3d start(startX - kLineLead * below, y, 0);
     const AcGePoint3d end(position.x, y, 0);
     if (start.isEqualTo(end))
         return;

@@ -20,12 +20,13 @@ constexpr std::array kDbcsCodePages{CodePage::Japanese, CodePage::TraditionalChi
 
 /// The code pages that the host knows, in the order of its identifiers. Those that it has two
 /// identifiers for have two votes.
-constexpr std::array kHostCodePages{28591, 28592, 28593, 28594, 28595, 28596, 28597, 28598, 28599, 437,
-                                    850,   852,   855,   857,   860,   861,   863,   864,   865,   869,
-                                    932,   950,   1361,  866,   1250,  1251,  1252,  1253,  1254,  1255,
-                                    1256,  1257,  874,   932,   936,   949,   950,   1361,  1258};
+constexpr std::array kHostCodePageTable{28591, 28592, 28593, 28594, 28595, 28596, 28597, 28598, 28599, 437,
+                                        850,   852,   855,   857,   860,   861,   863,   864,   865,   869,
+                                        932,   950,   1361,  866,   1250,  1251,  1252,  1253,  1254,  1255,
+                                        1256,  1257,  874,   932,   936,   949,   950,   1361,  1258};
 
 std::size_t dbcsCodePageStart = 0;
+CodePage codePageOfDrawing = CodePage::Ansi;
 CodePage lastGuessedCodePage = CodePage::Ansi;
 
 struct Candidate {
@@ -41,7 +42,7 @@ std::optional<std::uint16_t> findGlyphInCodePage(char16_t character, CodePage co
 
 std::vector<Candidate> collectCodePageCandidates(char16_t character, const FontCacheEntry& font) {
     std::vector<Candidate> candidates;
-    for (const int number : kHostCodePages) {
+    for (const int number : kHostCodePageTable) {
         const CodePage codePage{number};
         if (const auto code = findGlyphInCodePage(character, codePage, font))
             candidates.push_back({codePage, *code});
@@ -86,7 +87,7 @@ auto searchDbcsCodePages(Ask ask) -> decltype(ask(CodePage{})) {
 void ResetCodePageGuesses(CodePage drawingCodePage) {
     const auto found = std::ranges::find(kDbcsCodePages, drawingCodePage);
     dbcsCodePageStart = static_cast<std::size_t>(found - kDbcsCodePages.begin()) % kDbcsCodePages.size();
-    lastGuessedCodePage = drawingCodePage;
+    lastGuessedCodePage = codePageOfDrawing = drawingCodePage;
 }
 
 std::optional<CodePage> CodePageFromDigit(char16_t digit) {
@@ -106,7 +107,7 @@ char16_t characterOfDoubleByteCode(std::uint16_t code) {
 
 std::optional<std::uint16_t> guessCodePage(std::u16string_view text, const FontCacheEntry& font) {
     const char16_t character = text.front();
-    for (const CodePage codePage : {lastGuessedCodePage, CodePage::Ansi}) {
+    for (const CodePage codePage : {lastGuessedCodePage, codePageOfDrawing}) {
         if (const auto code = findGlyphInCodePage(character, codePage, font)) {
             lastGuessedCodePage = codePage;
             return code;

@@ -18,6 +18,9 @@ bool entityExtentsVisible(const PdfGiWorldGeometry& geometry, const AcDbEntity& 
     // A block's form may be placed again where the entity does show.
     if (geometry.state.blockDepth > 0)
         return true;
+    // What reaches behind the eye does not stay within the image of its box.
+    if (geometry.modelToPage().isPerspective())
+        return true;
     std::optional<AcDbExtents> extents = entity.getGeomExtents();
     if (!extents || !extents->isValid())
         return true;

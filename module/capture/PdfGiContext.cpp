@@ -1,9 +1,11 @@
 #include "module/capture/PdfGiContext.h"
 
+#include "formats/text/CodePageGuess.h"
 #include "module/capture/PdfGiWorldGeometry.h"
 #include "module/platform/CRegistry.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/cad/editor/SystemVariables.h"
 #include "runtime/system/RegistryKeys.h"
 #include "runtime/system/ScopeExit.h"
@@ -35,6 +37,7 @@ PdfGiContext* PdfGiContext::forDatabase(AcDbDatabase* database) {
     if (theContext) {
         theContext->database_ = database;
         theContext->reset();
+        ResetCodePageGuesses(CodePage{acdbHostApplicationServices()->getSystemCodePage()});
     }
     return CurrentPdfGiContext;
 }

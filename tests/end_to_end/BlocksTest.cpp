@@ -268,5 +268,24 @@ TEST(Blocks, AZeroScaleIsAWarning) {
     EXPECT_THAT(pdf.messages, HasSubstr("scale of zero"));
 }
 
+TEST(Blocks, AViewportThatOverridesALayerHasFormsOfItsOwn) {
+    const Tags dictionary{{102, "{ACAD_XDICTIONARY"}, {360, handleOf("overrides")}, {102, "}"}};
+    const Pdf pdf = convertBothWays(
+        Drawing{}
+            .record("LAYER", "Pipes", dictionary + Tags{{70, 0}, {62, 1}})
+            .object("DICTIONARY", "overrides", {{3, "XREC_LAYER_COLOR_OVR"}, {360, handleOf("colours")}})
+            .object("XRECORD", "colours", {{100, "AcDbXrecord"}, {335, handleOf("middle")}, {420, 0x0000FF}})
+            .block("B", {solid(square(20)).on("Pipes")})
+            .add(insert("B"))
+            .layout("Sheet", {viewport({.centre = {100, 150}, .width = 90}),
+                              viewport({.centre = {200, 150}, .width = 90}).named("middle"),
+                              viewport({.centre = {300, 150}, .width = 90})}),
+        {"--no-model"});
+    EXPECT_EQ(pdf.page(0).colourAt(paper(100, 150)), kRed);
+    EXPECT_EQ(pdf.page(0).colourAt(paper(200, 150)), kBlue);
+    EXPECT_EQ(pdf.page(0).colourAt(paper(300, 150)), kRed);
+    EXPECT_EQ(formCount(pdf), 2u);
+}
+
 } // namespace
 } // namespace sheetwright::test

@@ -110,10 +110,12 @@ TEST(Linetypes, TextsStandInTheGaps) {
     const Tags text{{74, 2}, {340, handleOf("STYLE Sans")}, {46, 4.0}, {45, -2.0}, {9, "GAS"}};
     const Tags pattern = Tags{{73, 3}, {49, 20.0}, {49, -5.0}} + text + Tags{{49, -15.0}};
     const Vertices wide{{0, 0, 0, 1, 1}, {50, 0, 0, 1, 1}, {100, 0}};
-    for (const Entity& entity : {line({0, 0}, {100, 0}), polylineWithOnePattern(wide)}) {
+    const Entity stretched = insert("Rule", {.scale = {1, 1.5, 1}});
+    for (const Entity& entity : {line({0, 0}, {100, 0}), polylineWithOnePattern(wide), stretched}) {
         Drawing drawing;
         drawing.textStyle("Sans", "DejaVuSans.ttf")
             .record("LTYPE", "Gas", pattern)
+            .block("Rule", {line({0, 0}, {100, 0}).linetype("Gas")})
             .add(entity.linetype("Gas"));
         const Pdf pdf = convert(drawing);
         const std::vector<Word> words = pdf.page(0).words();

@@ -126,5 +126,29 @@ TEST(PlotStyles, ADamagedTableGivesAWarningAndAPageWithoutIt) {
     EXPECT_THAT(pdf.messages, testing::HasSubstr("broken.ctb"));
 }
 
+TEST(PlotStyles, APensDashesShrinkToShowOnAShortLine) {
+    const Pdf pdf =
+        convertWithTable(Drawing{}.add(line({0, 0}, {9, 0}).colour(1)).add(line({0, 9}, {5, 9}).colour(1)),
+                         "pens.ctb", style(0, "linetype=6"));
+    const double period = 9 * kPointsPerMillimetre / 2;
+    const std::vector<Path>& paths = pdf.page(0).paths();
+    ASSERT_EQ(paths.size(), 2u);
+    EXPECT_THAT(paths[0].dashes,
+                ElementsAre(DoubleNear(0.75 * period, 0.01), DoubleNear(0.25 * period, 0.01)));
+    EXPECT_TRUE(paths[1].dashes.empty()) << "less than half a pattern";
+}
+
+TEST(PlotStyles, APlotterThatMergesLinesNeverPaintsOpaquely) {
+    const ScratchFolder folder;
+    folder.write("merging.pc3",
+                 plotstyles::compressedTextFile("PC3", "res_color_mem{\nlines_overwrite=FALSE\n}\n"));
+    const Pdf pdf = convert(
+        Drawing{}.block("B", {rule(2)}).add(rule(1)).add(insert("B")).modelPage({.device = "merging.pc3"}),
+        {"--plot-style-path", folder.path()});
+    ASSERT_EQ(pdf.page(0).paths().size(), 2u);
+    for (const Path& path : pdf.page(0).paths())
+        EXPECT_NEAR(path.strokeOpacity, 0.75, 0.001);
+}
+
 } // namespace
 } // namespace sheetwright::test

@@ -191,7 +191,10 @@ TEST(MultilineText, SeenFromBehindStillRunsAlongTheXAxis) {
 }
 
 TEST(EmbeddedFonts, EveryKindIsValidInAnArchiveFile) {
-    const Drawing drawing = Drawing{}.textStyle("Face", "arial.ttf").add(text("Hidden", {0, 20}, 5)).add(text("Été 平面图", {0, 0}, 5).with({{7, "Face"}}));
+    const Drawing drawing = Drawing{}
+                                .textStyle("Face", "arial.ttf")
+                                .add(text("Hidden", {0, 20}, 5))
+                                .add(text("Été 平面图", {0, 0}, 5).with({{7, "Face"}}));
     const Pdf pdf = convert(drawing, {"--standard", "pdfa"});
     EXPECT_EQ(pdf.objectsWith("/Subtype", "/Type0").size(), 3U);
     EXPECT_TRUE(isValidPdfA(pdf));
@@ -209,6 +212,29 @@ TEST(VerticalFace, TurnsWideCharactersAndPlacesEachRunAfterTheLast) {
     const double em = 20 / 0.733;
     EXPECT_NEAR(ink.centre().x, model((1 + 0.728) * em, 0).x, 8);
     EXPECT_NEAR(ink.centre().y, model(0, 10).y, 4);
+}
+
+TEST_P(SearchableText, AnUnderlineIsSolidAndCountsAmongTheExtents) {
+    const Pdf pdf = convert(drawing()
+                                .add(text("%%uTITLE", {0, 0}, 10).linetype("Dashed"))
+                                .modelPage({.area = PlotArea::Extents, .centred = true}));
+    for (const Path& path : pdf.page(0).paths())
+        EXPECT_TRUE(path.dashes.empty());
+    EXPECT_GT(inkOf(pdf).height(), 11.5 * kPointsPerMillimetre);
+}
+
+TEST(SyntheticStyles, AFaceWithoutBoldOrItalicIsThickenedAndSlanted) {
+    constexpr int kItalic = 0x1000000;
+    constexpr int kBold = 0x2000000;
+    const auto inkOfBar = [](int flags) {
+        return inkOf(convert(
+            Drawing{}
+                .textStyle("Standard", "", {{1001, "ACAD"}, {1000, "DejaVu Math TeX Gyre"}, {1071, flags}})
+                .add(text("|", {0, 0}, 50))));
+    };
+    const Box plain = inkOfBar(0);
+    EXPECT_GT(inkOfBar(kBold).width(), plain.width() + 4);
+    EXPECT_GT(inkOfBar(kItalic).width(), plain.height() / 4);
 }
 
 } // namespace

@@ -78,5 +78,21 @@ TEST(Traits, TransparencyReachesThePageOnlyWhereItIsAllowed) {
     EXPECT_THAT(opaque.page(0).colourAt(model(0, 0)), LooksLike(kBlue));
 }
 
+TEST(Traits, StrokeTextWithThicknessHasAnUprightAtEveryCorner) {
+    const auto subpaths = [](double thickness) {
+        return convert(Drawing{}
+                           .add(text("O", {0, 0}, 50).with({{39, thickness}}))
+                           .layout("Sheet", {viewport({.direction = {1, -1, 1}})}),
+                       {"--no-model"})
+            .page(0)
+            .subpaths();
+    };
+    std::size_t corners = 0;
+    for (const Subpath& flat : subpaths(0))
+        corners = std::max(corners, flat.points.size());
+    EXPECT_GT(corners, 10u);
+    EXPECT_GT(subpaths(20).size(), corners);
+}
+
 } // namespace
 } // namespace sheetwright::test

@@ -197,7 +197,11 @@ Tags Drawing::tables() const {
         if (const auto records = tables_.find(table); records != tables_.end())
             for (const auto& [name, own] : records->second) {
                 append(tags, {{0, table}, {table == "DIMSTYLE" ? 105 : 5, handleOf(table + " " + name)}});
-                append(tags, Tags{{100, "AcDbSymbolTableRecord"}, {100, recordClass}, {2, name}} + own);
+                // An extension dictionary's three groups go before the subclass markers.
+                const auto body = own.begin() + (!own.empty() && own.front().code == 102 ? 3 : 0);
+                append(tags, Tags(own.begin(), body) +
+                                 Tags{{100, "AcDbSymbolTableRecord"}, {100, recordClass}, {2, name}} +
+                                 Tags(body, own.end()));
             }
         tags.emplace_back(0, "ENDTAB");
     }

@@ -24,6 +24,13 @@ AcGeCurve3d::Ptr pieceBetween(const AcGeCurve3d& curve, double fromDistance, dou
                        params.clamp(curve.paramAtLength(toDistance)));
 }
 
+bool stretchesPlane(const AcGeMatrix3d& transform) {
+    constexpr double kNoticeable = 1e-3;
+    const AcGeVector3d x = transform.xAxis();
+    const AcGeVector3d y = transform.yAxis();
+    return std::hypot(x.lengthSqrd() - y.lengthSqrd(), 2 * x.dotProduct(y)) > kNoticeable * x.lengthSqrd();
+}
+
 AcGeLineSeg3d dotAt(const AcGePoint3d& point) {
     return {point, point};
 }
@@ -46,10 +53,8 @@ void DashWalk::draw() {
 
     // Dashes that keep their size on the paper are measured on the curve as the viewport shows it.
     aspect_ = aspect();
-    const PdfGiContext& context = geometry_.context;
-    const bool measuredOnPaper = context.scalesLinetypesToPaper() && !geometry_.modelToPage().isPerspective();
-    if (measuredOnPaper && !aspect_.keepsItsLength)
-        projection_ = curve_.orthoProject({AcGePoint3d::kOrigin, context.modelViewDir});
+    if (isMeasuredOnPaper() && !aspect_.keepsItsLength)
+        projection_ = curve_.orthoProject({AcGePoint3d::kOrigin, geometry_.context.modelViewDir});
 
     const double length = walked().length();
     const std::optional<DashPattern> pattern = DashPatternFor(traits_, length);
@@ -62,7 +67,7 @@ void DashWalk::draw() {
     const auto closedUp = [&] {
         return curve_.isClosed() ? FitLinetypeToLength(layout.pattern, length) : layout;
     };
-    if (layout.count > 0 && !aspect_.seenFaceOn && !measuredOnPaper)
+    if (layout.count > 0 && !viewerCanDash(*pattern))
         drawDashesBySplitting(closedUp());
     else if (curve_.type() == AcGe::kLineSeg3d && LinePatternStartsWithZero(traits_))
         drawDotEndedLine(CenterLinetypeOnLength(*pattern, length));
@@ -99,6 +104,19 @@ DashWalk::Aspect DashWalk::aspect() const {
     default:
         return inPlane(traits_.normal());
     }
+}
+
+bool DashWalk::isMeasuredOnPaper() const {
+    return geometry_.context.scalesLinetypesToPaper() && !geometry_.modelToPage().isPerspective();
+}
+
+bool DashWalk::viewerCanDash(const DashPattern& pattern) const {
+    if (projection_)
+        return true;
+    if (!aspect_.seenFaceOn || geometry_.modelToPage().isPerspective())
+        return false;
+    // In a stretched block the viewer's even dashes would run through the shapes and texts.
+    return !pattern.hasShapesOrTexts() || !stretchesPlane(geometry_.transforms.modelToWorld());
 }
 
 // A plot style's linetype is meant to show even on a curve that is a little too short for it.

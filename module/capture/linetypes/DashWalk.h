@@ -30,6 +30,9 @@ private:
     };
 
     Aspect aspect() const;
+    bool isMeasuredOnPaper() const;
+    /// Whether a dash array puts the dashes where they belong.
+    bool viewerCanDash(const DashPattern& pattern) const;
     /// What the dashes are measured on.
     const AcGeCurve3d& walked() const { return projection_ ? *projection_ : curve_; }
     DashLayout centered(const DashPattern& pattern, double length) const;

@@ -4,12 +4,18 @@
 #include "module/capture/paths/PathWriter.h"
 
 namespace sheetwright {
+namespace {
+
+/// In points: a line without width still covers a pixel.
+constexpr double kMargin = 1;
+
+} // namespace
 
 // A block may become a form that is placed again elsewhere, so there only the guard box counts.
 PageWindow::PageWindow(PdfGiWorldGeometry& geometry)
     : geometry_(geometry), inBlock_(geometry.state.blockDepth > 0),
       box_((inBlock_ ? kGuardBox : geometry.clips.clipExtents())
-               .grownBy(folium::fixedToFloat(geometry.traits.graphicsState.lineWidth) + 1)) {}
+               .grownBy(folium::fixedToFloat(geometry.traits.graphicsState.lineWidth) + kMargin)) {}
 
 bool PageWindow::mayShow(const AcGePoint3d& point, double reach) const {
     const AcGeMatrix3d& modelToPage = geometry_.modelToPage();

@@ -3,7 +3,6 @@
 #include "module/capture/DrawEntity.h"
 #include "module/capture/draw/PdfGiWorldDraw.h"
 #include "module/capture/linetypes/LinetypedCurves.h"
-#include "module/capture/paths/CurveApproximation.h"
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/entities/annotation/AcDbLeader.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
@@ -13,18 +12,11 @@
 #include "runtime/cad/entities/faces/AcDbSolid.h"
 #include "runtime/cad/entities/references/AcDbRasterImage.h"
 #include "runtime/cad/entities/references/FrameVariables.h"
-#include "runtime/cad/geometry/curves/AcGeCubicSplineCurve3d.h"
 #include "runtime/cad/geometry/curves/AcGeNurbCurve3d.h"
 #include "runtime/system/ScopeExit.h"
 
 namespace sheetwright {
 namespace {
-
-void drawSpline(PdfGiWorldGeometry& geometry, const AcGeNurbCurve3d& curve) {
-    const AcGeCubicSplineCurve3d spline = SplineToBezier(curve);
-    if (!spline.segments().empty())
-        geometry.drawLinetypedSpline(spline);
-}
 
 bool drawFilledUnless(bool slanted, PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
     const ScopedValue outlineOnly(geometry.state.fillSuppressed, slanted);
@@ -39,7 +31,7 @@ bool DrawEllipseOverride(PdfGiWorldGeometry& geometry, const AcDbEllipse& ellips
 }
 
 bool DrawSplineOverride(PdfGiWorldGeometry& geometry, const AcDbSpline& spline) {
-    drawSpline(geometry, spline.curve());
+    geometry.drawLinetypedCurve(spline.curve());
     return true;
 }
 
@@ -52,7 +44,7 @@ bool Draw2dPolyline(PdfGiWorldGeometry& geometry, const AcDb2dPolyline& polyline
     std::vector<AcGePoint3d> points(light.numVerts());
     for (std::size_t i = 0; i < points.size(); ++i)
         points[i] = light.getPointAt(i);
-    drawSpline(geometry, AcGeNurbCurve3d::throughFitPoints(points, {}, {}, polyline.isClosed()));
+    geometry.drawLinetypedCurve(AcGeNurbCurve3d::throughFitPoints(points, {}, {}, polyline.isClosed()));
     return true;
 }
 

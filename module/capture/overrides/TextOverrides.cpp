@@ -5,8 +5,8 @@
 #include "module/capture/draw/PdfGiWorldDraw.h"
 #include "module/capture/linetypes/LinePatterns.h"
 #include "module/text/fonts/TextMeasureHelper.h"
+#include "module/text/shx/TextToMText.h"
 #include "runtime/cad/database/AcDbDatabase.h"
-#include "runtime/cad/database/tables/AcDbTextStyleTableRecord.h"
 #include "runtime/cad/entities/text/AcDbAttributeDefinition.h"
 #include "runtime/cad/entities/text/AcDbMText.h"
 #include "runtime/cad/entities/text/AcDbShape.h"
@@ -21,24 +21,21 @@
 namespace sheetwright {
 namespace {
 
-bool drawMirrored(PdfGiWorldGeometry& geometry, const AcDbEntity& text, bool inX, bool inY) {
-    const ScopedValue backward(geometry.state.textMirroredX, inX);
-    const ScopedValue upsideDown(geometry.state.textMirroredY, inY);
+bool drawMirrored(PdfGiWorldGeometry& geometry, const AcDbEntity& text, TextMirroring mirroring) {
+    const ScopedValue backward(geometry.state.textMirroredX, mirroring.inX);
+    const ScopedValue upsideDown(geometry.state.textMirroredY, mirroring.inY);
     return text.worldDraw(*CurrentPdfGiWorldDraw);
 }
 
 } // namespace
 
 bool DrawTextEntity(PdfGiWorldGeometry& geometry, const AcDbText& text) {
-    using Style = AcDbTextStyleTableRecord;
-    const AcDbSymbolTableRecordPtr<Style> style(text.textStyle(), AcDb::kForRead);
-    const int flags = style ? style->flagBits() : 0;
-    return drawMirrored(geometry, text, text.isMirroredInX() || (flags & Style::kBackward), text.isMirroredInY() || (flags & Style::kUpsideDown));
+    return drawMirrored(geometry, text, MirroringOf(text));
 }
 
 bool DrawMTextOverride(PdfGiWorldGeometry& geometry, const AcDbMText& text) {
     const ContinuousLinetypeScope solid(geometry.traits);
-    return drawMirrored(geometry, text, false, false);
+    return drawMirrored(geometry, text, {});
 }
 
 bool DrawAttributeDefinition(PdfGiWorldGeometry& geometry, const AcDbAttributeDefinition& definition) {
@@ -66,8 +63,15 @@ bool DrawShapeEntity(PdfGiWorldGeometry& geometry, const AcDbShape& shape) {
     style->upsideDown = false;
     style->obliquingAngle = shape.oblique();
 
-    const ModelTransformScope placed(geometry, AcGeMatrix3d::translation(shape.position().asVector()) * AcGeMatrix3d::planeToWorld(shape.normal()) *
-                                                   AcGeMatrix3d::rotation(shape.rotation(), AcGeVector3d::kZAxis));
+    const ModelTransformScope placed(geometry,
+                                     AcGeMatrix3d::translation(shape.position().asVector()) *
+                                         AcGeMatrix3d::planeToWorld(shape.normal()) *
+                                         AcGeMatrix3d::rotation(shape.rotation(), AcGeVector3d::kZAxis));
+    // The shape's own frame is in force, in which its thickness rises along z.
+    PdfGiSubEntityTraits& traits = geometry.traits;
+    const ScopeExit restoreNormal(
+        [&, normal = traits.normal()] { traits.setThicknessAndNormal(traits.thickness(), normal); });
+    traits.setThicknessAndNormal(traits.thickness(), AcGeVector3d::kZAxis);
     geometry.context.drawPlainText({}, shape.shapeNumber(), *style);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "module/capture/paths/GeometricPath.h"
 #include "module/capture/paths/GuardBoxCutter.h"
 #include "module/capture/paths/PathWriter.h"
+#include "module/capture/paths/Perspective.h"
 #include "runtime/cad/geometry/AcGeMatrix3d.h"
 
 namespace sheetwright {
@@ -26,10 +27,8 @@ void replay(const GeometricPath& path, Writer& writer, ToPage toPage) {
     });
 }
 
-} // namespace
-
-bool EmitPathData(const GeometricPath& path, std::vector<folium::PathWord>& words,
-                  const AcGeMatrix3d& modelToPage, const PathUse& use) {
+bool emitWithinGuardBox(const GeometricPath& path, std::vector<folium::PathWord>& words,
+                        const AcGeMatrix3d& modelToPage, const PathUse& use) {
     // Hardly any path leaves the guard box, so it is written on that hope and taken back if it does.
     const std::size_t sizeBefore = words.size();
     bool inside = true;
@@ -47,6 +46,15 @@ bool EmitPathData(const GeometricPath& path, std::vector<folium::PathWord>& word
     replay(path, cutter, [&](const AcGePoint3d& point) { return (modelToPage * point).xy(); });
     cutter.finish();
     return true;
+}
+
+} // namespace
+
+bool EmitPathData(const GeometricPath& path, std::vector<folium::PathWord>& words,
+                  const AcGeMatrix3d& modelToPage, const PathUse& use) {
+    if (modelToPage.isPerspective())
+        return emitWithinGuardBox(CutForPerspective(path, modelToPage, use.filled), words, modelToPage, use);
+    return emitWithinGuardBox(path, words, modelToPage, use);
 }
 
 } // namespace sheetwright

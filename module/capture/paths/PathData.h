@@ -13,8 +13,8 @@ class GeometricPath;
 /// What has to stay true of a path that is cut to the range of the numbers.
 struct PathUse {
     bool filled = false; ///< it is filled or clips, so its inside must stay the same
-    double dashPeriod =
-        0; ///< the length of its dash pattern in points, 0 when solid: the dashes must not move
+    /// The length of its dash pattern in points, 0 when solid: the dashes must not move.
+    double dashPeriod = 0;
 };
 
 /// Appends the path, as the matrix takes it to the page, to `words`. Returns whether anything had to be cut

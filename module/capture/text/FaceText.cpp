@@ -1,6 +1,7 @@
 #include "module/capture/text/FaceText.h"
 
 #include "module/capture/PdfGiWorldGeometry.h"
+#include "module/capture/linetypes/LinePatterns.h"
 #include "module/capture/text/MTextFallbacks.h"
 #include "module/capture/text/PlacedText.h"
 #include "module/capture/text/TextRuns.h"
@@ -30,15 +31,18 @@ AcGeMatrix3d emToModel(const PlacedText& text) {
         slant(1, 0) = -std::tan(text.style.obliquingAngle);
     else
         slant = SlantMatrix(text.style.obliquingAngle);
-    const AcGeMatrix3d upright = text.frame() * slant * AcGeMatrix3d::scaling(text.style.textSize * text.font.capScale);
+    const AcGeMatrix3d upright =
+        text.frame() * slant * AcGeMatrix3d::scaling(text.style.textSize * text.font.capScale);
     return text.font.syntheticItalic ? upright * TextSlantMatrix : upright;
 }
 
 RunAppearance appearanceOf(const PlacedText& text, const folium::Matrix& matrix) {
-    RunAppearance run{TextGraphicsState(text.geometry), {.horizontalScaling = folium::floatToFixed(100 * text.style.xScale)}, matrix};
+    RunAppearance run{TextGraphicsState(text.geometry),
+                      {.horizontalScaling = folium::floatToFixed(100 * text.style.xScale)},
+                      matrix};
     if (text.font.syntheticBold) {
         const double em = std::sqrt(std::abs(matrix.a * matrix.d - matrix.b * matrix.c));
-        run.textState.renderMode = folium::TextRenderMode::FillAndStroke;
+        run.textRunState.renderMode = folium::TextRenderMode::FillAndStroke;
         run.graphicsState.lineWidth = folium::floatToFixed(em * kSyntheticBoldWidth);
         run.graphicsState.lineCap = folium::LineCap::Butt;
         run.graphicsState.lineJoin = folium::LineJoin::Miter;
@@ -56,13 +60,15 @@ folium::Ref<folium::Element> makeTextElement(const PlacedText& text, const RunAp
     if ((!encoded.missing.empty() && DrawTextViaMText(text)) || encoded.codes.empty())
         return nullptr;
     const folium::Ref<folium::Element> element = PageCraft.newText();
-    PageCraft.textAdd(element, encoded.codes, text.font.pdfFont, run.graphicsState, run.textState, run.matrix);
+    PageCraft.textAdd(element, encoded.codes, text.font.pdfFont, run.graphicsState, run.textRunState,
+                      run.matrix);
     return element;
 }
 
 /// The lines go along the box of the element's first run. They take the way of all line art, through the
 /// model, so that they are cut like it where they leave the page.
-void drawTextDecorations(const PlacedText& text, const folium::Element* element, const folium::Matrix& emToPage) {
+void drawTextDecorations(const PlacedText& text, const folium::Element* element,
+                         const folium::Matrix& emToPage) {
     const std::uint32_t lines = text.styleLines();
     if (lines == 0 || PageScan.textRunCount(element) == 0)
         return;
@@ -70,11 +76,13 @@ void drawTextDecorations(const PlacedText& text, const folium::Element* element,
     const folium::Matrix pageToEm = ScrivSupport.matrixInvert(emToPage);
     const AcGeMatrix3d toModel = emToModel(text);
     const auto between = [&](folium::Point low, folium::Point high, double share) {
-        const folium::Point inEms = ScrivSupport.matrixTransformPoint(pageToEm, {std::lerp(low.x, high.x, share), std::lerp(low.y, high.y, share)});
+        const folium::Point inEms = ScrivSupport.matrixTransformPoint(
+            pageToEm, {std::lerp(low.x, high.x, share), std::lerp(low.y, high.y, share)});
         return toModel * AcGePoint3d(inEms.x, inEms.y, 0);
     };
 
     const FillTypeScope outlinesOnly(text.geometry.traits, kAcGiFillNever);
+    const ContinuousLinetypeScope solid(text.geometry.traits);
     for (const auto& [line, share] : {std::pair(kOverline, 1.0), {kUnderline, 0.0}, {kStrikeThrough, 0.5}}) {
         if (lines & line) {
             text.geometry.pendingPath().moveTo(between(box.lowerLeft, box.upperLeft, share));

@@ -1,7 +1,7 @@
 #include "module/capture/text/MTextFallbacks.h"
 
 #include "module/capture/PdfGiWorldGeometry.h"
-#include "module/capture/draw/PdfGiWorldDraw.h"
+#include "module/capture/overrides/TextOverrides.h"
 #include "module/capture/text/PlacedText.h"
 #include "module/text/shx/TextToMText.h"
 #include "runtime/cad/typeset/TextStyles.h"
@@ -22,21 +22,18 @@ AcSmartPtr<AcDbText> makeTwin(const PlacedText& text, std::u16string_view string
     const AcDbObjectId styleId = toAcDbTextStyle(style, *text.geometry.context.database());
 
     const double rotation = text.normal.perpVector().angleTo(text.direction, text.normal);
-    AcSmartPtr<AcDbText> twin = MakeTempText(text.position, string, styleId, style.textSize, rotation, text.normal);
+    AcSmartPtr<AcDbText> twin =
+        MakeTempText(text.position, string, styleId, style.textSize, rotation, text.normal);
     twin->setWidthFactor(style.xScale);
     return twin;
 }
 
 void drawInPlaceOf(const PlacedText& text, AcDbMText& mtext) {
-    EntityState& state = text.geometry.state;
-    if (state.currentEntity)
-        mtext.setPropertiesFrom(*state.currentEntity);
+    if (const AcDbEntity* entity = text.geometry.state.currentEntity)
+        mtext.setPropertiesFrom(*entity);
     mtext.setColor(text.geometry.traits.effectiveColor());
 
-    // A multiline text is mirrored by its normal.
-    const ScopedValue notBackward(state.textMirroredX, false);
-    const ScopedValue notUpsideDown(state.textMirroredY, false);
-    mtext.worldDraw(*CurrentPdfGiWorldDraw);
+    DrawMTextOverride(text.geometry, mtext);
 }
 
 std::u16string contentsFor(const PlacedText& text) {

@@ -2,6 +2,7 @@
 
 #include "formats/text/TextCodes.h"
 #include "module/capture/PdfGiWorldGeometry.h"
+#include "module/capture/paths/Perspective.h"
 #include "runtime/cad/graphics/AcGiTextStyle.h"
 
 #include <cmath>
@@ -29,7 +30,8 @@ AcGeMatrix3d PlacedText::frame() const {
 }
 
 std::uint32_t PlacedText::styleLines() const {
-    return (style.underlined ? +kUnderline : 0) | (style.overlined ? +kOverline : 0) | (style.strikethrough ? +kStrikeThrough : 0);
+    return (style.underlined ? +kUnderline : 0) | (style.overlined ? +kOverline : 0) |
+           (style.strikethrough ? +kStrikeThrough : 0);
 }
 
 AcGeMatrix3d SlantMatrix(double angle) {
@@ -38,14 +40,17 @@ AcGeMatrix3d SlantMatrix(double angle) {
     return slant;
 }
 
-std::optional<folium::Matrix> TextMatrixOnPage(const PdfGiWorldGeometry& geometry, const AcGeMatrix3d& textToModel) {
+std::optional<folium::Matrix> TextMatrixOnPage(const PdfGiWorldGeometry& geometry,
+                                               const AcGeMatrix3d& textToModel) {
     // From the images of three points, which also serves for a view in perspective.
     const AcGeMatrix3d textToPage = geometry.modelToPage() * textToModel;
     const AcGePoint3d origin = textToPage * AcGePoint3d(0, 0, 0);
     const AcGeVector3d x = textToPage * AcGePoint3d(1, 0, 0) - origin;
     const AcGeVector3d y = textToPage * AcGePoint3d(0, 1, 0) - origin;
+    const bool isInFront = IsInFrontOfEye({0, 0, 0}, textToPage) && IsInFrontOfEye({1, 0, 0}, textToPage) &&
+                           IsInFrontOfEye({0, 1, 0}, textToPage);
     const double emArea = std::abs(x.x * y.y - x.y * y.x);
-    if (!std::isfinite(emArea) || emArea < kSmallestEmArea)
+    if (!std::isfinite(emArea) || emArea < kSmallestEmArea || !isInFront)
         return std::nullopt;
     return folium::Matrix{x.x, x.y, y.x, y.y, origin.x, origin.y};
 }

@@ -42,8 +42,10 @@ struct PlacedText {
 /// Leans the y axis towards x.
 AcGeMatrix3d SlantMatrix(double angle);
 
-/// What `textToModel` comes to on the page. None when that flattens the text to a line or a point.
-std::optional<folium::Matrix> TextMatrixOnPage(const PdfGiWorldGeometry& geometry, const AcGeMatrix3d& textToModel);
+/// What `textToModel` comes to on the page. None when that flattens the text to a line or a point, or it lies
+/// behind the eye.
+std::optional<folium::Matrix> TextMatrixOnPage(const PdfGiWorldGeometry& geometry,
+                                               const AcGeMatrix3d& textToModel);
 
 /// The graphics state in force, filling in the line colour whatever fill is in force.
 folium::GraphicsState TextGraphicsState(const PdfGiWorldGeometry& geometry);

@@ -9,8 +9,11 @@
 
 namespace sheetwright {
 
-folium::Ref<folium::Element> WriteTextRuns(std::u16string_view characters, const PdfFontRecord& font, const RunAppearance& appearance) {
-    const auto isUpright = [&](char16_t character) { return font.verticalPdfFont && IsSpecialCharForFont(font.fontDict, character); };
+folium::Ref<folium::Element> WriteTextRuns(std::u16string_view characters, const PdfFontRecord& font,
+                                           const RunAppearance& appearance) {
+    const auto isUpright = [&](char16_t character) {
+        return font.verticalPdfFont && IsSpecialCharForFont(font.fontDict, character);
+    };
 
     // Turned characters are centred on half the height of the capitals.
     const double halfCapital = (font.glyphBox.yMax - font.glyphBox.yMin) / 2000.0;
@@ -26,12 +29,15 @@ folium::Ref<folium::Element> WriteTextRuns(std::u16string_view characters, const
         if (codes.empty())
             continue;
 
-        const folium::Matrix placed = ScrivSupport.matrixConcat(appearance.matrix, folium::Matrix::translation(start.x, start.y));
-        PageCraft.textAdd(element, codes, upright ? font.verticalPdfFont : font.pdfFont, appearance.graphicsState, appearance.textState,
+        const folium::Matrix placed =
+            ScrivSupport.matrixConcat(appearance.matrix, folium::Matrix::translation(start.x, start.y));
+        PageCraft.textAdd(element, codes, upright ? font.verticalPdfFont : font.pdfFont,
+                          appearance.graphicsState, appearance.textRunState,
                           upright ? ScrivSupport.matrixConcat(placed, quarterTurn) : placed);
 
         const folium::Point advance = PageScan.textRunAdvance(element, PageScan.textRunCount(element) - 1);
-        start = upright ? folium::Point{start.x - advance.y, start.y + advance.x} : folium::Point{start.x + advance.x, start.y + advance.y};
+        start = upright ? folium::Point{start.x - advance.y, start.y + advance.x}
+                        : folium::Point{start.x + advance.x, start.y + advance.y};
     }
     return element;
 }

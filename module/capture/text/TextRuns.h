@@ -14,10 +14,11 @@ struct PdfFontRecord;
 
 struct RunAppearance {
     folium::GraphicsState graphicsState;
-    folium::TextState textState;
+    folium::TextState textRunState;
     folium::Matrix matrix;
 };
 
-folium::Ref<folium::Element> WriteTextRuns(std::u16string_view characters, const PdfFontRecord& font, const RunAppearance& appearance);
+folium::Ref<folium::Element> WriteTextRuns(std::u16string_view characters, const PdfFontRecord& font,
+                                           const RunAppearance& appearance);
 
 } // namespace sheetwright

@@ -36,7 +36,8 @@ void ShapeDraw::moveTo(const AcGePoint3d& point) {
 }
 
 void ShapeDraw::lineTo(const AcGePoint3d& point) {
-    if (strokeSize_ == stroke_.size())
+    // With a thickness every corner gets an upright, which a polyline has at its ends only.
+    if (strokeSize_ == stroke_.size() || CurrentPdfGiSubEntityTraits->thickness() != 0)
         drawStroke();
     stroke_[strokeSize_++] = transform() * point;
     extents_.addPoint(point);
@@ -47,22 +48,25 @@ void ShapeDraw::arc(const AcGePoint3d& center, const AcGeVector3d& normal, doubl
     drawStroke();
     const AcGeMatrix3d& toWorld = transform();
     if (uniformScale_) {
-        CurrentPdfGiWorldGeometry->circularArc(toWorld * center, radius * toWorld.xAxis().length(), toWorld * normal,
-                                               toWorld * startVector, sweep, kAcGiArcSimple);
+        CurrentPdfGiWorldGeometry->circularArc(toWorld * center, radius * toWorld.xAxis().length(),
+                                               toWorld * normal, toWorld * startVector, sweep,
+                                               kAcGiArcSimple);
     } else {
         drawDistortedArc(center, normal, radius, startVector, sweep, toWorld);
     }
 
     const AcGePoint3d end = center + startVector.rotatedBy(sweep, normal);
     stroke_[0] = toWorld * end;
-    for (const AcGePoint3d& point : {center, center + startVector, center + startVector.rotatedBy(sweep / 2, normal), end})
+    for (const AcGePoint3d& point :
+         {center, center + startVector, center + startVector.rotatedBy(sweep / 2, normal), end})
         extents_.addPoint(point);
 }
 
 void ShapeDraw::drawStroke() {
     if (strokeSize_ == 1)
         return;
-    CurrentPdfGiWorldGeometry->polyline({stroke_.data(), strokeSize_}, &CurrentPdfGiSubEntityTraits->normal());
+    CurrentPdfGiWorldGeometry->polyline({stroke_.data(), strokeSize_},
+                                        &CurrentPdfGiSubEntityTraits->normal());
     stroke_[0] = stroke_[strokeSize_ - 1];
     strokeSize_ = 1;
 }

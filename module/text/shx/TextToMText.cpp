@@ -30,10 +30,7 @@ Attachment attachmentFromTextAlignment(const AcDbText& text) {
 
 /// A multiline text has no mirror flags: it is mirrored by being seen from behind.
 void mirrorLike(AcDbMText& mtext, const AcDbText& text) {
-    const AcSmartPtr<AcDbTextStyleTableRecord> style(text.textStyle());
-    const int styleFlags = style ? style->flagBits() : 0;
-    const bool inX = text.isMirroredInX() || (styleFlags & AcDbTextStyleTableRecord::kBackward) != 0;
-    const bool inY = text.isMirroredInY() || (styleFlags & AcDbTextStyleTableRecord::kUpsideDown) != 0;
+    const auto [inX, inY] = MirroringOf(text);
     if (inX && inY) {
         mtext.setDirection(-mtext.direction());
     } else if (inX || inY) {
@@ -50,8 +47,16 @@ AcGeVector3d firstFragmentOffset(const AcDbMText& mtext, const AcDbText& text) {
 
 } // namespace
 
-AcSmartPtr<AcDbText> MakeTempText(const AcGePoint3d& position, std::u16string_view string, AcDbObjectId styleId,
-                                  double height, double rotation, const AcGeVector3d& normal) {
+TextMirroring MirroringOf(const AcDbText& text) {
+    const AcSmartPtr<AcDbTextStyleTableRecord> style(text.textStyle());
+    const int styleFlags = style ? style->flagBits() : 0;
+    return {text.isMirroredInX() || (styleFlags & AcDbTextStyleTableRecord::kBackward) != 0,
+            text.isMirroredInY() || (styleFlags & AcDbTextStyleTableRecord::kUpsideDown) != 0};
+}
+
+AcSmartPtr<AcDbText> MakeTempText(const AcGePoint3d& position, std::u16string_view string,
+                                  AcDbObjectId styleId, double height, double rotation,
+                                  const AcGeVector3d& normal) {
     auto text = AcSmartPtr<AcDbText>::make(position, string, styleId, height, rotation);
     text->setNormal(normal);
     return text;

@@ -11,6 +11,14 @@
 
 namespace sheetwright {
 
+struct TextMirroring {
+    bool inX = false;
+    bool inY = false;
+};
+
+/// The text's own mirroring, or that of its style.
+TextMirroring MirroringOf(const AcDbText& text);
+
 /// A text that is in no database.
 AcSmartPtr<AcDbText> MakeTempText(const AcGePoint3d& position, std::u16string_view string,
                                   AcDbObjectId styleId, double height, double rotation,

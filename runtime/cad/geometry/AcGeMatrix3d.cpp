@@ -103,8 +103,14 @@ AcGeMatrix3d AcGeMatrix3d::inverse() const {
 
 double AcGeMatrix3d::scale() const {
     // The larger singular value of the two rows that give x and y.
-    const AcGeVector3d xRow{entry[0][0], entry[0][1], entry[0][2]};
-    const AcGeVector3d yRow{entry[1][0], entry[1][1], entry[1][2]};
+    AcGeVector3d xRow{entry[0][0], entry[0][1], entry[0][2]};
+    AcGeVector3d yRow{entry[1][0], entry[1][1], entry[1][2]};
+    if (isPerspective()) {
+        // What they have along the line of sight only says where on the page the view lies.
+        const AcGeVector3d sight = AcGeVector3d(entry[3][0], entry[3][1], entry[3][2]).normal();
+        xRow -= sight * xRow.dotProduct(sight);
+        yRow -= sight * yRow.dotProduct(sight);
+    }
     const double mean = (xRow.lengthSqrd() + yRow.lengthSqrd()) / 2;
     const AcGeVector2d spread{xRow.lengthSqrd() - mean, xRow.dotProduct(yRow)};
     return std::sqrt(mean + spread.length());

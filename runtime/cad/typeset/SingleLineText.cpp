@@ -37,7 +37,8 @@ void spanBetweenPoints(Lettering& lettering, const SingleLineText& text, const G
     if (span.isZeroLength() || width <= 0)
         return;
     runAlong(lettering, span);
-    (text.horizontalMode == AcDb::kTextAlign ? lettering.height : lettering.widthFactor) *= span.length() / width;
+    (text.horizontalMode == AcDb::kTextAlign ? lettering.height : lettering.widthFactor) *=
+        span.length() / width;
 }
 
 /// The point of the text that lies on the alignment point, for a text height of 1.
@@ -79,7 +80,8 @@ Lettering align(const SingleLineText& text, const AcGiTextStyle& style, const Gl
             spanBetweenPoints(lettering, text, row);
         return lettering;
     }
-    const AcGeVector2d anchor = (vertical ? verticalAnchorOf(text, row) : anchorOf(text, row)) * lettering.height;
+    const AcGeVector2d anchor =
+        (vertical ? verticalAnchorOf(text, row) : anchorOf(text, row)) * lettering.height;
     const GlyphAxes axes(lettering);
     const double along = anchor.x * lettering.widthFactor + anchor.y * std::tan(lettering.oblique);
     lettering.position = text.alignmentPoint - axes.along * along - axes.up * anchor.y;
@@ -128,7 +130,7 @@ TypesetText layOut(const SingleLineText& text, std::u16string_view shown) {
         .toWorld = AcGeMatrix3d::coordSystem(lettering.position, axes.along, axes.up, lettering.normal),
         .normal = lettering.normal,
         .direction = lettering.direction(),
-        .ink = sizedInk(row.ink(), style, {}),
+        .ink = sizedInk(row.inkWithLines(style), style, {}),
     };
     if (row.needsOtherFonts())
         row.appendFragments(typeset, style, {}, std::nullopt);

@@ -71,16 +71,16 @@ private:
         }
 
         if (element.text.empty()) {
-            shape_.setStyleId(element.shapeStyle);
-            shape_.setShapeNumber(static_cast<std::uint16_t>(element.shapeNumber));
-            shape_.setSize(size);
+            scratchShape_.setStyleId(element.shapeStyle);
+            scratchShape_.setShapeNumber(static_cast<std::uint16_t>(element.shapeNumber));
+            scratchShape_.setSize(size);
             // Nothing says how many units a shape measures, so it is taken to stay near its repetition.
-            draw(shape_, element, position, frame, 10 * (std::abs(size) + layout_.pattern.length()));
+            draw(scratchShape_, element, position, frame, 10 * (std::abs(size) + layout_.pattern.length()));
         } else {
-            text_.setTextStyle(element.shapeStyle);
-            text_.setTextString(element.text);
-            text_.setHeight(size);
-            draw(text_, element, position, frame,
+            scratchText_.setTextStyle(element.shapeStyle);
+            scratchText_.setTextString(element.text);
+            scratchText_.setHeight(size);
+            draw(scratchText_, element, position, frame,
                  2 * std::abs(size) * static_cast<double>(element.text.size() + 1));
         }
     }
@@ -105,8 +105,8 @@ private:
     const DashLayout& layout_;
     const ElementPlacement& placement_;
     const ElementReceiver& receiver_;
-    AcDbText text_;
-    AcDbShape shape_;
+    AcDbText scratchText_;
+    AcDbShape scratchShape_;
 };
 
 } // namespace

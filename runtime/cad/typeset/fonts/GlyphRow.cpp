@@ -29,15 +29,30 @@ GlyphRow::GlyphRow(const Font& font, std::u32string_view characters, double trac
 void GlyphRow::add(char32_t character, std::uint32_t lines) {
     const Glyph& glyph = font_.glyphOf(character);
     entries_.push_back({character, &glyph, advance_, lines});
+    lines_ |= lines;
     needsOtherFonts_ |= glyph.font != &font_;
     if (glyph.ink.isValid()) {
-        const AcGeVector2d shift = font_.isVertical() ? AcGeVector2d(0, -advance_) : AcGeVector2d(advance_, 0);
+        const AcGeVector2d shift =
+            font_.isVertical() ? AcGeVector2d(0, -advance_) : AcGeVector2d(advance_, 0);
         ink_.addExt({glyph.ink.minPoint() + shift, glyph.ink.maxPoint() + shift});
     }
     advance_ += glyph.advance * tracking_;
 }
 
-Fragment GlyphRow::startFragment(const Entry& first, const AcGiTextStyle& style, const AcGePoint2d& start) const {
+AcDbExtents2d GlyphRow::inkWithLines(const AcGiTextStyle& style) const {
+    AcDbExtents2d box = ink_;
+    if (font_.isVertical())
+        return box;
+    const auto addLineAt = [&](double y) { box.addExt({{0, y}, {advance_, y}}); };
+    if (style.underlined || (lines_ & kUnderline) != 0)
+        addLineAt(-font_.descent());
+    if (style.overlined || (lines_ & kOverline) != 0)
+        addLineAt(1 + font_.descent());
+    return box;
+}
+
+Fragment GlyphRow::startFragment(const Entry& first, const AcGiTextStyle& style,
+                                 const AcGePoint2d& start) const {
     Fragment fragment{.style = style, .position = start};
     fragment.style.underlined |= (first.lines & kUnderline) != 0;
     fragment.style.overlined |= (first.lines & kOverline) != 0;
@@ -70,7 +85,7 @@ void GlyphRow::appendFragments(TypesetText& text, const AcGiTextStyle& style, co
         text.fragments.back().advance += entry.glyph->advance * tracking_ * style.textSize * style.xScale;
         previous = &entry;
     }
-    text.ink.addExt(sizedInk(ink_, style, start));
+    text.ink.addExt(sizedInk(inkWithLines(style), style, start));
 }
 
 AcDbExtents2d sizedInk(const AcDbExtents2d& ink, const AcGiTextStyle& style, const AcGePoint2d& start) {

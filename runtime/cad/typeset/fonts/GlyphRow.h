@@ -33,6 +33,8 @@ public:
         return entries_.empty() ? 0 : entries_.back().offset + entries_.back().glyph->reach;
     }
     const AcDbExtents2d& ink() const { return ink_; }
+    /// The ink, and the room taken by the lines that the text's codes or the style ask for.
+    AcDbExtents2d inkWithLines(const AcGiTextStyle& style) const;
     bool needsOtherFonts() const { return needsOtherFonts_; }
 
     /// Adds the row, as raw fragments, with the size and the lines of the style.
@@ -48,6 +50,7 @@ private:
     std::vector<Entry> entries_;
     double advance_ = 0;
     AcDbExtents2d ink_;
+    std::uint32_t lines_ = 0; ///< those that any entry has
     bool needsOtherFonts_ = false;
 };
 

@@ -1,0 +1,18 @@
+// What a view in perspective asks of line art. Dividing by depth would bring what lies behind the eye back
+// onto the page, upside down, and it does not take a Bezier curve to the curve of its control points' images.
+#pragma once
+
+namespace sheetwright {
+
+class AcGeMatrix3d;
+class GeometricPath;
+struct AcGePoint3d;
+
+/// Always true without perspective.
+bool IsInFrontOfEye(const AcGePoint3d& point, const AcGeMatrix3d& modelToPage);
+
+/// The part of the path that lies in front of the eye, with its curves in pieces so short that perspective
+/// hardly bends them. A filled outline is closed along the cut.
+GeometricPath CutForPerspective(const GeometricPath& path, const AcGeMatrix3d& modelToPage, bool filled);
+
+} // namespace sheetwright
