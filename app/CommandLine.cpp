@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "runtime/cad/database/layouts/AcDbPlotSettingsValidator.h"
+#include "runtime/system/Text.h"
 #include "runtime/ui/options/OptionTable.h"
 #include "runtime/ui/options/SettingsFile.h"
 
@@ -14,7 +16,7 @@ namespace {
 using ui::OptionInfo;
 using ui::OptionScope;
 
-enum class Operands { Drawing, OptionalDrawing, Assignments };
+enum class Operands { Drawing, OptionalDrawing, BatchInputs, Assignments };
 
 struct Subcommand {
     const char* name;
@@ -24,6 +26,7 @@ struct Subcommand {
     const char* example;
 };
 
+constexpr std::u16string_view kBatchCommand = u"PDFBATCH";
 constexpr std::u16string_view kSettingsCommand = u"PDFSETTINGS";
 
 constexpr Subcommand kSubcommands[] = {
@@ -33,6 +36,8 @@ constexpr Subcommand kSubcommands[] = {
      "sheetwright mail plan.dxf"},
     {"review", u"PDFREVIEW", Operands::Drawing, "Convert a drawing, then run review-command on the PDF",
      "sheetwright review plan.dxf"},
+    {"batch", kBatchCommand, Operands::BatchInputs, "Convert drawings, folders of drawings and sheet sets",
+     "sheetwright batch plans/ -o out --paper A3 --plot-style monochrome.ctb"},
     {"settings", kSettingsCommand, Operands::Assignments, "Show or change the saved defaults",
      "sheetwright settings standard=pdfa font-path=/srv/fonts"},
     {"console", u"", Operands::OptionalDrawing, "Run the host's commands from standard input",
@@ -83,11 +88,14 @@ void addSubcommand(CLI::App& program, const Subcommand& subcommand, Request& req
             ->option_text(" ");
         return;
     }
-    parser.add_option("DRAWING", request.drawing, "The drawing to open")
-        ->required(subcommand.operands == Operands::Drawing)
-        ->option_text(" ");
+    const bool isBatch = subcommand.operands == Operands::BatchInputs;
+    CLI::Option* operand = isBatch ? parser.add_option("INPUT", request.options.batchInputs,
+                                                       "A drawing, a folder or a .dst file")
+                                   : parser.add_option("DRAWING", request.drawing, "The drawing to open");
+    operand->required(subcommand.operands != Operands::OptionalDrawing)->option_text(" ");
+    const OptionScope ownScope = isBatch ? OptionScope::Batch : OptionScope::OneDrawing;
     for (const OptionInfo& option : ui::optionTable())
-        if (option.scope == OptionScope::OneDrawing || option.scope == OptionScope::AnyConversion)
+        if (option.scope == ownScope || option.scope == OptionScope::AnyConversion)
             addOption(parser, option, request.options);
 }
 
@@ -95,6 +103,18 @@ void addSubcommand(CLI::App& program, const Subcommand& subcommand, Request& req
 void checkChanges(const std::vector<std::string>& changes) {
     if (!changes.empty())
         ui::SettingsFile().changed(changes);
+}
+
+/// So is an unknown paper.
+void checkPaper(const std::string& paper) {
+    std::vector<std::string> names;
+    for (const AcPlMedia& media : pdfDeviceMedia()) {
+        if (paper.empty() || equalsIgnoringCase(media.localName, fromUtf8(paper)))
+            return;
+        names.push_back(toUtf8(media.localName));
+    }
+    throw ui::UsageError(
+        fmt::format("paper cannot be \"{}\"; choose from {}", paper, fmt::join(names, ", ")));
 }
 
 ui::Options overSavedDefaults(const ui::Options& given, const CLI::App& parser) {
@@ -112,6 +132,7 @@ ui::Options overSavedDefaults(const ui::Options& given, const CLI::App& parser) 
     for (const OptionInfo& option : ui::optionTable())
         if (isGiven(option) || isTopicGiven(option.topic))
             std::visit([&](auto field) { options.*field = given.*field; }, option.field);
+    options.batchInputs = given.batchInputs;
     return options;
 }
 
@@ -141,6 +162,8 @@ std::optional<Request> parseCommandLine(int count, const char* const* arguments)
         checkChanges(request.options.settingChanges);
     else
         request.options = overSavedDefaults(request.options, *program.get_subcommands().front());
+    if (request.command == kBatchCommand)
+        checkPaper(request.options.paper);
     return request;
 }
 

@@ -4,8 +4,10 @@
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/cad/editor/AcRxDynamicLinker.h"
 #include "runtime/cad/editor/automation/HostAutomation.h"
+#include "runtime/cad/editor/opening/DwgConverter.h"
 #include "runtime/cad/plot/PlotEngine.h"
 #include "runtime/engines/EngineLibraries.h"
+#include "runtime/filter/FilterLibrary.h"
 #include "runtime/folium/FoliumLibrary.h"
 #include "runtime/system/Check.h"
 #include "runtime/system/Diagnostics.h"
@@ -28,6 +30,7 @@ void fillRegistry(const ui::Options& options) {
     // The module builds the paths of its libraries from this folder. Built-in ones are found by name alone.
     const std::u16string converterFolder = joinPath(dataFolder(), u"converter/");
     registry().setText(kMachine, kConverterInstallKey, u"", converterFolder);
+    registry().setText(kMachine, kPdfProductInstallKey, u"", dataFolder());
     registry().setText(kMachine, kConverterAppPathKey, u"Path", converterFolder);
     registry().setValue(kMachine, kModuleSwitchesKey, u"FormXEnable",
                         {RegistryValue::Type::Binary, std::string(1, !options.noForms)});
@@ -42,11 +45,13 @@ std::vector<std::u16string> absoluteFolders(const std::vector<std::string>& fold
 
 } // namespace
 
-Runtime::Runtime(const ui::Options& options) : server_(options) {
+Runtime::Runtime(const ui::Options& options)
+    : filterLibrary_(filter::registerLibraries(widePath(options.filterLibrary))), server_(options) {
     setQuiet(options.quiet);
     registerBuiltInLibraries();
     fillRegistry(options);
     setPlotEngine(plot::plotLayout);
+    setDwgCommand(options.dwgCommand);
     acdbHostApplicationServices()->setFontPaths(absoluteFolders(options.fontPaths));
     acdbHostApplicationServices()->setPlotStylePaths(absoluteFolders(options.plotStylePaths));
 

@@ -8,6 +8,7 @@
 
 #include "runtime/cad/editor/AcApDocument.h"
 #include "runtime/cad/editor/Host.h"
+#include "runtime/system/Library.h"
 #include "runtime/ui/Server.h"
 #include "runtime/ui/options/Options.h"
 
@@ -26,6 +27,7 @@ public:
     AcApDocument& openDrawing(const std::string& path) const;
 
 private:
+    Library filterLibrary_;
     ui::Server server_;
     Host host_;
 };

@@ -119,6 +119,27 @@ void measurePlotRoute() {
                 drawing.convert(), 10);
 }
 
+/// With room for so few open files, one that is left open for each drawing fails the run.
+Cost costOfBatch(int count, bool combined) {
+    const ScratchFolder folder;
+    for (int number = 0; number < count; ++number)
+        writeFile(folder / fmt::format("{}.dxf", number), numberedDrawing, number);
+    return costOf({"prlimit", "--nofile=20", builtProgram(), "batch", folder.path(),
+                   combined ? "--combine" : "-o", folder / "out"},
+                  2);
+}
+
+void measureBatch() {
+    for (const bool combined : {false, true}) {
+        const std::string name = fmt::format("1,000 drawings / 100{}", combined ? ", combined" : "");
+        const Cost few = costOfBatch(100, combined);
+        const Cost many = costOfBatch(1'000, combined);
+        reportTimes(name, many, few, 12);
+        report("memory for " + name, many.peakMemory / few.peakMemory, 1.3,
+               fmt::format("{:.0f} MB / {:.0f} MB", many.peakMemory / kMegabyte, few.peakMemory / kMegabyte));
+    }
+}
+
 void measure(std::string_view word) {
     const std::pair<std::string_view, std::function<void()>> figures[] = {
         {"mixed", measureMixed},
@@ -128,6 +149,7 @@ void measure(std::string_view word) {
         {"polyline", growth("vertices of a dashed polyline", longDashedPolyline, 20'000)},
         {"hatch", growth("edges of a hatch", hatchOfManyEdges, 20'000)},
         {"viewports", measureViewports},
+        {"batch", measureBatch},
         {"start-up", measureStartUp},
         {"plot", measurePlotRoute}};
     for (const auto& [name, measureFigure] : figures)

@@ -156,4 +156,8 @@ void oneLine(std::ostream& file, int) {
     file << Drawing{}.add(line({0, 0}, {100, 50})).dxf();
 }
 
+void numberedDrawing(std::ostream& file, int number) {
+    writeMixed(file, sheet().add(circle({0, 0}, 5).linkedTo(std::to_string(number + 1) + ".dxf")), 1'000);
+}
+
 } // namespace sheetwright::bench

@@ -22,4 +22,7 @@ void viewportsOntoAMillion(std::ostream& file, int viewports);
 
 void oneLine(std::ostream& file, int);
 
+/// One of a batch of drawings named "0.dxf", "1.dxf" and so on, with a link to the next.
+void numberedDrawing(std::ostream& file, int number);
+
 } // namespace sheetwright::bench

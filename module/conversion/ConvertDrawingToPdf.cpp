@@ -2,6 +2,7 @@
 
 #include "module/capture/PdfGiContext.h"
 #include "module/conversion/PDFCreator.h"
+#include "module/conversion/batch/CombinedDocument.h"
 #include "module/conversion/document/Conformance.h"
 #include "module/conversion/document/DocumentInformation.h"
 #include "module/conversion/document/FinishDocument.h"
@@ -137,7 +138,9 @@ private:
         WriteConformanceMetadata(document);
 
         creator_.progress.setStatusText(server_.strings().statusText(TextId::SavingDocument));
-        const ConversionResult result = SavePdfDocument(document, interactor_.outputPath);
+        const ConversionResult result = interactor_.batchCombine
+                                            ? SaveIntoCombinedDocument(document, interactor_)
+                                            : SavePdfDocument(document, interactor_.outputPath);
         creator_.outputWritten = result == ConversionResult::Success;
         creator_.progress.advance(0, true);
         return result;
@@ -168,7 +171,7 @@ private:
             server_.statusDialog().close();
 
         interactor_.storeSettingsInDrawing(database_);
-        if (interactor_.layerRouteWarning)
+        if (interactor_.layerRouteWarning && !interactor_.batchPrepared)
             acutPrintf(server_.strings().text(TextId::LayersKeptWireframe));
     }
 

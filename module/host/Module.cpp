@@ -4,6 +4,7 @@
 #include "module/conversion/pages/RouteChoice.h"
 #include "module/host/Commands.h"
 #include "module/host/automation/ServerRegistration.h"
+#include "module/host/batch/BatchCommand.h"
 #include "module/host/menus/MenuFolder.h"
 #include "module/host/menus/Menus.h"
 #include "module/platform/folium/FoliumSession.h"
@@ -32,6 +33,8 @@ constexpr Command kCommands[] = {
     {u"PDF", PdfCommand},
     {u"PDFMAIL", PdfMailCommand},
     {u"PDFREVIEW", PdfReviewCommand},
+    {u"PDFBATCH", PdfBatchCommand, ACRX_CMD_SESSION},
+    {u"PDFBATCHINTERNAL", PdfBatchInternalCommand},
     {u"PDFSETTINGS", PdfSettingsCommand},
     {u"PDFEL", PdfElCommand},
     {u"PDFMETHOD", PdfMethodCommand},

@@ -12,6 +12,8 @@ namespace sheetwright {
 /// Where the filter library lies, beside the converter.
 std::u16string PlotfilterPath();
 
+constexpr char kNoFilterLibrary[] = "the filter library cannot be loaded";
+
 class PlotfilterHolder {
 public:
     PlotfilterHolder() = default;
@@ -24,6 +26,9 @@ public:
     /// False when the library is missing, lacks its export or gives no object.
     bool isLoaded() const { return filter_ != nullptr; }
     PlotfilterObject* filter() const { return filter_.get(); }
+
+    /// The filter, with the file open in it. Raises a `ComError` that says why not.
+    PlotfilterObject& open(std::u16string_view path) const;
 
 private:
     std::shared_ptr<PlotfilterObject> filter_;

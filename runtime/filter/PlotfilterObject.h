@@ -7,6 +7,7 @@
 #include "runtime/ui/protocol/Records.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,9 @@ namespace sheetwright {
 
 class PlotfilterObject {
 public:
+    /// The output flag that asks for PDF/E-1.
+    static constexpr std::uint32_t kPdfE1Output = 0x40000;
+
     virtual HResult openFile(std::u16string_view path) = 0;
     virtual std::vector<LayoutRecord> listLayouts() = 0;
     /// Takes one layout's name, or an array of `LayoutRecord`.
@@ -26,6 +30,9 @@ public:
     virtual HResult convertToPdf(std::u16string_view path) = 0;
     virtual HResult fill3DAnnotation(folium::Page* page, folium::Annotation annotation) = 0;
 
+    /// Why the last call failed, for the user.
+    virtual std::string lastError() = 0;
+
     /// Destroys the object.
     virtual void release() = 0;
 
@@ -36,5 +43,10 @@ protected:
 using GetPlotfilter = PlotfilterObject*();
 
 constexpr std::u16string_view kPlotfilterFileName = u"Plotfilter.dll";
+constexpr std::string_view kPlotfilterExport = "getPlotfilter";
+
+/// The export, an `int()`, answers whether the filter can fill a 3-D annotation.
+constexpr std::u16string_view k3DProbeFileName = u"Sbrand64.dll";
+constexpr std::string_view k3DProbeExport = "IsScrivell3DInstalled";
 
 } // namespace sheetwright

@@ -27,7 +27,8 @@ Tables makeTables() {
                                      addContentOperations,      addPathOperations,
                                      addTextOperations,         addXObjectOperations,
                                      addPaintOperations,        addFontOperations,
-                                     addImageStreamOperations,  addImageConversionOperations})
+                                     addImageStreamOperations,  addImageConversionOperations,
+                                     addCollectionOperations})
         addOperations(tables);
     return tables;
 }

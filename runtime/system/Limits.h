@@ -131,7 +131,10 @@ constexpr std::size_t kMaxContentNumberLength = 64;
 
 // Pages
 
-// Batches
+// Batches and DWG files
+
+/// The time that another program gets to write one DWG file as DXF.
+constexpr int kMaxDwgConverterSeconds = 600;
 
 // The plot route
 

@@ -13,6 +13,10 @@ constexpr std::u16string_view kConverterInstallKey =
 constexpr std::u16string_view kConverterAppPathKey =
     u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ScrivBrand.exe";
 
+/// Per machine. Its default value is the folder below which the cover sheet of a combined batch lies.
+constexpr std::u16string_view kPdfProductInstallKey =
+    u"Software\\Tavenor\\Tavenor Scrivell\\2017\\InstallPath";
+
 /// Per machine. Holds the module's switches, such as "FormXEnable".
 constexpr std::u16string_view kModuleSwitchesKey = u"Software\\Tavenor\\Scrivell Plotscribe\\2017";
 

@@ -2,6 +2,7 @@
 
 #include "runtime/system/com/ClassTable.h"
 #include "runtime/ui/objects/Application.h"
+#include "runtime/ui/objects/BatchDialog.h"
 #include "runtime/ui/objects/BatchProgress.h"
 #include "runtime/ui/objects/StatusDialog.h"
 #include "runtime/ui/protocol/Classes.h"
@@ -25,6 +26,7 @@ constexpr OfferedClass kClasses[] = {
     {"{5B1E7C40-8D52-4A6F-9E13-7C2A90F4D602}", kApplicationClass, make<Application>},
     {"{5B1E7C40-8D52-4A6F-9E13-7C2A90F4D603}", kStatusDialogClass, make<StatusDialog>},
     {"{5B1E7C40-8D52-4A6F-9E13-7C2A90F4D604}", kBatchProgressClass, make<BatchProgress>},
+    {"{5B1E7C40-8D52-4A6F-9E13-7C2A90F4D607}", kBatchClass, make<BatchDialog>},
     // Clients hold these two but call nothing on them; the application object runs the dialog.
     {"{5B1E7C40-8D52-4A6F-9E13-7C2A90F4D605}", kLayerDialogClass, make<ServerObject>},
     {"{5B1E7C40-8D52-4A6F-9E13-7C2A90F4D606}", kLayoutDialogClass, make<ServerObject>},

@@ -11,13 +11,8 @@ using testing::HasSubstr;
 using testing::MatchesRegex;
 using Links = std::vector<QPDFObjectHandle>;
 
-Entity linked(const Entity& entity, const std::string& target, const std::string& subLocation = {}) {
-    return entity.with(
-        {{1001, "PE_URL"}, {1000, target}, {1002, "{"}, {1000, "A link"}, {1000, subLocation}, {1002, "}"}});
-}
-
 Entity linkedCircle(const std::string& target, const std::string& subLocation = {}) {
-    return linked(circle({0, 0}, 10), target, subLocation);
+    return circle({0, 0}, 10).linkedTo(target, subLocation);
 }
 
 Links linksOf(const Pdf& pdf, int page = 0) {
@@ -97,8 +92,8 @@ TEST(Links, AreCutToThePageAndNeverFlat) {
     const Entity constructionLine{"XLINE",
                                   Tags{{100, "AcDbXline"}} + pointTags(10, {0, 0}) + pointTags(11, {1, 1})};
     const Pdf pdf =
-        convert(Drawing{}.addAll({constructionLine, linked(line({0, 0}, {1e7, 0}), "https://example.org"),
-                                  linked(circle({5000, 0}, 1), "https://example.org/elsewhere")}));
+        convert(Drawing{}.addAll({constructionLine, line({0, 0}, {1e7, 0}).linkedTo("https://example.org"),
+                                  circle({5000, 0}, 1).linkedTo("https://example.org/elsewhere")}));
     const Links links = linksOf(pdf);
     ASSERT_EQ(links.size(), 1U);
     const Point start = model(0, 0);

@@ -63,6 +63,11 @@ Entity Entity::with(const Tags& more) const {
     return changed;
 }
 
+Entity Entity::linkedTo(const std::string& target, const std::string& subLocation) const {
+    return with(
+        {{1001, "PE_URL"}, {1000, target}, {1002, "{"}, {1000, "A link"}, {1000, subLocation}, {1002, "}"}});
+}
+
 Entity Entity::followedBy(std::vector<Entity> entities) const {
     Entity changed = with({{66, 1}});
     changed.followers = std::move(entities);

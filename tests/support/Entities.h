@@ -49,6 +49,7 @@ struct Entity {
     }
     Entity withCommon(const Tags& more) const;
     Entity with(const Tags& more) const;
+    Entity linkedTo(const std::string& target, const std::string& subLocation = {}) const;
     Entity followedBy(std::vector<Entity> entities) const;
 
     /// Gives it the handle `handleOf(name)`.

@@ -7,14 +7,18 @@
 
 namespace sheetwright {
 
+void SaveInChosenStandard(folium::Document* document, const folium::FilePath& path) {
+    const bool archival = WTavenorPlotscribeX().settings().pdfStandard() == PdfStandard::PdfA1;
+    DocTree.saveDocEx(document,
+                      {.path = path,
+                       .format = archival ? folium::SaveFormat::Archival : folium::SaveFormat::Compact,
+                       .version = DocTree.docVersion(document)});
+}
+
 ConversionResult SavePdfDocument(folium::Document* document, std::u16string_view path) {
-    const WTavenorPlotscribeX server;
-    const bool archival = server.settings().pdfStandard() == PdfStandard::PdfA1;
     try {
         const FoliumFrame frame;
-        DocTree.saveDocEx(document, {.path = WidePathToFoliumPath(path),
-                                     .format = archival ? folium::SaveFormat::Archival : folium::SaveFormat::Compact,
-                                     .version = DocTree.docVersion(document)});
+        SaveInChosenStandard(document, WidePathToFoliumPath(path));
         return ConversionResult::Success;
     } catch (const FoliumError& error) {
         if (CurrentConversionSession)

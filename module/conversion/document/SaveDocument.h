@@ -11,4 +11,7 @@ namespace sheetwright {
 /// After a failure the file is as it was, and the conversion's `failureReason` says why.
 ConversionResult SavePdfDocument(folium::Document* document, std::u16string_view path);
 
+/// The same, with a failure raised in the caller's library frame.
+void SaveInChosenStandard(folium::Document* document, const folium::FilePath& path);
+
 } // namespace sheetwright

@@ -3,6 +3,8 @@
 #include "module/capture/PdfGiContext.h"
 #include "module/capture/PdfGiWorldGeometry.h"
 #include "module/conversion/PDFCreator.h"
+#include "module/conversion/batch/BatchLinks.h"
+#include "module/conversion/batch/LinkTable.h"
 #include "module/conversion/document/PdfText.h"
 #include "module/conversion/links/LinkActions.h"
 #include "module/conversion/links/LinkTargets.h"
@@ -64,7 +66,8 @@ folium::Rect drawnAreaOf(const AcDbEntity& entity) {
 
 AcDbObjectId selectedLayoutNamed(const PDFCreator& creator, std::u16string_view name) {
     for (const AcDbObjectId id : creator.selectedLayouts) {
-        if (const AcSmartPtr<AcDbLayout> layout(id); layout && equalsIgnoringCase(layout->getLayoutName(), name))
+        if (const AcSmartPtr<AcDbLayout> layout(id);
+            layout && equalsIgnoringCase(layout->getLayoutName(), name))
             return id;
     }
     return {};
@@ -73,7 +76,7 @@ AcDbObjectId selectedLayoutNamed(const PDFCreator& creator, std::u16string_view 
 // Gives one new annotation its look, its layer and its action.
 class LinkWriter {
 public:
-    explicit LinkWriter(folium::Annotation annotation) : annotation_(annotation) {}
+    LinkWriter(folium::Page* page, folium::Annotation annotation) : page_(page), annotation_(annotation) {}
 
     // False when the link leads nowhere that the document may point to.
     bool write(const AcDbHyperlink& link, AcDbObjectId layerId) const {
@@ -81,12 +84,14 @@ public:
         DictPut(annotation_.dict, {{"H", "O"_atom}, {"F", kPrintFlag}, {"OC", optionalContentOf(layerId)}});
 
         if (link.name.empty()) {
-            if (const AcDbObjectId layoutId = selectedLayoutNamed(creator_, LayoutOfSubLocation(link.subLocation))) {
+            if (const AcDbObjectId layoutId =
+                    selectedLayoutNamed(creator_, LayoutOfSubLocation(link.subLocation))) {
                 AddInternalLink(annotation_, layoutId);
                 return true;
             }
         }
-        const folium::Action action = actionFor(link.name.empty() ? drawingPath_ : link.name);
+        const folium::Action action =
+            actionFor(link.name.empty() ? drawingPath_ : link.name, link.subLocation);
         DocTree.setAnnotAction(annotation_, action);
         return static_cast<bool>(action);
     }
@@ -101,23 +106,28 @@ private:
         const auto [own, enclosing] = entry->second;
         if (!enclosing)
             return own;
-        return DocTree.newOcMembership(context_.document, std::array{folium::OcGroup{own}, folium::OcGroup{enclosing}})
+        return DocTree
+            .newOcMembership(context_.document, std::array{folium::OcGroup{own}, folium::OcGroup{enclosing}})
             .dict;
     }
 
-    folium::Action actionFor(std::u16string_view target) const {
+    folium::Action actionFor(std::u16string_view target, std::u16string_view subLocation) const {
         const std::u16string& base = context_.hyperlinkBase;
         const std::u16string path = ResolveRelativeTarget(target, base, drawingPath_);
         if (IsUrlTarget(target, base, drawingPath_))
             return uriAction(PathIsURLW(target) || documentStatesBase() ? target : path);
+        if (BatchLinkTable && !IsUncTarget(target, base, drawingPath_))
+            return ConvertHyperlink(*BatchLinkTable, page_, annotation_, path, subLocation);
         if (context_.pdfStandard == PdfStandard::PdfA1) {
-            warn("link to a file left out, as PDF/A-1 demands");
+            WarnOfForbiddenLink();
             return {};
         }
         if (IsUncTarget(target, base, drawingPath_))
-            return DocTree.newFileAction(context_.document, "Launch"_atom,
-                                         MakeLinkFileSpec(context_.document, path, u"", creator_.interactor.batchCombine));
-        return NewLaunchAction(context_.document, MakeLinkFileSpec(context_.document, path, context_.outputPath));
+            return DocTree.newFileAction(
+                context_.document, "Launch"_atom,
+                MakeLinkFileSpec(context_.document, path, u"", creator_.interactor.batchCombine));
+        return NewLaunchAction(context_.document,
+                               MakeLinkFileSpec(context_.document, path, context_.outputPath));
     }
 
     // The base of relative web addresses is written with the drawing's properties.
@@ -127,6 +137,7 @@ private:
         return {MakeDict(context_.objectDocument, {{"S", "URI"_atom}, {"URI", WideToUtf8(address)}})};
     }
 
+    folium::Page* const page_;
     const folium::Annotation annotation_;
     const PDFCreator& creator_ = GetConversionSession();
     const PdfGiContext& context_ = *CurrentPdfGiContext;
@@ -135,7 +146,8 @@ private:
 
 } // namespace
 
-bool WriteHyperlinkAnnotations(const AcDbEntity& entity, folium::Page* page, const std::optional<AcDbExtents2d>& area,
+bool WriteHyperlinkAnnotations(const AcDbEntity& entity, folium::Page* page,
+                               const std::optional<AcDbExtents2d>& area,
                                const std::optional<AcDbExtents2d>& clip) {
     const std::optional<AcDbHyperlink> link = firstHyperlinkOf(entity);
     if (!link)
@@ -150,7 +162,7 @@ bool WriteHyperlinkAnnotations(const AcDbEntity& entity, folium::Page* page, con
     bool leadsSomewhere = false;
     if (!InFoliumFrame([&] {
             annotation = DocTree.addNewAnnot(page, folium::kAtEnd, "Link"_atom, rect);
-            leadsSomewhere = LinkWriter(annotation).write(*link, entity.layerId());
+            leadsSomewhere = LinkWriter(page, annotation).write(*link, entity.layerId());
         }))
         warn("hyperlink not written");
     if (annotation && !leadsSomewhere)

@@ -6,6 +6,7 @@
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/PdfObjects.h"
 #include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/system/Diagnostics.h"
 
 #include <algorithm>
 #include <utility>
@@ -14,7 +15,8 @@ namespace sheetwright {
 
 namespace {
 
-folium::Action newFileActionInNewWindow(folium::Document* document, folium::Atom type, folium::FileSpec file) {
+folium::Action newFileActionInNewWindow(folium::Document* document, folium::Atom type,
+                                        folium::FileSpec file) {
     if (!file)
         return {};
     const folium::Action action = DocTree.newFileAction(document, type, file);
@@ -43,7 +45,8 @@ folium::FileSpec MakeLinkFileSpec(folium::Document* document, std::u16string_vie
 }
 
 folium::Action NewGoToPageAction(folium::Document* document, int pageIndex) {
-    return DocTree.newGoToAction(document, DocTree.newViewDest(DocTree.acquirePage(document, pageIndex), "Fit"_atom));
+    return DocTree.newGoToAction(document,
+                                 DocTree.newViewDest(DocTree.acquirePage(document, pageIndex), "Fit"_atom));
 }
 
 folium::Action NewLaunchAction(folium::Document* document, folium::FileSpec file) {
@@ -57,12 +60,14 @@ folium::Action NewRemoteGoToAction(folium::Document* document, folium::FileSpec 
     return action;
 }
 
-folium::Action NewEmbeddedGoToAction(folium::Document* document, std::string_view embeddedName, int pageIndex) {
+folium::Action NewEmbeddedGoToAction(folium::Document* document, std::string_view embeddedName,
+                                     int pageIndex) {
     folium::ObjectDoc* doc = DocTree.objLayerDoc(document);
     const folium::Object downToFile = MakeDict(doc, {{"R", "C"_atom}, {"N", embeddedName}});
     const folium::Object upToCollection = MakeDict(doc, {{"R", "P"_atom}, {"T", downToFile}});
     const folium::Action action = DocTree.newAction(document, "GoToE"_atom);
-    DictPut(action.dict, {{"NewWindow", false}, {"D", foreignDestination(document, pageIndex)}, {"T", upToCollection}});
+    DictPut(action.dict,
+            {{"NewWindow", false}, {"D", foreignDestination(document, pageIndex)}, {"T", upToCollection}});
     return action;
 }
 
@@ -78,8 +83,13 @@ void ResolveInternalLinks(const PDFCreator& creator) {
         const AcDbHandle handle(DocTree.annotPrivateText(link));
         const auto layout = std::ranges::find(layouts, context.database()->getAcDbObjectId(handle));
         if (layout != layouts.end())
-            DocTree.setAnnotAction(link, NewGoToPageAction(context.document, static_cast<int>(layout - layouts.begin())));
+            DocTree.setAnnotAction(
+                link, NewGoToPageAction(context.document, static_cast<int>(layout - layouts.begin())));
     }
+}
+
+void WarnOfForbiddenLink() {
+    warn("link to a file left out, as PDF/A-1 demands");
 }
 
 void RemoveAnnotFromPage(folium::Page* page, folium::Annotation annotation) {

@@ -6,6 +6,7 @@
 #include "module/conversion/pages/ConvertSheet.h"
 #include "module/conversion/pages/LayoutHelpers.h"
 #include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/ModelThroughFilter.h"
 #include "module/text/images/ImageExportContext.h"
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
@@ -32,6 +33,9 @@ ConversionResult convertLayout(PDFCreator& creator, AcDbObjectId layoutId, foliu
 
     LayoutPageSetup setup(*layoutId.database());
     SetupLayoutPage(setup, layoutId);
+    if (setup.isModelSpace && !server.settings().modelAs2D() && Confirm3DSupport() &&
+        ConvertModelSpaceThroughFilter(setup, document))
+        return ConversionResult::Success;
     return ConvertSheet(creator, setup, document);
 }
 

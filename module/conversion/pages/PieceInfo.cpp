@@ -44,13 +44,14 @@ folium::Object rowByRow(folium::ObjectDoc* document, const AcGeMatrix3d& matrix)
 
 } // namespace
 
-void PutPieceInfo(folium::Page* page, std::string_view key, folium::Object privateData) {
+void PutPieceInfo(folium::Page* page, std::string_view key, folium::Object privateData,
+                  const CalendarTime& modified) {
     folium::ObjectDoc* document = ObjectDocOf(page);
     const folium::Object pageDict = DocTree.pageDict(page);
     if (ObjLayer.typeOf(DictGet(pageDict, "PieceInfo")) != folium::ObjectType::Dict)
         DictPut(pageDict, "PieceInfo", MakeDict(document));
 
-    const std::string now = dateWithoutZone(localTime());
+    const std::string now = dateWithoutZone(modified);
     DictPut(DictGet(pageDict, "PieceInfo"), key,
             MakeDict(document, {{"LastModified", now}, {"Private", privateData}}));
     DictPut(pageDict, "LastModified", now);

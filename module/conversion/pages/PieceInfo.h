@@ -5,6 +5,7 @@
 #include "runtime/cad/rx/AcDbObjectId.h"
 #include "runtime/folium/api/Handles.h"
 #include "runtime/folium/api/Numbers.h"
+#include "runtime/system/Clock.h"
 
 #include <optional>
 #include <string_view>
@@ -25,6 +26,7 @@ void WritePageOrigin(folium::Page* page, const PageOrigin& origin);
 void WritePagePieceInfo(folium::Page* page, const LayoutPageSetup& setup);
 
 /// Enters one application's private data in the page's "PieceInfo", beside that of others, and dates both.
-void PutPieceInfo(folium::Page* page, std::string_view key, folium::Object privateData);
+void PutPieceInfo(folium::Page* page, std::string_view key, folium::Object privateData,
+                  const CalendarTime& modified = localTime());
 
 } // namespace sheetwright

@@ -1,5 +1,6 @@
 #include "module/conversion/settings/OutputPath.h"
 
+#include "module/conversion/batch/OutputNames.h"
 #include "module/platform/CRegistry.h"
 #include "module/platform/ui/WTavenorPlotscribeX.h"
 #include "runtime/system/Folders.h"
@@ -45,8 +46,9 @@ std::u16string GetOutputPdfPath(const OutputPathRequest& request) {
 
     const std::u16string folder =
         joinPath(request.folder.empty() ? PathRemoveFileSpecW(request.drawingFileName) : request.folder, u"");
-    std::u16string proposal = absolutePath(joinPath(folder, stemOf(request.drawingFileName))) +
-                              safeInFileName(request.suffix) + u".pdf";
+    const std::u16string stem =
+        absolutePath(joinPath(folder, stemOf(request.drawingFileName))) + safeInFileName(request.suffix);
+    std::u16string proposal = (BatchOutputNames ? BatchOutputNames->claim(stem) : stem) + u".pdf";
 
     switch (request.confirmation) {
     case OutputPathRequest::Confirmation::ByUser:

@@ -4,12 +4,12 @@
 #include "module/platform/OutsidePaths.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/MakerLibraries.h"
+#include "runtime/filter/PlotfilterObject.h"
 #include "runtime/system/Folders.h"
 #include "runtime/system/Library.h"
 #include "runtime/system/Path.h"
 #include "runtime/system/RegistryKeys.h"
 #include "runtime/system/ScopeExit.h"
-
 
 namespace sheetwright {
 
@@ -38,7 +38,8 @@ folium::FoliumInitData FillFoliumInitData() {
     return data;
 }
 
-bool startFolium(const std::u16string& installFolder, const folium::FoliumInitData& initData, BrikGetProcFn context) {
+bool startFolium(const std::u16string& installFolder, const folium::FoliumInitData& initData,
+                 BrikGetProcFn context) {
     session.library = Library::load(installFolder + u"\\x64\\TavenorFolium.dll");
     if (!session.library)
         return false;
@@ -56,7 +57,8 @@ bool startFolium(const std::u16string& installFolder, const folium::FoliumInitDa
 }
 
 // A library that fails while it stops must not keep the module from unloading, nor the others from stopping.
-template <class Step> void ignoringFailure(Step step) {
+template <class Step>
+void ignoringFailure(Step step) {
     try {
         step();
     } catch (...) {
@@ -73,8 +75,8 @@ void stopLibraries() {
 
 bool ask3DSupport() {
     const auto folder = CRegistry(RegistryRoot::LocalMachine, kConverterAppPathKey).getStringW(u"Path");
-    const Library support = folder ? Library::load(joinPath(*folder, u"Sbrand64.dll")) : Library();
-    auto* const isInstalled = support ? support.find<int()>("IsScrivell3DInstalled") : nullptr;
+    const Library support = folder ? Library::load(joinPath(*folder, k3DProbeFileName)) : Library();
+    auto* const isInstalled = support ? support.find<int()>(k3DProbeExport) : nullptr;
     return isInstalled && isInstalled() != 0;
 }
 

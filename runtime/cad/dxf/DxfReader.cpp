@@ -1,9 +1,14 @@
 #include "runtime/cad/dxf/DxfReader.h"
 
+#include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/cad/database/AcDbSymbolUtilities.h"
 #include "runtime/cad/dxf/sections/Sections.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Files.h"
 #include "runtime/system/HeapGrowth.h"
+#include "runtime/system/Text.h"
+
+#include <map>
 
 namespace sheetwright::dxf {
 namespace {
@@ -13,12 +18,12 @@ public:
     FileReader(RecordCursor& cursor, AcDbDatabase& database) : cursor_(cursor), context_(database) {
         if (cursor.scanner().hasByteOrderMark())
             context_.setIsUtf8();
-    }
-
-    void read() {
         if (!cursor_.isAt("SECTION"))
             cursor_.scanner().fail(cursor_.isAtEndOfFile() ? "the file holds no drawing"
                                                            : "the file is not DXF");
+    }
+
+    void read() {
         while (!cursor_.isAtEndOfFile()) {
             if (cursor_.isAt("SECTION"))
                 readSection();
@@ -30,6 +35,25 @@ public:
         reportLosses();
         context_.finish();
         applyDictionarySettings(context_.database());
+    }
+
+    std::vector<std::u16string> readLayoutNames() {
+        using AcDbSymbolUtilities::kModelLayoutName;
+        std::multimap<int, std::u16string> byTabOrder;
+        for (; !cursor_.isAtEndOfFile(); cursor_.advance()) {
+            const Record& record = cursor_.record();
+            if (cursor_.isAt("SECTION") && trimmed(record.raw(2)) == "HEADER") {
+                readHeader(record, context_);
+            } else if (cursor_.isAt("LAYOUT")) {
+                const Groups layout = record.subclass("AcDbLayout");
+                byTabOrder.emplace(layout.integer(71), context_.text(layout.raw(1)));
+            }
+        }
+        std::vector<std::u16string> names{std::u16string(kModelLayoutName)};
+        for (const auto& [order, name] : byTabOrder)
+            if (!equalsIgnoringCase(name, kModelLayoutName))
+                names.push_back(name);
+        return names;
     }
 
 private:
@@ -89,6 +113,13 @@ void read(const NativePath& path, AcDbDatabase& database) {
 void read(std::string_view bytes, const std::string& name, AcDbDatabase& database) {
     RecordCursor cursor(bytes, name, [](std::size_t) {});
     FileReader(cursor, database).read();
+}
+
+std::vector<std::u16string> readLayoutNames(const NativePath& path) {
+    const MappedFile file(path);
+    RecordCursor cursor(file.text(), path.str(), [&](std::size_t size) { file.releaseUpTo(size); });
+    AcDbDatabase header;
+    return FileReader(cursor, header).readLayoutNames();
 }
 
 } // namespace sheetwright::dxf

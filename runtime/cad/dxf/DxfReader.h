@@ -5,6 +5,7 @@
 #include "runtime/system/Path.h"
 
 #include <string>
+#include <vector>
 
 namespace sheetwright {
 class AcDbDatabase;
@@ -18,5 +19,9 @@ void read(const NativePath& path, AcDbDatabase& database);
 
 /// The same from memory. The name only serves the messages.
 void read(std::string_view bytes, const std::string& name, AcDbDatabase& database);
+
+/// The model and the layouts that the file defines, in tab order. Its entities are passed over, so a layout
+/// may be empty, and the one sheet of a file that is too old to define it is not named. Throws like `read`.
+std::vector<std::u16string> readLayoutNames(const NativePath& path);
 
 } // namespace sheetwright::dxf

@@ -7,9 +7,11 @@
 #include "runtime/cad/editor/SystemVariables.h"
 #include "runtime/cad/editor/Workspace.h"
 #include "runtime/cad/editor/automation/HostAutomation.h"
+#include "runtime/cad/editor/sheetsets/SheetSetManager.h"
 #include "runtime/cad/editor/views/ViewCommands.h"
 #include "runtime/cad/rx/AcRxRegistry.h"
 #include "runtime/system/Library.h"
+#include "runtime/system/com/ClassTable.h"
 
 namespace sheetwright {
 namespace {
@@ -23,6 +25,7 @@ Host::Host() {
     acrxSysRegistry().atPut(u"ACAD_REGISTERED_COMMANDS", &acedRegCmds());
     acrxSysRegistry().atPut(u"AcEditor", &acedEditor());
     registerBuiltInLibrary(kHostModuleName, {{"AcadGetIDispatch", &AcadGetIDispatch}});
+    registerComClass(IAcSmSheetSetMgr::kClassId, u"", makeSheetSetManager);
     addViewCommands(kHostCommandGroup);
     acDocManagerPtr()->newDocument();
 }
@@ -31,6 +34,7 @@ Host::~Host() {
     acrxDynamicLinker().unloadAllModules();
     acDocManagerPtr()->closeAllDocuments();
     acedRegCmds().removeGroup(kHostCommandGroup);
+    unregisterComClass(IAcSmSheetSetMgr::kClassId);
     resetSystemVariables();
     hostWorkspace() = {};
 }

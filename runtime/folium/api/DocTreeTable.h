@@ -126,6 +126,13 @@ struct DocTreeTable {
     void (*nameTreePut)(NameTree tree, std::string_view key, Object value);
     Object (*nameTreeLookup)(NameTree tree, std::string_view key);
 
+    /// Makes the document a collection of its embedded files, with the fields "FileName", "Modified" and
+    /// "Size".
+    Collection (*collection)(Document* doc);
+    void (*setCollectionSort)(Collection collection, Atom field, bool ascending);
+    /// A file specification, as yet unnamed, that holds a copy of the PDF file. The copy stays on disk.
+    FileSpec (*newEmbeddedFile)(Document* doc, const FilePath& pdf);
+
     OcGroup (*newOCG)(Document* doc, std::u16string_view name);
     void (*ocgSetUsage)(OcGroup group, Atom category, Object usage);
     /// Visible only while all the groups are.

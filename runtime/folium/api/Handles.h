@@ -43,6 +43,7 @@ using Action = TreeNode<struct ActionRole>;
 using FileSpec = TreeNode<struct FileSpecRole>;
 using Bookmark = TreeNode<struct BookmarkRole>;
 using NameTree = TreeNode<struct NameTreeRole>;
+using Collection = TreeNode<struct CollectionRole>;
 using OcGroup = TreeNode<struct OcGroupRole>;
 using OcConfig = TreeNode<struct OcConfigRole>;
 using OcMembership = TreeNode<struct OcMembershipRole>;

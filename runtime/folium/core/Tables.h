@@ -50,6 +50,7 @@ void addPageBodyOperations(Tables& tables);
 void addAnnotationOperations(Tables& tables);
 void addNavigationOperations(Tables& tables);
 void addNameTreeOperations(Tables& tables);
+void addCollectionOperations(Tables& tables);
 void addOptionalContentOperations(Tables& tables);
 void addStructureOperations(Tables& tables);
 void addMetadataOperations(Tables& tables);

@@ -4,6 +4,7 @@
 #include "runtime/folium/api/DocTreeTable.h"
 #include "runtime/folium/content/Elements.h"
 #include "runtime/folium/objects/ObjectDoc.h"
+#include "runtime/system/TempFolder.h"
 
 #include <map>
 #include <optional>
@@ -42,6 +43,8 @@ public:
     PdfVersion version() const { return version_; }
 
     std::optional<StandardSecurityRecord> security;
+    /// The streams whose data waits in a file until the document is saved.
+    std::map<QPDFObjGen, TempFile> spooledStreams;
 
     /// Empty for a new document.
     const FilePath sourceFile;

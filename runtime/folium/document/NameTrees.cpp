@@ -10,7 +10,8 @@ namespace sheetwright::folium {
 namespace {
 
 std::string keyAt(Node array, int index) {
-    Node key = array.isArray() && index < array.getArrayNItems() ? array.getArrayItem(index) : Node::newNull();
+    Node key =
+        array.isArray() && index < array.getArrayNItems() ? array.getArrayItem(index) : Node::newNull();
     return key.isString() ? key.getStringValue() : std::string();
 }
 
@@ -27,7 +28,8 @@ std::vector<Node> pathTo(NameTree tree, std::string_view key) {
             fail(ErrorCode::BadDocument, "a name tree is nested too deeply");
         Node kids = path.back().getKey("/Kids");
         int index = 0;
-        while (index + 1 < kids.getArrayNItems() && keyAt(entryOf(kids.getArrayItem(index), "/Limits"), 1) < key)
+        while (index + 1 < kids.getArrayNItems() &&
+               keyAt(entryOf(kids.getArrayItem(index), "/Limits"), 1) < key)
             ++index;
         path.push_back(kids.getArrayItem(index));
     }
@@ -36,10 +38,16 @@ std::vector<Node> pathTo(NameTree tree, std::string_view key) {
 
 // The index of the first key that is not less than `key`, or the end.
 int placeOf(Node pairs, std::string_view key) {
-    int index = 0;
-    while (index + 1 < pairs.getArrayNItems() && keyAt(pairs, index) < key)
-        index += 2;
-    return index;
+    int low = 0;
+    int high = pairs.getArrayNItems() / 2;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (keyAt(pairs, 2 * middle) < key)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return 2 * low;
 }
 
 bool holdsAt(Node pairs, int index, std::string_view key) {
@@ -50,7 +58,8 @@ void widenLimits(Node node, const std::string& key) {
     Node limits = node.getKey("/Limits");
     const std::string least = limits.isArray() ? std::min(keyAt(limits, 0), key) : key;
     const std::string greatest = std::max(keyAt(limits, 1), key);
-    node.replaceKey("/Limits", Node::newArray(std::vector{Node::newString(least), Node::newString(greatest)}));
+    node.replaceKey("/Limits",
+                    Node::newArray(std::vector{Node::newString(least), Node::newString(greatest)}));
 }
 
 NameTree getNameTree(Document* doc, Atom name) {

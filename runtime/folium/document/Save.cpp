@@ -5,6 +5,7 @@
 #include "runtime/folium/document/Document.h"
 #include "runtime/folium/document/Metadata.h"
 #include "runtime/folium/document/Security.h"
+#include "runtime/system/Files.h"
 #include "runtime/system/OutputFile.h"
 
 #include <qpdf/Pipeline.hh>
@@ -16,7 +17,8 @@ namespace sheetwright::folium {
 
 namespace {
 
-// The writer also writes from destructors, where an exception would end the program, so a failure is held back.
+// The writer also writes from destructors, where an exception would end the program, so a failure is held
+// back.
 class FileSink : public Pipeline {
 public:
     explicit FileSink(const FilePath& path) : Pipeline("output file", nullptr), file_(path.native) {}
@@ -44,7 +46,8 @@ private:
 
 void chooseSyntax(QPDFWriter& writer, const Document& doc, const SaveParametersRecord& parameters) {
     const bool compact = parameters.format == SaveFormat::Compact;
-    const PdfVersion version = std::max({doc.version(), parameters.version, compact ? PdfVersion{1, 6} : PdfVersion{}});
+    const PdfVersion version =
+        std::max({doc.version(), parameters.version, compact ? PdfVersion{1, 6} : PdfVersion{}});
     // Only ever a minimum: forcing a version that is too old for the cipher would switch the encryption off.
     writer.setMinimumPDFVersion(PDFVersion(version.majorNumber, version.minorNumber));
     writer.setObjectStreamMode(compact ? qpdf_o_generate : qpdf_o_disable);
@@ -55,9 +58,26 @@ void chooseSyntax(QPDFWriter& writer, const Document& doc, const SaveParametersR
     writer.setDecodeLevel(qpdf_dl_none);
 }
 
+// The writer asks for one file at a time.
+void connectSpooledStreams(Document& doc) {
+    for (const auto& [id, file] : doc.spooledStreams) {
+        const NativePath path = file.path();
+        Node stream = doc.pdf().getObjectByObjGen(id);
+        const auto size = static_cast<long long>(MappedFile(path).text().size());
+        dictUnder(stream.getDict(), "/Params").replaceKey("/Size", Node::newInteger(size));
+        const auto provide = [path](Pipeline* sink) {
+            const MappedFile data(path);
+            sink->write(data.bytes().data(), data.bytes().size());
+            sink->finish();
+        };
+        stream.replaceStreamData(provide, Node::newNull(), Node::newNull());
+    }
+}
+
 void saveDocEx(Document* handle, const SaveParametersRecord& parameters) {
     Document& doc = required(handle);
     synchronizeMetadata(doc);
+    connectSpooledStreams(doc);
     if (parameters.format == SaveFormat::Archival)
         enforceArchivalLimits(doc);
 

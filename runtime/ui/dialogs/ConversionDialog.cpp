@@ -85,10 +85,6 @@ std::vector<LayoutRecord> layoutsNamed(const std::vector<LayoutRecord>& layouts,
     return chosen;
 }
 
-bool isPlotted(const LayerRecord& layer) {
-    return layer.flags == (LayerRecord::kOn | LayerRecord::kPlottable);
-}
-
 /// The positions in the layer list of a predefined set's members; nothing when the name is not of one.
 std::optional<std::set<std::size_t>> predefinedSet(const LayerOffer& offer, std::string_view name) {
     const auto index =
@@ -131,7 +127,7 @@ LayerSettings layersChosen(const LayerOffer& offer, std::string_view setName, co
             positions.insert(static_cast<std::size_t>(layer - offer.layers.data()));
     }
     for (std::size_t i = 0; i < offer.layers.size(); ++i)
-        if (setName.empty() && names.empty() ? isPlotted(offer.layers[i]) : positions.contains(i))
+        if (setName.empty() && names.empty() ? offer.layers[i].isPlotted() : positions.contains(i))
             settings.push_back({.name = offer.layers[i].name, .pdfName = offer.layers[i].name});
     return settings;
 }

@@ -102,7 +102,8 @@ Variant Application::Invoke(DispId member, InvokeKind kind, DispatchArguments ar
                              arguments[0].toInt() == kBatchWindow ? "" : options().output,
                              arguments[2].toBool());
     case ApplicationMember::AskBatchOutput:
-        return askOutputPath(joinPath(arguments[0].toText(), arguments[2].toText()), "", false);
+        return askOutputPath(joinPath(arguments[0].toText(), arguments[2].toText()), options().combine,
+                             false);
     case ApplicationMember::ShowResult:
         return viewDocument(options(), arguments[0].toText());
     case ApplicationMember::MailDocument: {

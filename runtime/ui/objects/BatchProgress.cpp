@@ -17,7 +17,8 @@ void addMessage(BatchMessageLevel level, const std::string& file, const std::str
         setWarningSubject(file);
         warnOnce(text);
     } else if (level != BatchMessageLevel::Converted) {
-        reportError(file + ": " + text);
+        // What is wrong with a file names it already, and often a line in it.
+        reportError(text.starts_with(file + ":") ? text : file + ": " + text);
     }
     flushWarnings();
 }

@@ -40,12 +40,6 @@ LayerSelectionMode layerModeOf(const Options& options) {
     return options.noLayers && !choosesLayers ? LayerSelectionMode::None : LayerSelectionMode::Dialog;
 }
 
-PdfStandard standardOf(const Options& options) {
-    if (options.standard == "pdfa")
-        return PdfStandard::PdfA1;
-    return options.standard == "pdfe" ? PdfStandard::PdfE1 : PdfStandard::None;
-}
-
 ConversionSettings securitySettingsFrom(const Options& options) {
     const auto allows = [&](std::string_view action) {
         return std::ranges::count(options.denied, action) == 0;
@@ -76,6 +70,12 @@ ConversionSettings securitySettingsFrom(const Options& options) {
 
 } // namespace
 
+PdfStandard standardOf(const Options& options) {
+    if (options.standard == "pdfa")
+        return PdfStandard::PdfA1;
+    return options.standard == "pdfe" ? PdfStandard::PdfE1 : PdfStandard::None;
+}
+
 ConversionSettings settingsFrom(const Options& options) {
     ConversionSettings settings{
         {Setting::PromptForFileName, options.ask},
@@ -85,7 +85,7 @@ ConversionSettings settingsFrom(const Options& options) {
         {Setting::LanguageFolder, u"enu"},
         {Setting::LayoutScope, static_cast<int>(layoutScopeOf(options))},
         {Setting::OmitModelLayout, options.noModel},
-        {Setting::ModelAs2D, true},
+        {Setting::ModelAs2D, !options.model3D},
         {Setting::LayerSelectionMode, static_cast<int>(layerModeOf(options))},
         {Setting::CreateLayers, !options.noLayers},
         {Setting::PdfStandard, static_cast<int>(standardOf(options))},

@@ -11,6 +11,8 @@ namespace sheetwright::ui {
 
 using ConversionSettings = std::map<Setting, Variant>;
 
+PdfStandard standardOf(const Options& options);
+
 /// Reads the password files. One that cannot be read, or is empty, is an error: the PDF would be left open.
 ConversionSettings settingsFrom(const Options& options);
 

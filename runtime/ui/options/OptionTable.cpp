@@ -10,8 +10,17 @@ std::span<const OptionInfo> optionTable() {
     using enum OptionScope;
     // clang-format off
     static const OptionInfo table[] = {
-        {"output", &Options::output, OneDrawing, "FILE",
-         "The PDF to write (default: beside the drawing)", {}, 'o'},
+        {"output", &Options::output, AnyConversion, "PATH",
+         "The PDF to write; for a batch, its folder (default: beside the drawing)", {}, 'o'},
+
+        {"combine", &Options::combine, Batch, "FILE",
+         "Embed all outputs in this one PDF"},
+        {"per-layout", &Options::perLayout, Batch, "",
+         "A PDF for each layout"},
+        {"paper", &Options::paper, Batch, "NAME",
+         "Fit every layout to this paper, such as A4 or Letter"},
+        {"plot-style", &Options::plotStyles, Batch, "NAME",
+         "Plot with this .ctb or .stb table; one of each"},
 
         {"layout", &Options::layouts, AnyConversion, "NAME",
          "Only this layout; repeat it for more, in page order", {}, 0, "layouts"},
@@ -70,6 +79,12 @@ std::span<const OptionInfo> optionTable() {
          "Mails a PDF"},
         {"review-command", &Options::reviewCommand, SettingsOnly, "COMMAND",
          "Sends a PDF for review"},
+        {"dwg-command", &Options::dwgCommand, SettingsOnly, "COMMAND",
+         "Writes the DWG file {} as the DXF file {output}"},
+        {"filter-library", &Options::filterLibrary, SettingsOnly, "FILE",
+         "A shared object that replaces the built-in filter library"},
+        {"model-3d", &Options::model3D, SettingsOnly, "",
+         "Have that library write the model in 3-D"},
         {"job-log", &Options::jobLog, SettingsOnly, "FILE",
          "Gets one line for each conversion"},
     };

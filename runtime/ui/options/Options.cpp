@@ -1,5 +1,8 @@
 #include "runtime/ui/options/Options.h"
 
+#include "runtime/system/Path.h"
+#include "runtime/system/Text.h"
+
 namespace sheetwright::ui {
 
 void checkOptions(const Options& options) {
@@ -12,6 +15,17 @@ void checkOptions(const Options& options) {
         throw UsageError("--deny needs --permissions-password-file");
     if (options.currentLayout && (!options.layouts.empty() || options.noModel))
         throw UsageError("--current-layout cannot be combined with --layout or --no-model");
+    const std::size_t kinds =
+        !plotStyleOfKind(options, u".ctb").empty() + !plotStyleOfKind(options, u".stb").empty();
+    if (options.plotStyles.size() > kinds)
+        throw UsageError("--plot-style takes one .ctb table and one .stb table");
+}
+
+std::u16string plotStyleOfKind(const Options& options, std::u16string_view extension) {
+    for (const std::string& name : options.plotStyles)
+        if (endsWithIgnoringCase(widePath(name), extension))
+            return widePath(name);
+    return {};
 }
 
 } // namespace sheetwright::ui

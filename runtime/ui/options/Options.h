@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sheetwright::ui {
@@ -35,6 +36,13 @@ struct Options {
     std::vector<std::string> fontPaths;
     std::vector<std::string> plotStylePaths;
 
+    /// Drawings, folders of drawings and sheet sets.
+    std::vector<std::string> batchInputs;
+    std::string combine;
+    bool perLayout = false;
+    std::string paper;
+    std::vector<std::string> plotStyles;
+
     bool ask = false;
     bool view = false;
     bool quiet = false;
@@ -42,6 +50,9 @@ struct Options {
     std::vector<std::string> viewCommand{"xdg-open", "{}"};
     std::vector<std::string> mailCommand{"xdg-email", "--attach", "{}"};
     std::vector<std::string> reviewCommand;
+    std::vector<std::string> dwgCommand{"dwg2dxf", "-o", "{output}", "{}"};
+    std::string filterLibrary;
+    bool model3D = false;
     std::string jobLog;
 
     /// The KEY=VALUE pairs that the settings dialog is to save.
@@ -56,5 +67,8 @@ public:
 
 /// Throws `UsageError` for options that contradict one another.
 void checkOptions(const Options& options);
+
+/// The first of the plot styles that has the extension; empty when none has.
+std::u16string plotStyleOfKind(const Options& options, std::u16string_view extension);
 
 } // namespace sheetwright::ui

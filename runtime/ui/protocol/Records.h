@@ -30,6 +30,9 @@ struct LayerRecord {
     /// In the drawing's layer list, the bits above. As the child of a group, non-zero means locked.
     std::int32_t flags = 0;
 
+    /// Whether a plot would show this layer of the drawing's list.
+    bool isPlotted() const { return flags == (kOn | kPlottable); }
+
     bool operator==(const LayerRecord&) const = default;
 };
 

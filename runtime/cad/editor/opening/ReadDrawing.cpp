@@ -3,7 +3,9 @@
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/dxf/DxfReader.h"
 #include "runtime/cad/editor/AcEditor.h"
+#include "runtime/cad/editor/opening/DwgConverter.h"
 #include "runtime/cad/editor/opening/Layouts.h"
+#include "runtime/system/Files.h"
 #include "runtime/system/Path.h"
 
 namespace sheetwright {
@@ -12,7 +14,11 @@ std::unique_ptr<AcDbDatabase> readDwgFile(std::u16string_view path) {
     auto database = std::make_unique<AcDbDatabase>();
     acedEditor().announceDatabase(*database);
     database->setFileName(absolutePath(path));
-    dxf::read(path, *database);
+    if (isDwgFile(path))
+        dxf::read(MappedFile(convertDwgToDxf(path).path()).text(), NativePath(path).str() + ": as DXF",
+                  *database);
+    else
+        dxf::read(path, *database);
     completeLayouts(*database);
     return database;
 }

@@ -1,0 +1,42 @@
+#include "runtime/cad/editor/opening/DwgConverter.h"
+
+#include "runtime/system/Files.h"
+#include "runtime/system/Limits.h"
+
+namespace sheetwright {
+namespace {
+
+CommandLine dwgCommand;
+
+} // namespace
+
+void setDwgCommand(CommandLine command) {
+    dwgCommand = std::move(command);
+}
+
+bool isDwgFile(std::u16string_view path) {
+    const MappedFile file(path);
+    return file.text().starts_with("AC1") || file.text().starts_with("AC2");
+}
+
+TempFile convertDwgToDxf(std::u16string_view path) {
+    TempFile dxf(u"drawing", u".dxf");
+    // A converter may refuse to write over a file.
+    removeFile(dxf.path());
+    const CommandLine command =
+        withArgument(withArgument(dwgCommand, NativePath(dxf.path()).str(), "{output}"),
+                     NativePath(absolutePath(path)).str());
+    const ProcessResult result = runProgram(command, std::chrono::seconds(limits::kMaxDwgConverterSeconds));
+    if (result.outcome == ProcessResult::Outcome::NotStarted)
+        throw FileError(path,
+                        "reading DWG needs a converter (" + result.message +
+                            "); run scripts/install-dwg-reader, or name one with the setting dwg-command");
+    if (!result.succeeded())
+        throw FileError(path, "the DWG converter failed: " + result.message);
+    if (!isRegularFile(dxf.path()))
+        throw FileError(path,
+                        "the DWG converter wrote nothing; in dwg-command, {output} names the file to write");
+    return dxf;
+}
+
+} // namespace sheetwright

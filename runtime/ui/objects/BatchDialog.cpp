@@ -1,0 +1,119 @@
+#include "runtime/ui/objects/BatchDialog.h"
+
+#include "runtime/system/Files.h"
+#include "runtime/system/Text.h"
+#include "runtime/ui/protocol/BatchRecords.h"
+#include "runtime/ui/protocol/Classes.h"
+
+#include <algorithm>
+
+namespace sheetwright::ui {
+namespace {
+
+using Files = std::vector<BatchFileRecord>;
+using Names = std::vector<std::u16string>;
+
+bool isDrawingName(std::u16string_view name) {
+    const std::u16string extension = toLower(PathFindExtensionW(name));
+    return !name.starts_with(u'.') && (extension == u".dxf" || extension == u".dwg" || extension == u".dwf");
+}
+
+Names drawingsIn(const std::u16string& folder) {
+    Names paths;
+    for (const std::u16string& name : listFolder(folder))
+        if (const std::u16string path = joinPath(folder, name); isDrawingName(name) && !isFolder(path))
+            paths.push_back(path);
+    return paths;
+}
+
+/// In the order of the names. One that the file does not list is left for the module to judge.
+std::vector<LayoutRecord> layoutsNamed(const std::vector<LayoutRecord>& listed,
+                                       const std::vector<std::string>& names) {
+    std::vector<LayoutRecord> chosen;
+    for (const std::string& name : names) {
+        const LayoutRecord wanted{.name = fromUtf8(name)};
+        const auto isWanted = [&](const LayoutRecord& layout) {
+            return equalsIgnoringCase(layout.name, wanted.name);
+        };
+        const auto found = std::ranges::find_if(listed, isWanted);
+        if (std::ranges::none_of(chosen, isWanted))
+            chosen.push_back(found == listed.end() ? wanted : *found);
+    }
+    return chosen;
+}
+
+void addFile(Files& files, const std::u16string& path, BatchCollector collect, const Options& options) {
+    const bool isSheetSet = endsWithIgnoringCase(path, kSheetSetExtension);
+    for (BatchFileRecord& file : collect(path)) {
+        if (!options.layouts.empty())
+            file.layouts = layoutsNamed(file.layouts, options.layouts);
+        if (isSheetSet || !options.layouts.empty())
+            file.selection = BatchFileRecord::Selection::SelectedLayouts;
+        files.push_back(std::move(file));
+    }
+}
+
+Files chooseFiles(BatchCollector collect, const Options& options) {
+    Files files;
+    for (const std::string& input : options.batchInputs) {
+        const std::u16string chosen = widePath(input);
+        const Names paths = isFolder(chosen) ? drawingsIn(chosen) : Names{chosen};
+        if (paths.empty())
+            files.push_back({.path = chosen, .refusal = "the folder holds no drawing"});
+        for (const std::u16string& path : paths)
+            addFile(files, path, collect, options);
+    }
+    return files;
+}
+
+std::u16string chooseOutputFolder(const Options& options) {
+    if (!options.output.empty() && !makeFolders(options.output))
+        throw FileError(options.output, "the folder cannot be made");
+    // Links that lead out of a combined file start from where it lies.
+    if (!options.combine.empty())
+        return std::u16string(PathRemoveFileSpecW(absolutePath(widePath(options.combine))));
+    return widePath(options.output);
+}
+
+std::optional<std::size_t> chooseMedia(const Names& mediaNames, const Options& options) {
+    if (options.paper.empty())
+        return std::nullopt;
+    const auto found = std::ranges::find_if(mediaNames, [&](const std::u16string& name) {
+        return equalsIgnoringCase(name, fromUtf8(options.paper));
+    });
+    if (found == mediaNames.end())
+        throw UsageError("there is no paper \"" + options.paper + '"');
+    return found - mediaNames.begin();
+}
+
+BatchOptionsRecord answer(BatchCollector collect, const Names& mediaNames, const Options& options) {
+    return {.attachSourceFile = options.attachSource,
+            .addBookmarks = !options.noBookmarks,
+            .createLayers = !options.noLayers,
+            .createMeasures = !options.noMeasure,
+            .createLinks = !options.noLinks,
+            .modelAs3D = options.model3D,
+            .pdfStandard = standardOf(options),
+            .pdfPerLayout = options.perLayout,
+            .combine = !options.combine.empty(),
+            .outputFolder = chooseOutputFolder(options),
+            .mediaIndex = chooseMedia(mediaNames, options),
+            .colorDependentStyleSheet = plotStyleOfKind(options, u".ctb"),
+            .namedStyleSheet = plotStyleOfKind(options, u".stb"),
+            .files = chooseFiles(collect, options)};
+}
+
+} // namespace
+
+Variant BatchDialog::Invoke(DispId member, InvokeKind kind, DispatchArguments arguments) {
+    if (BatchMember{member} != BatchMember::SelectFiles)
+        return ServerObject::Invoke(member, kind, arguments);
+
+    enum { kOptions, kCollector, kPlotStyleFolder, kMediaNames };
+    const auto byReference = [&](int index) -> Variant& { return *arguments[index].get<Variant*>(); };
+    byReference(kOptions) = answer(byReference(kCollector).get<BatchCollector>(),
+                                   byReference(kMediaNames).get<Names>(), options());
+    return S_OK;
+}
+
+} // namespace sheetwright::ui

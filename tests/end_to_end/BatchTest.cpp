@@ -1,0 +1,187 @@
+#include "tests/end_to_end/Batches.h"
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+namespace sheetwright::test {
+namespace {
+
+using testing::AllOf;
+using testing::ContainsRegex;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST_F(BatchTest, EachSampleComesOutAsItDoesAlone) {
+    SKIP_WITHOUT_CORPUS();
+    const Surroundings fixedDate{.environment = {"SOURCE_DATE_EPOCH=1700000000"}};
+    const Outcome outcome =
+        runSheetwright(Arguments{"batch", "-o", outputs_.path()} + corpusDrawings(), fixedDate);
+    ASSERT_EQ(outcome.status, 0) << outcome;
+
+    std::istringstream written(outcome.output);
+    for (const std::string& drawing : corpusDrawings()) {
+        std::string path;
+        ASSERT_TRUE(std::getline(written, path));
+        const std::string inBatch = contentOf(path);
+        ASSERT_EQ(runSheetwright({"convert", drawing, "-o", path}, fixedDate).status, 0);
+        EXPECT_TRUE(contentOf(path) == inBatch) << drawing;
+    }
+}
+
+TEST_F(BatchTest, BadFilesAreNamedAndStopNoOther) {
+    std::filesystem::create_directories(outputs_ / "blocked-Model.pdf");
+    std::filesystem::create_directories(inputs_ / "empty");
+    const Outcome outcome =
+        batch({write("first.dxf", drawingWithSheets({})),
+               inputs_.write("damaged.dxf", "0\nSECTION\n2\nENTITIES\nrubbish\n"),
+               inputs_.write("short.dxf", "0\nSECTION\n2\nHEADER\n0\nENDSEC\n"), inputs_ / "missing.dxf",
+               inputs_ / "empty", inputs_.write("plot.dwf", "A"), write("blocked.dxf", drawingWithSheets({})),
+               write("last.dxf", drawingWithSheets({"A"}))});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.output, outputs_ / "first-Model.pdf\n" + outputs_ / "last.pdf\n");
+    for (const char* line :
+         {"damaged.dxf:5: ", "short.dxf:", "missing.dxf: No such file", "empty: the folder holds no",
+          "plot.dwf: DWF files cannot be read", "blocked.dxf: "})
+        EXPECT_THAT(outcome.errors, HasSubstr("sheetwright: error: " + inputs_ / line));
+    EXPECT_THAT(outcome.errors, HasSubstr("2 converted, 6 failed"));
+}
+
+TEST_F(BatchTest, EqualNamesDoNotReplaceOneAnother) {
+    const Arguments inputs{write("a/plan.dxf", drawingWithSheets({"A"})),
+                           write("plan 2.dxf", drawingWithSheets({"B"})),
+                           write("c/PLAN.dxf", drawingWithSheets({"C"}))};
+    ASSERT_EQ(batch(inputs).status, 0);
+    EXPECT_THAT(outputs_.list(), ElementsAre("PLAN 3.pdf", "plan 2.pdf", "plan.pdf"));
+    EXPECT_THAT(pageTexts(output("PLAN 3.pdf")), ElementsAre("Model", "C"));
+
+    const ScratchFolder folder;
+    EXPECT_EQ(batch(inputs + Arguments{"--combine", folder / "all.pdf"}).output, folder / "all.pdf\n");
+    EXPECT_THAT(folder.list(), ElementsAre("all.pdf"));
+    const Pdf combined(folder / "all.pdf");
+    EXPECT_TRUE(combined.isSound());
+    EXPECT_EQ(combined.pageCount(), 1);
+    EXPECT_EQ(combined.catalog().getKey("/Collection").getKey("/D").getUTF8Value(), "plan");
+    EXPECT_THAT(embeddedNames(combined), ElementsAre("PLAN 3", "plan", "plan 2"));
+    EXPECT_THAT(pageTexts(embeddedPdf(combined, "plan 2")), ElementsAre("Model", "B"));
+}
+
+TEST_F(BatchTest, PaperAndPlotStyleHoldForEveryLayout) {
+    const Drawing drawing = Drawing{}
+                                .layer("Red", {.colour = 1, .lineWeight = 200})
+                                .add(line({-200, -140}, {200, 140}).on("Red"))
+                                .layout("Sheet", {line({10, 8.5}, {410, 288.5}).on("Red")});
+    ASSERT_EQ(batch({write("plan.dxf", drawing), "--paper", "a4", "--plot-style", "monochrome.ctb"}).status,
+              0);
+    const Pdf pdf = output("plan.pdf");
+    for (const int index : {0, 1}) {
+        const Page& page = pdf.page(index);
+        EXPECT_THAT(page.mediaBox().max, IsAt(Point{841.89, 595.28}));
+        EXPECT_THAT(page.colourAt({420.9, 297.6}), LooksLike(kBlack));
+        const Box ink = page.picture().inkBounds();
+        EXPECT_NEAR(ink.min.x, 20, 5);
+        EXPECT_NEAR(ink.max.x, 822, 5);
+    }
+}
+
+TEST_F(BatchTest, OptionsReachTheConversion) {
+    const std::string plan = write("plan.dxf", drawingWithSheets({"A"})
+                                                   .layer("Notes", {.plottable = false})
+                                                   .add(text("unplotted", {0, 50}, 10).on("Notes")));
+    ASSERT_EQ(batch({plan}).status, 0);
+    EXPECT_THAT(output("plan.pdf").layers(), ElementsAre("0"));
+    EXPECT_EQ(output("plan.pdf").page(0).text(), "Model");
+
+    ASSERT_EQ(batch({plan, "--no-layers", "--no-bookmarks", "--no-measure", "--attach-source"}).status, 0);
+    const Pdf pdf = output("plan.pdf");
+    EXPECT_THAT(pdf.layers(), IsEmpty());
+    EXPECT_FALSE(pdf.catalog().hasKey("/Outlines"));
+    EXPECT_FALSE(pdf.page(0).object().hasKey("/VP"));
+    EXPECT_THAT(embeddedNames(pdf), ElementsAre("plan.dxf"));
+}
+
+TEST_F(BatchTest, WhatCannotWorkIsRefusedBeforeAnyFile) {
+    const std::string plan = write("plan.dxf", drawingWithSheets({}));
+    const std::tuple<Arguments, int, const char*> cases[] = {
+        {{"--paper", "A9"}, 2, "choose from A6, A5, A4"},
+        {{"--plot-style", "a.ctb", "--plot-style", "b.ctb"}, 2, "one .ctb table"},
+        {{"--combine", inputs_ / "nowhere/all.pdf"}, 1, "No such file"},
+        {{"--combine", plan}, 1, "is one of the drawings"}};
+    for (const auto& [options, status, message] : cases) {
+        const Outcome outcome = batch(Arguments{plan} + options);
+        EXPECT_EQ(outcome.status, status) << outcome;
+        EXPECT_THAT(outcome.errors, HasSubstr(message));
+    }
+    EXPECT_THAT(outputs_.list(), IsEmpty());
+}
+
+TEST_F(BatchTest, ChosenLayoutsComeInTheirOrderOrEachInItsFile) {
+    write("both.dxf", drawingWithSheets({"A", "B"}));
+    write("neither.dxf", drawingWithSheets({"C"}));
+    const Outcome outcome = batch({inputs_.path(), "--layout", "b", "--layout", "A"});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr("neither.dxf: the drawing has none of the chosen layouts"));
+    EXPECT_THAT(pageTexts(output("both.pdf")), ElementsAre("B", "A"));
+
+    // A later layout does not hide the failure of an earlier one.
+    std::filesystem::create_directories(outputs_ / "both-A.pdf");
+    EXPECT_EQ(batch({inputs_ / "both.dxf", "--per-layout"}).status, 1);
+    EXPECT_THAT(pageTexts(output("both-Model.pdf")), ElementsAre("Model"));
+    EXPECT_THAT(pageTexts(output("both-B.pdf")), ElementsAre("B"));
+}
+
+std::string sheet(const std::string& relativePath, const std::string& layout) {
+    return R"(<AcSmSheet><AcSmAcDbLayoutReference propname="Layout"><AcSmProp propname="FileName">C:\Old\x.dxf)"
+           R"(</AcSmProp><AcSmProp propname="Relative_FileName">)" +
+           relativePath + R"(</AcSmProp><AcSmProp propname="Name">)" + layout +
+           "</AcSmProp></AcSmAcDbLayoutReference></AcSmSheet>";
+}
+
+TEST_F(BatchTest, ASheetSetGivesItsSheets) {
+    write("plans/План.dxf", drawingWithSheets({"A", "B", "C"}));
+    write("set/site.dxf", drawingWithSheets({"D", "E"}));
+    const std::string sheets = sheet("..\\plans\\План.dxf", "C") + "<AcSmSubset>" +
+                               sheet(".\\Site.DXF", "E") + sheet("..\\plans\\План.dxf", "A") +
+                               "</AcSmSubset>";
+    const auto convertSet = [&](const std::string& content) {
+        return batch({inputs_.write("set/house.dst", "<AcSmDatabase>" + content + "</AcSmDatabase>")});
+    };
+    ASSERT_EQ(convertSet(sheets).status, 0);
+    EXPECT_THAT(outputs_.list(), ElementsAre("site-E.pdf", "План.pdf"));
+    EXPECT_THAT(pageTexts(output("План.pdf")), ElementsAre("A", "C"));
+
+    const std::pair<std::string, const char*> failures[] = {
+        {"<", "house.dst: the file is not a sheet set in its XML form"},
+        {"", "house.dst: the file holds no sheets"},
+        {sheet("gone.dxf", "A"), "gone.dxf: No such file"},
+        {sheets + "<AcSmSheet/>", "house.dst: sheet 4 names no layout of a drawing.*2 converted, 1 failed"}};
+    for (const auto& [content, message] : failures) {
+        const Outcome outcome = convertSet(content);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.errors, ContainsRegex(message));
+    }
+}
+
+TEST_F(BatchTest, CancellingKeepsTheFinishedFilesAndNoOther) {
+    constexpr std::size_t kCount = 400;
+    for (std::size_t number = 0; number < kCount; ++number)
+        write(std::to_string(number) + ".dxf", drawingWithSheets({"A"}));
+    Process process({builtProgram(), "batch", inputs_.path(), "-o", outputs_.path()});
+    for (int wait = 0; wait < 60'000 && outputs_.list().size() < 3; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    process.send(SIGINT);
+
+    const Outcome outcome = process.wait();
+    EXPECT_EQ(outcome.status, 130);
+    EXPECT_THAT(outcome.errors, testing::EndsWith("sheetwright: error: cancelled\n"));
+    EXPECT_THAT(outcome.leftovers, IsEmpty());
+    EXPECT_THAT(outputs_.list().size(), AllOf(testing::Gt(0U), testing::Lt(kCount)));
+    for (const std::string& name : outputs_.list()) {
+        EXPECT_THAT(outcome.output, HasSubstr(outputs_ / name));
+        EXPECT_EQ(output(name).pageCount(), 2);
+    }
+}
+
+} // namespace
+} // namespace sheetwright::test
