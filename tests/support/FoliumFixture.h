@@ -5,6 +5,7 @@
 #include "module/platform/folium/FoliumFrame.h"
 #include "module/platform/folium/FoliumSession.h"
 #include "module/platform/folium/FoliumTables.h"
+#include "module/platform/folium/PdfObjects.h"
 #include "tests/support/Files.h"
 #include "tests/support/InstallFolium.h"
 #include "tests/support/Pdf.h"
@@ -36,6 +37,18 @@ protected:
     }
 
     void add(folium::Element* element) { PageCraft.contentAddElem(content, folium::kAtEnd, element); }
+
+    /// Lets go of the content, and puts the operators into the page as if it had come with them.
+    void givePage(std::string_view operators, folium::Object resources = {}) {
+        if (std::exchange(content, nullptr))
+            PageBody.releaseContent(page);
+        DictPut(DocTree.pageDict(page), {{"Contents", MakeStream(doc, operators)}, {"Resources", resources}});
+    }
+
+    void readPage(std::string_view operators, folium::Object resources = {}) {
+        givePage(operators, resources);
+        content = PageBody.acquireContent(page);
+    }
 
     Pdf save(folium::SaveFormat format = folium::SaveFormat::Compact, const std::string& password = {}) {
         PageBody.setContent(page);

@@ -164,7 +164,9 @@ Ref<folium::Element> ContentWriter::createFormXObject() {
 }
 
 Ref<folium::Content> AddLayerContainer(folium::Content* parent, AcDbObjectId layerId) {
-    const auto& layerGroups = GetConversionSession().layerGroups;
+    if (!CurrentConversionSession)
+        return parent;
+    const auto& layerGroups = CurrentConversionSession->layerGroups;
     const auto found = layerGroups.find(layerId);
     if (found == layerGroups.end())
         return parent;

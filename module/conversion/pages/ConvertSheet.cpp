@@ -118,11 +118,8 @@ ConversionResult plotPage(PDFCreator& creator, const LayoutPageSetup& setup, fol
 
 ConversionResult ConvertSheet(PDFCreator& creator, const LayoutPageSetup& setup, folium::Document* document) {
     creator.viewportStates.record(setup);
-    if (ConversionMethod == RouteMethod::AlwaysPlot)
-        return plotPage(creator, setup, document);
-    if (NeedsPrintRoute(creator, setup))
-        warnOnce("a layout that asks to be plotted is drawn entity by entity");
-    return drawPage(creator, setup, document);
+    return NeedsPrintRoute(creator, setup) ? plotPage(creator, setup, document)
+                                           : drawPage(creator, setup, document);
 }
 
 } // namespace sheetwright

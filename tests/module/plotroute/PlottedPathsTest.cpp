@@ -20,12 +20,8 @@ class PlottedPaths : public FoliumFixture {
 protected:
     /// A page with these operators, after joining and fitting. It must look as it did before.
     std::vector<Path> restored(const std::string& operators, double tolerance = 0) {
-        PageBody.releaseContent(page);
         const folium::Object half = MakeDict(doc, {{"ca", 0.5}});
-        DictPut(DocTree.pageDict(page), "Contents", MakeStream(doc, operators));
-        DictPut(DocTree.pageDict(page), "Resources",
-                MakeDict(doc, {{"ExtGState", MakeDict(doc, {{"Half", half}})}}));
-        content = PageBody.acquireContent(page);
+        readPage(operators, MakeDict(doc, {{"ExtGState", MakeDict(doc, {{"Half", half}})}}));
         const Pdf before = save();
 
         JoinPagePaths(content);

@@ -11,18 +11,6 @@ using testing::ElementsAre;
 
 class ContentReaderTest : public FoliumFixture {
 protected:
-    /// Puts the operators into the page, as if it had come with them.
-    void givePage(std::string_view operators) {
-        PageBody.releaseContent(page);
-        DictPut(DocTree.pageDict(page), "Contents", MakeStream(doc, operators));
-        DictPut(DocTree.pageDict(page), "Resources", resources());
-    }
-
-    void read(std::string_view operators) {
-        givePage(operators);
-        content = PageBody.acquireContent(page);
-    }
-
     folium::Object resources() const {
         const folium::Object ramp =
             MakeDict(doc, {{"FunctionType", 2}, {"Domain", MakeArray(doc, {0, 1})}, {"N", 1}});
@@ -59,7 +47,8 @@ TEST_F(ContentReaderTest, APageLooksTheSameAfterItWasReadAndWrittenBack) {
         q 80 0 0 80 100 100 cm /Grey#20dot Do Q
         q 1 0 0 1 200 100 cm /Square Do Q
         q 1 0 0 1 10 200 cm 0 0 100 50 re W* n /Ramp sh Q
-        BT /Mono 30 Tf 40 TL 200 300 Td (ab)Tj [(c)-900<6162>]TJ 9 Tc 5 Ts (abc)' ET)");
+        BT /Mono 30 Tf 40 TL 200 300 Td (ab)Tj [(c)-900<6162>]TJ 9 Tc 5 Ts (abc)' ET)",
+             resources());
     DocTree.saveDocEx(document, {.path = {folder / "original.pdf"}});
     const Pdf original(folder / "original.pdf");
 
@@ -76,7 +65,7 @@ TEST_F(ContentReaderTest, APageLooksTheSameAfterItWasReadAndWrittenBack) {
 }
 
 TEST_F(ContentReaderTest, APathKeepsItsOperatorsExactly) {
-    read("1 -2 m +.5 4. l 3 2 l f");
+    readPage("1 -2 m +.5 4. l 3 2 l f");
     const folium::PathData data = PageScan.pathData(PageScan.contentElem(content, 0));
     EXPECT_THAT(std::vector(data.begin(), data.end()),
                 ElementsAre(folium::kMoveTo, kFixedOne, -2 * kFixedOne, folium::kLineTo, kFixedOne / 2,
@@ -88,11 +77,8 @@ TEST_F(ContentReaderTest, WhatIsDamagedOrCannotBeKeptIsAnError) {
     for (int level = 0; level < 1000; ++level)
         deep += "/A BMC ";
     for (const char* operators : {"1 m", "/a 1 l", "Q", "EMC", "(open", "[1 2", "/Nothing Do", "7 J", "scn",
-                                  "BT (a) Tj ET", "BI /W 1 ID x EI", deep.c_str()}) {
-        EXPECT_THROW(read(operators), FoliumError) << operators;
-        DictPut(DocTree.pageDict(page), "Contents", MakeStream(doc, ""));
-        PageBody.acquireContent(page);
-    }
+                                  "BT (a) Tj ET", "BI /W 1 ID x EI", deep.c_str()})
+        EXPECT_THROW(readPage(operators, resources()), FoliumError) << operators;
 }
 
 } // namespace

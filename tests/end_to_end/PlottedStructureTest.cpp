@@ -1,0 +1,161 @@
+// A plotted page gets back the structure that a drawn one has.
+
+#include "tests/support/Convert.h"
+
+#include <fmt/core.h>
+
+namespace sheetwright::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+const Arguments kPlot{"--method", "plot"};
+const Arguments kVector{"--method", "vector"};
+
+std::vector<std::string> wordsOf(const Page& page) {
+    std::vector<std::string> words;
+    for (const Word& word : page.words())
+        words.push_back(word.text);
+    std::ranges::sort(words);
+    return words;
+}
+
+/// Three layers of one colour each, which alternate, also inside a block, and are seen through two viewports.
+Drawing threeLayersAround(Point centre, int quarterTurns) {
+    const auto at = [&](double x, double y) { return Point{centre.x + x, centre.y + y}; };
+    Drawing drawing;
+    drawing.layer("Red", {.colour = 1}).layer("Green", {.colour = 3}).layer("Blue", {.colour = 5});
+    drawing.block("Mixed", {line({0, 0}, {9, 0}), line({0, 3}, {9, 3}).on("Blue"), line({0, 6}, {9, 6})});
+    drawing.addAll({line(at(-40, -30), at(40, -30)).on("Red"), solid(square(20, at(-20, 0))).on("Green"),
+                    circle(at(20, 0), 10).on("Blue"), insert("Mixed", {at(0, 20), 30}).on("Green"),
+                    line(at(-40, 35), at(40, 35)).on("Red")});
+    drawing.modelPage({.quarterTurns = quarterTurns, .window = {at(-100, -100), at(100, 100)}});
+    return drawing.layout(
+        "Sheet",
+        {viewport({.centre = {70, 70}, .width = 100, .height = 100, .modelCentre = centre}).on("Red"),
+         line({10, 140}, {250, 140}).on("Blue"),
+         viewport({.centre = {200, 70},
+                   .width = 100,
+                   .height = 100,
+                   .modelCentre = centre,
+                   .scale = 0.5,
+                   .frozenLayers = {"Blue"}})
+             .on("Green")},
+        {.quarterTurns = quarterTurns, .area = PlotArea::Layout, .viewportsFirst = quarterTurns < 2});
+}
+
+std::pair<double, double> shownSize(const Page& page) {
+    const Box box = page.mediaBox();
+    QPDFObjectHandle rotation = page.object().getKey("/Rotate");
+    const bool isOnItsSide = rotation.isInteger() && rotation.getIntValue() % 180 != 0;
+    return isOnItsSide ? std::pair(box.height(), box.width()) : std::pair(box.width(), box.height());
+}
+
+/// Each measured region's sides and scale, which do not depend on how the page is turned.
+std::vector<std::string> measuresOf(const Page& page) {
+    std::vector<std::string> measures;
+    QPDFObjectHandle regions = page.object().getKey("/VP");
+    for (int index = 0; regions.isArray() && index < regions.getArrayNItems(); ++index) {
+        QPDFObjectHandle measure = regions.getArrayItem(index).getKey("/Measure");
+        const auto box = regions.getArrayItem(index).getKey("/BBox").getArrayAsRectangle();
+        const auto [shorter, longer] = std::minmax({box.urx - box.llx, box.ury - box.lly});
+        measures.push_back(fmt::format("{:.2f} x {:.2f}, {:.6g}, {}", shorter, longer,
+                                       measure.getKey("/X").getArrayItem(0).getKey("/C").getNumericValue(),
+                                       measure.getKey("/R").getUTF8Value()));
+    }
+    std::ranges::sort(measures);
+    return measures;
+}
+
+void expectSameSizeAndMeasures(const Page& plotted, const Page& drawn) {
+    EXPECT_NEAR(shownSize(plotted).first, shownSize(drawn).first, 0.001);
+    EXPECT_NEAR(shownSize(plotted).second, shownSize(drawn).second, 0.001);
+    EXPECT_EQ(measuresOf(plotted), measuresOf(drawn));
+}
+
+} // namespace
+
+TEST(PlottedStructure, EachLayerHoldsJustItsOwnInkAndNoMarkerIsLeft) {
+    const std::map<std::string, Colour> colours{{"Red", kRed}, {"Green", kGreen}, {"Blue", kBlue}};
+    for (const Point centre : {Point{}, Point{5'000'000, 3'000'000}}) {
+        for (const int quarterTurns : {0, 1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << centre << " turned by " << quarterTurns);
+            const Drawing drawing = threeLayersAround(centre, quarterTurns);
+            const Pdf plotted = convert(drawing, kPlot);
+            const Pdf drawn = convert(drawing, kVector);
+            EXPECT_EQ(plotted.messages, "");
+            for (const int index : {0, 1}) {
+                for (const Path& path : plotted.page(index).paths()) {
+                    ASSERT_THAT(path.layers, SizeIs(1));
+                    EXPECT_EQ(path.filled ? path.fillColour : path.strokeColour, colours.at(path.layers[0]));
+                }
+                expectSameSizeAndMeasures(plotted.page(index), drawn.page(index));
+                EXPECT_TRUE(plotted.withLayer("Green", false)
+                                .page(index)
+                                .picture()
+                                .matches(drawn.withLayer("Green", false).page(index).picture(), 0.01));
+            }
+        }
+    }
+}
+
+TEST(PlottedStructure, ACircleIsAFewCurvesAndARingOnePathWithAHole) {
+    const auto round = [](double radius) { return Vertices{{80 - radius, 0, 1}, {80 + radius, 0, 1}}; };
+    const Drawing drawing = Drawing{}.add(circle({-80, 0}, 30)).add(solidHatch({round(30), round(15)}));
+    for (const Arguments& layers : {Arguments{}, Arguments{"--no-layers"}}) {
+        const Pdf pdf = convert(drawing, kPlot + layers);
+        const Page& page = pdf.page(0);
+        ASSERT_THAT(page.paths(), SizeIs(2));
+        EXPECT_THAT(page.paths()[1].subpaths, SizeIs(2));
+        for (const Subpath& outline : page.subpaths()) {
+            EXPECT_GE(outline.curves, 2);
+            EXPECT_THAT(outline.points, SizeIs(testing::Le(12)));
+        }
+        EXPECT_TRUE(page.hasInkAt(model(102, 0)));
+        EXPECT_FALSE(page.hasInkAt(model(80, 0), 25));
+    }
+}
+
+TEST(PlottedStructure, TextIsFoundOverItsInkAndOnlyWhereThePlotShowsIt) {
+    Drawing drawing;
+    drawing.layer("Off", {.off = true}).layer("Notes").layer("Frames", {.plottable = false});
+    drawing.block("Tag", {text("tag", {}, 4)});
+    drawing.addAll({text("middle", {-10, 0}, 4), text("corner", {30, 40}, 4), text("far", {150, 0}, 4),
+                    text("unseen", {-10, 10}, 4).on("Off"), insert("Tag", {{0, -10}}).on("Notes"),
+                    insert("Tag", {{0, -20}}).on("Off")});
+    drawing.layout(
+        "Sheet",
+        {text("title", {20, 20}, 4), circle({300, 150}, 50).on("Frames").named("round"),
+         viewport({.centre = {100, 150}, .width = 100, .height = 100, .frozenLayers = {"Notes"}})
+             .on("Frames"),
+         viewport({.centre = {300, 150}, .width = 100, .height = 100, .clipEntity = "round"}).on("Frames")});
+
+    const Pdf pdf = convert(drawing, kPlot);
+    EXPECT_THAT(wordsOf(pdf.page(0)), ElementsAre("corner", "far", "middle", "tag"));
+    EXPECT_THAT(wordsOf(pdf.page(1)), ElementsAre("corner", "middle", "middle", "tag", "title"));
+    EXPECT_THAT(wordsOf(pdf.withLayer("Notes", false).page(0)), ElementsAre("corner", "far", "middle"));
+    for (const Word& word : pdf.page(1).words()) {
+        const Point centre = word.box.centre();
+        const Box ink = pdf.page(1).picture().inkBounds(
+            Box{{centre.x - 60, centre.y - 12}, {centre.x + 60, centre.y + 12}});
+        EXPECT_THAT(ink.centre(), IsWithin(6, centre)) << word.text;
+        EXPECT_NEAR(ink.width(), word.box.width(), 5) << word.text;
+    }
+}
+
+TEST(PlottedStructure, EverySampleHasTheSamePagesLayersAndMeasuresOnBothRoutes) {
+    SKIP_WITHOUT_CORPUS();
+    for (const std::string& drawing : corpusDrawings()) {
+        SCOPED_TRACE(drawing);
+        const Pdf plotted = convertFile(drawing, kPlot);
+        const Pdf drawn = convertFile(drawing, kVector);
+        EXPECT_THAT(plotted.messages, testing::Not(testing::HasSubstr("cannot be split")));
+        EXPECT_EQ(plotted.layers(), drawn.layers());
+        ASSERT_EQ(plotted.pageCount(), drawn.pageCount());
+        for (int index = 0; index < drawn.pageCount(); ++index)
+            expectSameSizeAndMeasures(plotted.page(index), drawn.page(index));
+    }
+}
+
+} // namespace sheetwright::test
