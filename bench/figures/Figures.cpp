@@ -5,6 +5,7 @@
 //     figures --write FOLDER      only writes the two mixed drawings, for a profiler
 
 #include "bench/figures/Workloads.h"
+#include "tests/support/Images.h"
 #include "tests/support/Process.h"
 
 #include <fmt/core.h>
@@ -107,6 +108,21 @@ void measureViewports() {
     reportTimes("200 viewports / one, onto 1,000,000 entities", sheetWith(200), sheetWith(1), 3);
 }
 
+void measureImage() {
+    constexpr int kSide = 10'000;
+    constexpr double kDecodedSize = 3.0 * kSide * kSide;
+    const ScratchFolder folder;
+    const std::string photograph = folder / "photograph.tif";
+    writeFile(photograph, aerialPhotograph, kSide);
+    const std::string drawing =
+        folder.write("drawing.dxf", drawingWithImage(photograph).add(image(photograph)).dxf());
+    const Cost cost = costOf({builtProgram(), "convert", drawing, "-o", folder / "drawing.pdf"}, 1);
+    report("memory for 100 megapixels / decoded size", cost.peakMemory / kDecodedSize, 2,
+           fmt::format("{:.0f} MB, in {:.1f} s, to a PDF of {:.0f} MB", cost.peakMemory / kMegabyte,
+                       cost.seconds,
+                       static_cast<double>(std::filesystem::file_size(folder / "drawing.pdf")) / kMegabyte));
+}
+
 void measureStartUp() {
     constexpr int kRuns = 30;
     reportTimes("one line / qpdf --version", GeneratedDrawing(oneLine, 1).convert({}, kRuns),
@@ -150,6 +166,7 @@ void measure(std::string_view word) {
         {"hatch", growth("edges of a hatch", hatchOfManyEdges, 20'000)},
         {"viewports", measureViewports},
         {"batch", measureBatch},
+        {"image", measureImage},
         {"start-up", measureStartUp},
         {"plot", measurePlotRoute}};
     for (const auto& [name, measureFigure] : figures)

@@ -1,6 +1,7 @@
 #include "bench/figures/Workloads.h"
 
 #include "tests/support/Drawing.h"
+#include "tests/support/Images.h"
 
 #include <fmt/core.h>
 
@@ -158,6 +159,18 @@ void oneLine(std::ostream& file, int) {
 
 void numberedDrawing(std::ostream& file, int number) {
     writeMixed(file, sheet().add(circle({0, 0}, 5).linkedTo(std::to_string(number + 1) + ".dxf")), 1'000);
+}
+
+void aerialPhotograph(std::ostream& file, int side) {
+    const auto pixels = static_cast<std::uint32_t>(side);
+    std::string row(3 * pixels, '\0');
+    file << tiffHeader({pixels, pixels}, row.size() * pixels);
+    Dice dice;
+    for (std::size_t y = 0; y < pixels; ++y) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            row[i] = static_cast<char>((i / 50 + y / 20 * (i % 3)) % 224 + dice.below(32));
+        file << row;
+    }
 }
 
 } // namespace sheetwright::bench

@@ -25,4 +25,7 @@ void oneLine(std::ostream& file, int);
 /// One of a batch of drawings named "0.dxf", "1.dxf" and so on, with a link to the next.
 void numberedDrawing(std::ostream& file, int number);
 
+/// Not a drawing but an uncompressed RGB image, so many pixels square, with about the grain of a photograph.
+void aerialPhotograph(std::ostream& file, int side);
+
 } // namespace sheetwright::bench

@@ -77,7 +77,8 @@ TEST(Document, TheAttachmentIsTheDrawing) {
 class Encryption : public testing::Test {
 protected:
     Outcome run(const Arguments& options) const {
-        return runSheetwright(Arguments{"convert", folder.write("plan.dxf", describedDrawing().dxf())} + options);
+        return runSheetwright(Arguments{"convert", folder.write("plan.dxf", describedDrawing().dxf())} +
+                              options);
     }
 
     static std::uint32_t deniedIn(const Pdf& pdf) {
@@ -100,7 +101,8 @@ TEST_F(Encryption, NeedsThePasswordAndShowsNothingInTheClear) {
     EXPECT_FALSE(pdf.document().ownerPasswordMatched());
     EXPECT_THAT(pdf.layers(), testing::Contains("Confidential"));
     EXPECT_THAT(pdf.bytes(), HasSubstr("/AESV2"));
-    for (const std::string& spelling : {std::string("Confidential"), std::string("C\0o\0n\0f", 7), std::string("0043006f006e")})
+    for (const std::string& spelling :
+         {std::string("Confidential"), std::string("C\0o\0n\0f", 7), std::string("0043006f006e")})
         EXPECT_THAT(pdf.bytes(), Not(HasSubstr(spelling)));
 }
 
@@ -109,7 +111,9 @@ TEST_F(Encryption, DeniesExactlyWhatWasAsked) {
         {"print", 4 | 2048}, {"high-quality-print", 2048}, {"change", 8},          {"copy", 16},
         {"comment", 32},     {"fill-forms", 256},          {"accessibility", 512}, {"assemble", 1024}};
     for (const auto& [denied, bits] : cases) {
-        ASSERT_EQ(run({"--permissions-password-file", folder.write("password", "owner"), "--deny", denied}).status, 0);
+        ASSERT_EQ(
+            run({"--permissions-password-file", folder.write("password", "owner"), "--deny", denied}).status,
+            0);
         EXPECT_EQ(deniedIn(Pdf(output)), bits) << denied;
     }
     EXPECT_TRUE(Pdf(output, "owner").document().ownerPasswordMatched());
@@ -138,7 +142,7 @@ TEST(Standards, PdfAWithTextPropertiesAndTransparencyIsValid) {
 
 TEST(Standards, SampleDrawingsAreValidPdfA) {
     SKIP_WITHOUT_CORPUS();
-    for (const char* name : {"drawings/floor-plan.dxf"})
+    for (const char* name : {"drawings/floor-plan.dxf", "drawings/images.dxf"})
         EXPECT_TRUE(isValidPdfA(convertFile(corpusFile(name), {"--standard", "pdfa"}))) << name;
 }
 

@@ -39,7 +39,9 @@ PixelFileWriter::PixelFileWriter(ImageExportContext& context, const PixelLayout&
 void PixelFileWriter::writeRow(images::WritableBytes row) {
     if (!alphas_.empty() && look_.transparentBackground)
         takeOpacity(row);
-    const images::WritableBytes colours = colours_.empty() ? row : withoutAlpha(row);
+    if (!colours_.empty())
+        images::convertRow(row, PixelFormat::Rgba, colours_, PixelFormat::Rgb, layout_.width);
+    const images::WritableBytes colours = colours_.empty() ? row : colours_;
     if (alphaDataFile_)
         ScrivSupport.writeFile(alphaDataFile_.get(), std::as_bytes(std::span(alphas_)));
     else if (!alphas_.empty() && !layout_.indexed)
@@ -55,16 +57,6 @@ void PixelFileWriter::takeOpacity(images::Bytes row) {
         for (std::size_t x = 0; x < alphas_.size(); ++x)
             alphas_[x] = images::isInk(row, x) ? look_.entityAlpha : kFaintBackground;
     }
-}
-
-images::WritableBytes PixelFileWriter::withoutAlpha(images::Bytes row) {
-    if (look_.transparentBackground) {
-        for (std::size_t x = 0; x < layout_.width; ++x)
-            std::copy_n(&row[4 * x], 3, &colours_[3 * x]);
-    } else {
-        images::convertRow(row, PixelFormat::Rgba, colours_, PixelFormat::Rgb, layout_.width);
-    }
-    return colours_;
 }
 
 void PixelFileWriter::blendOntoWhite(images::WritableBytes colours) const {

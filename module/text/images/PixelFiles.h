@@ -29,13 +29,12 @@ public:
 
 private:
     void takeOpacity(images::Bytes row);
-    images::WritableBytes withoutAlpha(images::Bytes row);
     void blendOntoWhite(images::WritableBytes colours) const;
 
     const ImageLook& look_;
     PixelLayout layout_;
-    std::vector<std::uint8_t> colours_;
-    std::vector<std::uint8_t> alphas_; ///< empty for an opaque image
+    std::vector<std::uint8_t> colours_; ///< empty without an alpha channel
+    std::vector<std::uint8_t> alphas_;  ///< empty for an opaque image
     FileHolder pixelDataFile_;
     FileHolder alphaDataFile_;
 };

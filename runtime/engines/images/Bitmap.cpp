@@ -15,9 +15,6 @@ struct Pixel {
     std::uint8_t blue;
     std::uint8_t alpha = 255;
 
-    Pixel onWhite() const {
-        return {blendedOntoWhite(red, alpha), blendedOntoWhite(green, alpha), blendedOntoWhite(blue, alpha)};
-    }
     std::uint8_t luma() const { return static_cast<std::uint8_t>((77 * red + 150 * green + 29 * blue) >> 8); }
 };
 
@@ -69,10 +66,8 @@ void requireRoomInMemory(std::size_t size) {
 
 void convertRow(Bytes source, PixelFormat from, WritableBytes target, PixelFormat to, std::size_t width) {
     std::ranges::fill(target, 0);
-    for (std::size_t x = 0; x < width; ++x) {
-        const Pixel pixel = pixelAt(source, from, x);
-        putPixel(target, to, x, pixel.alpha == 255 || to == PixelFormat::Rgba ? pixel : pixel.onWhite());
-    }
+    for (std::size_t x = 0; x < width; ++x)
+        putPixel(target, to, x, pixelAt(source, from, x));
 }
 
 void invert(WritableBytes bytes) {

@@ -70,7 +70,7 @@ inline std::uint8_t blendedOntoWhite(std::uint8_t value, std::uint8_t alpha) {
     return static_cast<std::uint8_t>(255 - ((255 - value) * alpha + 127) / 255);
 }
 
-/// Paper is white: ink becomes black, what is dark becomes ink, and an alpha that is dropped is blended.
+/// Ink becomes black on white, and what is dark becomes ink. Without their alpha, colours stay as they are.
 void convertRow(Bytes source, PixelFormat from, WritableBytes target, PixelFormat to, std::size_t width);
 
 void invert(WritableBytes bytes);

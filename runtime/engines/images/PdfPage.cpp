@@ -38,7 +38,12 @@ auto withDocument(const NativePath& path, Use use) try {
     throw ImageError(error.what());
 }
 
-PageSize sizeOfPage(QPDF& pdf, int index) {
+struct PageExtent {
+    PageSize inches;
+    double userUnit = 1;
+};
+
+PageExtent extentOfPage(QPDF& pdf, int index) {
     if (index < 0 || std::cmp_greater_equal(index, pdf.getAllPages().size()))
         throw ImageError("it has no page " + std::to_string(index + 1));
     QPDFPageObjectHelper page(pdf.getAllPages()[static_cast<std::size_t>(index)]);
@@ -50,11 +55,11 @@ PageSize sizeOfPage(QPDF& pdf, int index) {
         std::swap(size.width, size.height);
 
     Node unit = page.getAttribute("/UserUnit", false);
-    const double inches = std::max(unit.isNumber() ? unit.getNumericValue() : 1, 1.0) / kPointsPerInch;
-    size = {size.width * inches, size.height * inches};
+    const double userUnit = std::max(unit.isNumber() ? unit.getNumericValue() : 1, 1.0);
+    size = {size.width * userUnit / kPointsPerInch, size.height * userUnit / kPointsPerInch};
     if (!(size.width > 0 && size.height > 0 && std::isfinite(size.width * size.height)))
         throw ImageError("its page has no size");
-    return size;
+    return {size, userUnit};
 }
 
 Node entryOf(Node dict, const char* key) {
@@ -99,14 +104,29 @@ void saveCopy(QPDF& pdf, const NativePath& path) {
     writer.write();
 }
 
-std::pair<std::string, std::string> pixelCounts(const PageSize& size) {
+/// The renderer knows no user unit, and would add a pixel that the page only just reaches.
+CommandLine rendererFor(int index, const PageExtent& extent) {
+    const PageSize& size = extent.inches;
     const double resolution =
         std::min({kDotsPerInch, std::sqrt(limits::kMaxUnderlayPixels / (size.width * size.height)),
                   limits::kMaxUnderlaySide / std::max(size.width, size.height)});
-    const auto count = [&](double inches) {
+    const auto pixels = [&](double inches) {
         return std::to_string(std::max(1L, std::lround(inches * resolution)));
     };
-    return {count(size.width), count(size.height)};
+    const std::string number = std::to_string(index + 1);
+    return {"pdftoppm",
+            "-singlefile",
+            "-cropbox",
+            "-f",
+            number,
+            "-l",
+            number,
+            "-r",
+            std::to_string(resolution * extent.userUnit),
+            "-W",
+            pixels(size.width),
+            "-H",
+            pixels(size.height)};
 }
 
 /// What the renderer writes: a binary portable graymap or pixmap.
@@ -135,12 +155,12 @@ private:
 } // namespace
 
 PageSize sizeInInches(const PdfPage& page) {
-    return withDocument(page.file, [&](QPDF& pdf) { return sizeOfPage(pdf, page.index); });
+    return withDocument(page.file, [&](QPDF& pdf) { return extentOfPage(pdf, page.index).inches; });
 }
 
 std::unique_ptr<ImageReader> renderPage(const PdfPage& page, const LayerStates& layers, PixelFormat format) {
     return withDocument(page.file, [&](QPDF& pdf) -> std::unique_ptr<ImageReader> {
-        const auto [width, height] = pixelCounts(sizeOfPage(pdf, page.index));
+        CommandLine command = rendererFor(page.index, extentOfPage(pdf, page.index));
         const TempFile copy(u"underlay", u".pdf");
         const bool copied = applyLayerStates(pdf, layers);
         if (copied)
@@ -149,9 +169,6 @@ std::unique_ptr<ImageReader> renderPage(const PdfPage& page, const LayerStates& 
         // The renderer adds the extension itself. The reader keeps the pixels when the file has gone.
         const bool gray = format == PixelFormat::Gray;
         const TempFile pixmap(u"underlay", gray ? u".pgm" : u".ppm");
-        const std::string number = std::to_string(page.index + 1);
-        CommandLine command{"pdftoppm", "-singlefile", "-cropbox", "-f",          number, "-l",
-                            number,     "-scale-to-x", width,      "-scale-to-y", height};
         if (gray)
             command.push_back("-gray");
         command.insert(command.end(), {"--", copied ? NativePath(copy.path()).str() : page.file.str(),

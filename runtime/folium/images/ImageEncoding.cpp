@@ -29,6 +29,27 @@ std::string segment(std::uint32_t number, SegmentType type, const std::string& d
            bigEndian({static_cast<std::uint32_t>(data.size())}) + data;
 }
 
+using Row = std::vector<std::uint8_t>;
+
+/// Inverted, because the filter turns the coding's black into a clear bit, and white beyond its end.
+Row nextCodedRow(const images::ImageHeader& header, const images::RowSource& nextRow) {
+    Row row(header.rowSize());
+    nextRow(row);
+    images::invert(row);
+    row.back() &= 0xFF << (8 * row.size() - header.width);
+    return row;
+}
+
+std::string region(std::uint32_t width, std::uint32_t top, const std::vector<Row>& rows) {
+    constexpr char kCombineByOr = 0;
+    constexpr char kFacsimileCoding = 1;
+    const auto height = static_cast<std::uint32_t>(rows.size());
+    auto next = rows.begin();
+    return bigEndian({width, height, 0, top}) + kCombineByOr + kFacsimileCoding +
+           images::encodeGroup4({width, height, images::PixelFormat::Bitonal},
+                                [&](images::WritableBytes row) { std::ranges::copy(*next++, row.begin()); });
+}
+
 } // namespace
 
 std::string flateEncodeInPieces(std::uint64_t size, const images::RowSource& nextPiece) {
@@ -56,22 +77,31 @@ std::string flateEncodeInPieces(std::uint64_t size, const images::RowSource& nex
     return encoded;
 }
 
-// One page with one region in facsimile coding.
 std::string jbig2Encode(const images::ImageHeader& header, const images::RowSource& nextRow) {
     constexpr char kLossless = 1;
-    constexpr char kCombineByOr = 0;
-    constexpr char kFacsimileCoding = 1;
+    constexpr std::size_t kMostRowsInRegion = 1024;
     const std::string unstriped(2, 0);
+    std::uint32_t number = 0;
+    std::string encoded = segment(number++, SegmentType::PageInformation,
+                                  bigEndian({header.width, header.height, 0, 0}) + kLossless + unstriped);
 
-    // The filter turns the coding's black into a clear bit.
-    const std::string region = images::encodeGroup4(header, [&](images::WritableBytes row) {
-        nextRow(row);
-        images::invert(row);
-    });
-    const std::string sizeAndTwoZeros = bigEndian({header.width, header.height, 0, 0});
-    return segment(0, SegmentType::PageInformation, sizeAndTwoZeros + kLossless + unstriped) +
-           segment(1, SegmentType::ImmediateGenericRegion,
-                   sizeAndTwoZeros + kCombineByOr + kFacsimileCoding + region);
+    // A widely used reader misreads a row without black inside a region. The page starts white, so such a
+    // row can be left out, between two regions.
+    std::vector<Row> rows;
+    for (std::uint32_t y = 0; y < header.height;) {
+        const std::uint32_t top = y;
+        for (rows.clear(); y < header.height && rows.size() < kMostRowsInRegion;) {
+            Row row = nextCodedRow(header, nextRow);
+            ++y;
+            if (std::ranges::max(row) == 0)
+                break;
+            rows.push_back(std::move(row));
+        }
+        if (!rows.empty())
+            encoded +=
+                segment(number++, SegmentType::ImmediateGenericRegion, region(header.width, top, rows));
+    }
+    return encoded;
 }
 
 } // namespace sheetwright::folium

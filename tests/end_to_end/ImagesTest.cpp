@@ -1,0 +1,174 @@
+#include "tests/support/Images.h"
+
+#include "tests/support/Convert.h"
+
+#include <sys/stat.h>
+
+namespace sheetwright::test {
+namespace {
+
+using namespace std::string_view_literals;
+using testing::HasSubstr;
+
+constexpr Colour kYellow{255, 255, 0};
+constexpr int kTransparentBackground = 15;
+const Tag kHalfTransparent{440, 0x02000080};
+
+class Images : public testing::Test {
+protected:
+    static std::vector<QPDFObjectHandle> imagesIn(const Pdf& pdf) {
+        return pdf.objectsWith("/Subtype", "/Image");
+    }
+
+    /// At the middle of each quarter of an image in the default place, in reading order.
+    static void expectQuarters(const Pdf& pdf, const std::array<Colour, 4>& colours) {
+        const Point middles[] = {model(-20, 20), model(20, 20), model(-20, -20), model(20, -20)};
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_THAT(pdf.page(0).colourAt(middles[i]), LooksLike(colours[i])) << "quarter " << i;
+    }
+
+    ScratchFolder folder;
+    const std::string fourColours = folder.write(
+        "four.tif",
+        tiffFile({64, 64}, quarters(64, {"\xFF\0\0"sv, "\0\xFF\0"sv, "\0\0\xFF"sv, "\xFF\xFF\0"sv})));
+    /// Black: opaque, half and wholly transparent; and opaque green.
+    const std::string withAlpha = folder.write(
+        "alpha.png",
+        pngFile(64, 64, quarters(64, {"\0\0\0\xFF"sv, "\0\0\0\x80"sv, "\0\0\0\0"sv, "\0\xFF\0\xFF"sv})));
+    /// Ink in the top left quarter only.
+    const std::string bitonal =
+        folder.write("bitonal.tif", tiffFile({16, 2, 1}, quarters(2, {"\xFF"sv, "\0"sv, "\0"sv, "\0"sv})));
+    const Entity blueGround = solidHatch({square(200)}).colour(5);
+};
+
+TEST_F(Images, AreTheRightWayRound) {
+    const std::pair<ImagePlacement, std::array<Colour, 4>> cases[] = {
+        {{}, {kRed, kGreen, kBlue, kYellow}},
+        {{{40, -40}, {0, 80}, {-80, 0}}, {kGreen, kYellow, kRed, kBlue}}, // a quarter turn
+        {{{40, -40}, {-80, 0}, {0, 80}}, {kGreen, kRed, kYellow, kBlue}}, // mirrored
+    };
+    for (const auto& [placement, colours] : cases)
+        expectQuarters(convert(drawingWithImage(fourColours).add(image(fourColours, placement))), colours);
+}
+
+TEST_F(Images, ClipCountsPixelsFromTheTopAndEndsWithItsImage) {
+    const Tags topLeft{{280, 1}, {14, 5.0}, {24, 5.0}, {14, 45.0}, {24, 45.0}};
+    const auto clipped = [&](const Tags& clip) {
+        return convert(
+            drawingWithImage(fourColours).add(image(fourColours).with(clip)).add(line({60, 0}, {90, 0})));
+    };
+    const Pdf plain = clipped(topLeft);
+    expectQuarters(plain, {kRed, kWhite, kWhite, kWhite});
+    EXPECT_TRUE(plain.page(0).hasInkAt(model(75, 0)));
+    EXPECT_FALSE(plain.page(0).hasInkAt(model(40, -20))) << "the frame follows the clip";
+    expectQuarters(clipped(topLeft + Tags{{290, 1}}), {kWhite, kGreen, kBlue, kYellow});
+}
+
+TEST_F(Images, FadeOfFiftyTurnsBlackTo128) {
+    const std::string black = folder.write("black.tif", tiffFile({1, 1, 8}, "\0"sv));
+    const Pdf pdf = convert(drawingWithImage(black).add(image(black).with({{283, 50}})));
+    EXPECT_EQ(pdf.page(0).colourAt(model(0, 0)), (Colour{128, 128, 128}));
+}
+
+TEST_F(Images, AlphaBecomesASoftMaskOrUnderPdfAWhite) {
+    const auto over = [&](const Entity& placed, const Arguments& options = {}) {
+        return convert(drawingWithImage(withAlpha).add(blueGround).add(placed), options);
+    };
+    const Entity transparent = image(withAlpha, {.displayOptions = kTransparentBackground});
+    const Colour gray{127, 127, 127};
+    expectQuarters(over(transparent), {kBlack, {0, 0, 127}, kBlue, kGreen});
+    expectQuarters(over(transparent.withCommon({kHalfTransparent})),
+                   {{{0, 0, 127}, {0, 0, 127}, kBlue, {0, 128, 127}}});
+    expectQuarters(over(image(withAlpha)), {kBlack, kBlack, kBlack, kGreen});
+
+    const Pdf archival = over(transparent, {"--standard", "pdfa"});
+    expectQuarters(archival, {kBlack, gray, kWhite, kGreen});
+    EXPECT_EQ(imagesIn(archival).size(), 1);
+}
+
+TEST_F(Images, BitonalKeepsItsBitsInJbig2) {
+    const std::string_view bits = "\xA5\x80\x0F\x00\xFF\x80\x00\x00"sv;
+    const std::string file = folder.write("bits.tif", tiffFile({9, 4, 1}, bits));
+    const Pdf pdf = convert(drawingWithImage(file).add(image(file)));
+    EXPECT_EQ(imagesIn(pdf).at(0).getKey("/Filter").getName(), "/JBIG2Decode");
+
+    runCommand({"pdfimages", pdf.path(), folder / "decoded"});
+    std::string decoded = contentOf(folder / "decoded-000.pbm");
+    decoded.erase(0, decoded.size() - bits.size());
+    for (std::size_t last = 1; last < decoded.size(); last += 2)
+        decoded[last] &= '\x80';
+    EXPECT_EQ(decoded, bits);
+}
+
+TEST_F(Images, BitonalTakesTheEntitysColour) {
+    const auto over = [&](const Entity& placed) {
+        return convert(drawingWithImage(bitonal).add(blueGround).add(placed));
+    };
+    const Entity transparent = image(bitonal, {.displayOptions = kTransparentBackground}).colour(1);
+    expectQuarters(over(image(bitonal).colour(1)), {kRed, kWhite, kWhite, kWhite});
+    expectQuarters(over(transparent), {kRed, kBlue, kBlue, kBlue});
+    expectQuarters(over(transparent.withCommon({kHalfTransparent})), {{{128, 0, 127}, kBlue, kBlue, kBlue}});
+}
+
+TEST_F(Images, OneThatIsSeenManyTimesIsEmbeddedOnce) {
+    const Pdf pdf = convert(drawingWithImage(fourColours)
+                                .block("Picture", {image(fourColours)})
+                                .add(image(fourColours))
+                                .add(insert("Picture", {{100, 0}, 0, {0.5, 0.5, 1}}))
+                                .add(image(fourColours, {{-140, -40}}).with({{283, 50}}))
+                                .layout("Sheet", {viewport(), viewport({.scale = 2})}));
+    EXPECT_EQ(imagesIn(pdf).size(), 2) << "one plain, and one faded";
+}
+
+TEST_F(Images, ZoomedFarBeyondThePageStaysInPlace) {
+    // Forty metres wide on the paper, but low, or the renderer would run out of memory.
+    const Entity strip = image(fourColours, {.origin = {-40, -0.08}, .up = {0, 0.16}});
+    const Drawing drawing =
+        drawingWithImage(fourColours).add(strip).layout("Sheet", {viewport({.scale = 500})});
+    const Pdf pdf = convert(drawing, {"--layout", "Sheet", "--standard", "pdfa"});
+    const Box placed = pdf.page(0).content().images.at(0);
+    EXPECT_THAT(placed.min, IsAt(model(-20'000, -40)));
+    EXPECT_THAT(placed.max, IsAt(model(20'000, 40)));
+    EXPECT_THAT(pdf.page(0).picture(24).colourAt(model(-20, 20)), LooksLike(kRed));
+    EXPECT_THAT(pdf.page(0).picture(24).colourAt(model(20, -20)), LooksLike(kYellow));
+}
+
+TEST_F(Images, OneTooWideForDctIsDeflated) {
+    const std::string wide = folder.write("wide.tif", tiffFile({70'000, 1, 8}, std::string(70'000, '\x40')));
+    const Pdf pdf = convert(drawingWithImage(wide).add(image(wide)));
+    EXPECT_EQ(imagesIn(pdf).at(0).getKey("/Filter").getName(), "/FlateDecode");
+    EXPECT_THAT(pdf.page(0).colourAt(model(0, 0)), LooksLike(Colour{64, 64, 64}));
+}
+
+TEST_F(Images, OneThatCannotBeDrawnIsNamedAndLeavesThePageWhole) {
+    const std::string png = contentOf(withAlpha);
+    ::mkfifo((folder / "pipe.png").c_str(), 0600);
+    const Tags clip{{280, 1}, {290, 1}, {14, 5.0}, {24, 5.0}, {14, 45.0}, {24, 45.0}};
+    for (const std::string& file :
+         {folder / "missing.png", folder / "pipe.png", std::string("/dev/zero"),
+          folder.write("text.png", "no image"), folder.write("short.png", png.substr(0, png.size() - 40)),
+          folder.write("absurd.tif", tiffFile({900'000, 900'000}, "pixels"))}) {
+        const std::string drawing = folder.write("drawing.dxf", drawingWithImage(file)
+                                                                    .add(blueGround)
+                                                                    .add(image(file).with(clip))
+                                                                    .add(line({110, 0}, {150, 0}))
+                                                                    .dxf());
+        const Outcome outcome = runSheetwright({"convert", drawing, "-o", folder / "drawing.pdf"});
+        EXPECT_THAT(outcome.errors, HasSubstr("image \"" + file + "\" not drawn: "));
+        EXPECT_THAT(outcome.leftovers, testing::IsEmpty());
+        const Pdf pdf(folder / "drawing.pdf");
+        expectQuarters(pdf, {kBlue, kBlue, kBlue, kBlue});
+        EXPECT_TRUE(pdf.page(0).hasInkAt(model(130, 0))) << file;
+    }
+}
+
+TEST(SampleImages, SixtyPlacementsTakeLessThanThreeMegabytes) {
+    SKIP_WITHOUT_CORPUS();
+    const Pdf pdf = convertFile(corpusFile("drawings/images.dxf"));
+    EXPECT_LT(pdf.bytes().size(), 3'000'000);
+    EXPECT_GE(pdf.objectsWith("/Subtype", "/Image").size(), 3);
+    EXPECT_THAT(pdf.messages, HasSubstr("image4.jpg"));
+}
+
+} // namespace
+} // namespace sheetwright::test
