@@ -2,6 +2,7 @@
 
 #include "module/platform/holders/AcDbSymbolTablePtr.h"
 #include "module/plotroute/ConverterState.h"
+#include "runtime/cad/database/AcDbDatabase.h"
 
 namespace sheetwright {
 
@@ -15,8 +16,10 @@ void PDFCreator::applyLayerSelection(AcDbDatabase& database) {
     selectedLayers.clear();
     const AcDbSymbolTablePtr<AcDbLayerTable> layers(&database);
     for (const std::u16string& name : interactor.chosenLayerNames())
-        if (const AcDbObjectId id = layers->getAt(name))
+        if (const AcDbObjectId id = layers->getAt(name)) {
             selectedLayers.insert(id);
+            database.includeInExtents(id);
+        }
 }
 
 PDFCreator& GetConversionSession() {

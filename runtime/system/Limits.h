@@ -49,6 +49,8 @@ constexpr int kMaxInsertCells = 1'000'000;
 /// Lines and dashes of one hatch, and of one whose lines lie too close to be told apart.
 constexpr double kMaxHatchStrokes = 2'000'000;
 constexpr double kMaxUnseenHatchStrokes = 50'000;
+/// Edges of one hatch loop that are put in order when they do not meet; the work grows with the square.
+constexpr std::size_t kMaxRelinkedHatchEdges = 1000;
 /// Corners of the triangles of one gradient.
 constexpr std::size_t kMaxGradientPoints = 3'000'000;
 

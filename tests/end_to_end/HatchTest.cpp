@@ -129,6 +129,21 @@ TEST(Wipeout, HidesWhatLiesUnderItAndNothingElse) {
     EXPECT_TRUE(pdf.page(0).hasInkAt(model(-10, -5)));
 }
 
+TEST(Hatch, APatternThatIsOnlyNamedIsKnown) {
+    const auto named = [](const char* name, double scale) {
+        const Entity entity{"HATCH", Tags{{100, "AcDbHatch"}, {2, name}, {70, 0}, {91, 1}} + squareLoop(38) +
+                                         Tags{{75, 0}, {76, 1}, {52, 0.0}, {41, scale}, {77, 1}, {78, 0}}};
+        return convert(Drawing{}.variable("$MEASUREMENT", {{70, 1}}).add(entity));
+    };
+    // Both are square grids, 6.35 wide.
+    for (const Pdf& pdf : {named("net", 2), named("_USER", 6.35)}) {
+        EXPECT_EQ(pdf.page(0).subpaths().size(), 10U);
+        EXPECT_TRUE(pdf.page(0).hasInkAt(model(3, 6.35)));
+        EXPECT_TRUE(pdf.page(0).hasInkAt(model(6.35, 3)));
+        EXPECT_EQ(pdf.messages, "");
+    }
+}
+
 } // namespace
 
 } // namespace sheetwright::test

@@ -30,6 +30,59 @@ Drawing withDetailView() {
                             {{70, 0}, {40, 100.0}, {10, 110.0}, {20, 50.0}, {41, 200.0}, {31, 1.0}});
 }
 
+TEST(PageSetup, AModelIsNotLostToStaleLimitsAScaleOrAWildElevation) {
+    const Drawing drawing = Drawing{}.addAll({circle({5000, 5000}, 1000), point({5000, 5000, 1e12})});
+    for (const PageSetup& page : {PageSetup{.area = PlotArea::Limits}, PageSetup{.area = PlotArea::Display},
+                                  PageSetup{.device = ""}}) {
+        const Box ink = convert(Drawing(drawing).modelPage(page)).page(0).picture(48).inkBounds();
+        EXPECT_GT(ink.max.y - ink.min.y, 750);
+        EXPECT_NEAR(ink.max.x - ink.min.x, ink.max.y - ink.min.y, 4);
+    }
+}
+
+TEST(PageSetup, HiddenLayersCountForAFittedPageOnlyWhenTheyAreChosen) {
+    for (const LayerLook& look :
+         {LayerLook{.frozen = true}, LayerLook{.off = true}, LayerLook{.plottable = false}}) {
+        const Drawing drawing = Drawing{}
+                                    .modelPage({.device = ""})
+                                    .layer("Site", look)
+                                    .addAll({circle({0, 0}, 10), circle({500, 0}, 10).on("Site")});
+        const auto inkWidth = [&](const Arguments& options) {
+            const Box ink = convert(drawing, options).page(0).picture(48).inkBounds();
+            return (ink.max.x - ink.min.x) * 25.4 / 72;
+        };
+        EXPECT_NEAR(inkWidth({}), 297 - 15, 2);
+        EXPECT_NEAR(inkWidth({"--layer", "0", "--layer", "Site", "--no-layers"}), 420 - 15, 2);
+    }
+}
+
+TEST(PageSetup, MarginsDoNotCutTheFrameOffASheetThatNoPrinterLimits) {
+    const Box margins{{10, 10}, {10, 10}};
+    const Entities frame = {closedPolyline({{-5, -5}, {405, -5}, {405, 282}, {-5, 282}})};
+    Drawing drawing = Drawing{}.add(line({0, 0}, {1, 1}));
+    drawing.layout("No printer", frame, {.margins = margins, .area = PlotArea::Layout, .device = ""});
+    drawing.layout("Extents", frame, {.margins = margins, .area = PlotArea::Extents, .centred = true});
+    const Pdf pdf = convert(drawing);
+    for (const int index : {1, 2})
+        EXPECT_TRUE(pdf.page(index).hasInkAt({5 * 72 / 25.4, 400})) << index;
+}
+
+TEST(PageSetup, OnAMadeUpPageOnlyTheDefaultPenGivesWayToTinyText) {
+    const auto pensWith = [](double textHeight) {
+        const Pdf pdf = convert(
+            Drawing{}
+                .modelPage({.device = ""})
+                .block("Note", {text("a", {0, 0}, 1)})
+                .addAll({line({0, 0}, {4200, 0}), line({0, 900}, {4200, 900}).lineWeight(50),
+                         insert("Note", {.position = {50, 50}, .scale = {textHeight, textHeight, 1}})}));
+        return std::pair(pdf.page(0).paths()[0].lineWidth * 25.4 / 72,
+                         pdf.page(0).paths()[1].lineWidth * 25.4 / 72);
+    };
+    using testing::DoubleNear;
+    EXPECT_THAT(pensWith(25), testing::Pair(DoubleNear(0.25, 0.005), DoubleNear(0.5, 0.005)));
+    EXPECT_THAT(pensWith(3.5), testing::Pair(DoubleNear(0.05, 0.005), DoubleNear(0.5, 0.005)));
+}
+
 } // namespace
 
 TEST(PageSetup, ALineOfTheModelLandsWhereThePlotSettingsPutIt) {

@@ -34,6 +34,7 @@ PassLook currentPassLook(const PdfGiContext& context, const PdfGiSubEntityTraits
     PassLook look{
         .plotStylePath = context.plotStyleInUse ? context.plotStylePath : u"",
         .lineWidthFactor = context.plotLineweights ? context.lineWidthFactor() : 0,
+        .defaultLineweight = context.defaultLineweight,
         .paperLinetypeScale = context.scalesLinetypesToPaper() ? context.pageScale : 0,
         .pointSize = context.database()->pdsize(),
         .useEntityTransparency = traits.useEntityTransparency(),

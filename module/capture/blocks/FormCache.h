@@ -18,8 +18,9 @@ class PdfGiWorldGeometry;
 
 /// Everything, other than the reference itself, that changes how a block is drawn.
 struct PassLook {
-    std::u16string plotStylePath;  ///< empty without plot styles
-    double lineWidthFactor = 0;    ///< 0 without line weights
+    std::u16string plotStylePath; ///< empty without plot styles
+    double lineWidthFactor = 0;   ///< 0 without line weights
+    double defaultLineweight = 0;
     double paperLinetypeScale = 0; ///< 0 unless dashes have their size on the paper
     double pointSize = 0;
     bool useEntityTransparency = false;

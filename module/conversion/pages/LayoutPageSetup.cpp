@@ -14,6 +14,7 @@
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
 #include "runtime/cad/database/tables/AcDbViewTableRecord.h"
 #include "runtime/cad/editor/CommandLine.h"
+#include "runtime/cad/editor/SystemVariables.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
 #include "runtime/system/Path.h"
 
@@ -185,6 +186,7 @@ void readPens(LayoutPageSetup& setup, const AcDbLayout& layout) {
 }
 
 void setLineWeights(PdfGiContext& context, const LayoutPageSetup& setup, const AcDbLayout& layout) {
+    context.defaultLineweight = defaultLineWeightOf(layout);
     context.plotLineweights = layout.printLineweights();
     context.scaleLineweights = layout.scaleLineweights();
     if (context.scaleLineweights)

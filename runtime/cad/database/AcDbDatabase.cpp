@@ -20,7 +20,8 @@
 namespace sheetwright {
 namespace {
 
-template <class Record> AcDbObjectId addRecord(AcDbObjectId tableId, std::u16string_view name) {
+template <class Record>
+AcDbObjectId addRecord(AcDbObjectId tableId, std::u16string_view name) {
     return objectOf<AcDbSymbolTable>(tableId)->getOrAdd<Record>(name).objectId();
 }
 
@@ -43,13 +44,16 @@ AcDbExtents withArea(AcDbExtents box) {
     if (!box.isValid())
         box = {AcGePoint3d::kOrigin, AcGePoint3d::kOrigin};
     const AcGeVector3d size = box.size();
-    const double least = size.isZeroLength() ? 1.0 : size.length() * kLeastProportion;
+    // Elevations do not count: a single wild one is common, and cannot be seen in plan.
+    const AcGeVector2d plan(size.x, size.y);
+    const double least = plan.isZeroLength() ? 1.0 : plan.length() * kLeastProportion;
     const AcGeVector3d growth{std::max(least - size.x, 0.0) / 2, std::max(least - size.y, 0.0) / 2, 0.0};
     return {box.minPoint() - growth, box.maxPoint() + growth};
 }
 
 AcDbDatabase::AcDbDatabase()
-    : objects_(std::make_unique<ObjectStore>(*this)), transactions_(std::make_unique<AcTransactionManager>(*this)),
+    : objects_(std::make_unique<ObjectStore>(*this)),
+      transactions_(std::make_unique<AcTransactionManager>(*this)),
       summaryInfo_(std::make_unique<AcDbDatabaseSummaryInfo>()) {
     blockTableId_ = addAcDbObject(std::make_unique<AcDbBlockTable>());
     layerTableId_ = addAcDbObject(std::make_unique<AcDbLayerTable>());
@@ -99,9 +103,13 @@ void AcDbDatabase::setHandle(AcDbObjectId id, AcDbHandle handle) {
         objects_->setHandle(*id.stub(), handle);
 }
 
-void AcDbDatabase::setOwner(AcDbObjectId id, AcDbObjectId ownerId) { id.stub()->owner = ownerId.stub(); }
+void AcDbDatabase::setOwner(AcDbObjectId id, AcDbObjectId ownerId) {
+    id.stub()->owner = ownerId.stub();
+}
 
-std::size_t AcDbDatabase::approxNumObjects() const { return objects_->size(); }
+std::size_t AcDbDatabase::approxNumObjects() const {
+    return objects_->size();
+}
 
 std::size_t AcDbDatabase::numOpenObjects() const {
     std::size_t count = 0;
@@ -142,10 +150,13 @@ AcDbObjectId AcDbDatabase::modelLayoutId() const {
 }
 
 AcDbObjectId AcDbDatabase::paperLayoutId() const {
-    return lastPaperLayoutId_ ? lastPaperLayoutId_ : objectOf<AcDbBlockTableRecord>(paperSpaceId_)->getLayoutId();
+    return lastPaperLayoutId_ ? lastPaperLayoutId_
+                              : objectOf<AcDbBlockTableRecord>(paperSpaceId_)->getLayoutId();
 }
 
-AcDbObjectId AcDbDatabase::currentLayoutId() const { return isModelCurrent_ ? modelLayoutId() : paperLayoutId(); }
+AcDbObjectId AcDbDatabase::currentLayoutId() const {
+    return isModelCurrent_ ? modelLayoutId() : paperLayoutId();
+}
 
 void AcDbDatabase::setCurrentLayoutId(AcDbObjectId layoutId) {
     isModelCurrent_ = layoutId == modelLayoutId();
@@ -166,13 +177,18 @@ bool AcDbDatabase::isMetric() const {
            (header().measurement == AcDb::kMetric && !(units > kInches && units <= kMiles));
 }
 
-AcGePoint2d AcDbDatabase::plimmin() const { return paperLimitsOf(*this).minPoint(); }
-AcGePoint2d AcDbDatabase::plimmax() const { return paperLimitsOf(*this).maxPoint(); }
+AcGePoint2d AcDbDatabase::plimmin() const {
+    return paperLimitsOf(*this).minPoint();
+}
+AcGePoint2d AcDbDatabase::plimmax() const {
+    return paperLimitsOf(*this).maxPoint();
+}
 
 const AcDbExtents& AcDbDatabase::extents() const {
     if (!state_.extents) {
         const AcDbExtents shown = objectOf<AcDbBlockTableRecord>(modelSpaceId_)->shownExtents();
-        state_.extents = withArea(shown.isValid() ? shown : AcDbExtents(AcGePoint3d(limmin()), AcGePoint3d(limmax())));
+        state_.extents =
+            withArea(shown.isValid() ? shown : AcDbExtents(AcGePoint3d(limmin()), AcGePoint3d(limmax())));
         state_.areExtentsStale = false;
     }
     return *state_.extents;
@@ -181,6 +197,17 @@ const AcDbExtents& AcDbDatabase::extents() const {
 void AcDbDatabase::updateExt() {
     if (std::exchange(state_.areExtentsStale, false))
         state_.extents.reset();
+}
+
+void AcDbDatabase::includeInExtents(AcDbObjectId layerId) {
+    state_.areExtentsStale |= !countsForExtents(layerId);
+    state_.includedLayers.insert(layerId);
+}
+
+bool AcDbDatabase::countsForExtents(AcDbObjectId layerId) const {
+    const auto* layer = objectOf<AcDbLayerTableRecord>(layerId);
+    return !layer || (!layer->isFrozen() && !layer->isOff() && layer->isPlottable()) ||
+           state_.includedLayers.contains(layerId);
 }
 
 std::unique_ptr<AcDbDatabaseSummaryInfo> acdbGetSummaryInfo(const AcDbDatabase& database) {

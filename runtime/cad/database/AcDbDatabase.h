@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,9 @@ AcDbExtents withArea(AcDbExtents box);
 
 class AcDbDatabase {
 public:
-    /// Has the tables, the named-objects dictionary, layer 0, the linetypes ByBlock, ByLayer and Continuous, the
-    /// Standard styles, "*Active", "*Model_Space" and "*Paper_Space", but no layouts yet. A reader fills these records
-    /// in place and gives them their handles with setHandle().
+    /// Has the tables, the named-objects dictionary, layer 0, the linetypes ByBlock, ByLayer and Continuous,
+    /// the Standard styles, "*Active", "*Model_Space" and "*Paper_Space", but no layouts yet. A reader fills
+    /// these records in place and gives them their handles with setHandle().
     AcDbDatabase();
     ~AcDbDatabase();
     AcDbDatabase(const AcDbDatabase&) = delete;
@@ -35,12 +36,15 @@ public:
 
     /// Takes an object that no table, block or dictionary has to list; those have calls of their own.
     /// A handle that is null or taken is replaced by a new one.
-    AcDbObjectId addAcDbObject(std::unique_ptr<AcDbObject> object, AcDbObjectId ownerId = {}, AcDbHandle handle = {});
+    AcDbObjectId addAcDbObject(std::unique_ptr<AcDbObject> object, AcDbObjectId ownerId = {},
+                               AcDbHandle handle = {});
 
-    /// Null for an unknown handle, unless asked to create the id: the object added with that handle then fills it.
+    /// Null for an unknown handle, unless asked to create the id: the object added with that handle then
+    /// fills it.
     AcDbObjectId getAcDbObjectId(AcDbHandle handle, bool createIfNotFound = false);
 
-    /// Names an object by a handle from the drawing's file. Ids made for that handle earlier are redirected to it.
+    /// Names an object by a handle from the drawing's file. Ids made for that handle earlier are redirected
+    /// to it.
     void setHandle(AcDbObjectId id, AcDbHandle handle);
     void setOwner(AcDbObjectId id, AcDbObjectId ownerId);
 
@@ -51,7 +55,8 @@ public:
     Acad::ErrorStatus purge(AcDbObjectIdArray& layerIds) const;
 
     /// Appends copies of entities to a block in list order, with what they own, and tells their reactors.
-    Acad::ErrorStatus deepCloneObjects(const AcDbObjectIdArray& ids, AcDbObjectId blockId, AcDbIdMapping& mapping);
+    Acad::ErrorStatus deepCloneObjects(const AcDbObjectIdArray& ids, AcDbObjectId blockId,
+                                       AcDbIdMapping& mapping);
 
     AcTransactionManager& transactionManager() { return *transactions_; }
     ObjectStore& objectStore() const { return *objects_; }
@@ -75,11 +80,11 @@ public:
     AcDbObjectId standardTextStyle() const { return standardTextStyle_; }
     AcDbObjectId standardDimStyle() const { return standardDimStyle_; }
     AcDbObjectId modelSpaceId() const { return modelSpaceId_; }
-    AcDbObjectId paperSpaceId() const { return paperSpaceId_; }   ///< The block "*Paper_Space".
-    AcDbObjectId activeViewId() const { return activeViewId_; }   ///< The viewport table record "*Active".
+    AcDbObjectId paperSpaceId() const { return paperSpaceId_; } ///< The block "*Paper_Space".
+    AcDbObjectId activeViewId() const { return activeViewId_; } ///< The viewport table record "*Active".
 
-    /// Takes a layout that has its block. One whose name is empty or taken is renamed; one whose block is missing or
-    /// has a layout already is dropped, and the id is null.
+    /// Takes a layout that has its block. One whose name is empty or taken is renamed; one whose block is
+    /// missing or has a layout already is dropped, and the id is null.
     AcDbObjectId addLayout(std::unique_ptr<AcDbLayout> layout, AcDbHandle handle = {});
     AcDbObjectId modelLayoutId() const;
 
@@ -109,7 +114,9 @@ public:
     bool isMetric() const;
     AcDbObjectId clayer() const { return header().clayer; }
     void setClayer(AcDbObjectId layerId) { header().clayer = layerId; }
-    AcDbDate tducreate() const { return AcDbDate(header().tducreate != 0 ? header().tducreate : header().tdcreate); }
+    AcDbDate tducreate() const {
+        return AcDbDate(header().tducreate != 0 ? header().tducreate : header().tdcreate);
+    }
     AcDbDate tdupdate() const { return AcDbDate(header().tdupdate); }
     const std::u16string& getFingerprintGuid() const { return header().fingerprintguid; }
 
@@ -122,12 +129,15 @@ public:
     AcGePoint2d plimmin() const;
     AcGePoint2d plimmax() const;
 
-    /// The extents of model space without its frozen layers, or the limits when it is empty. They are computed when
-    /// first asked for, and again after updateExt() if an entity has changed since.
+    /// The extents of model space without the layers that do not plot, or the limits when it is empty. They
+    /// are computed when first asked for, and again after updateExt() if an entity has changed since.
     const AcDbExtents& extents() const;
     AcGePoint3d extmin() const { return extents().minPoint(); }
     AcGePoint3d extmax() const { return extents().maxPoint(); }
     void updateExt();
+    /// Lets what lies on a hidden layer count for the extents, because it is going to be shown all the same.
+    void includeInExtents(AcDbObjectId layerId);
+    bool countsForExtents(AcDbObjectId layerId) const;
 
     AcDbDatabaseSummaryInfo& summaryInfo() const { return *summaryInfo_; }
 
@@ -148,6 +158,7 @@ public:
         AcDbHeader header;
         mutable std::optional<AcDbExtents> extents;
         mutable bool areExtentsStale = false;
+        std::set<AcDbObjectId> includedLayers;
     };
     State& state() { return state_; }
 

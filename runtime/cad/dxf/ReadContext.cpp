@@ -7,6 +7,7 @@
 #include "runtime/cad/database/tables/AcDbLayerTableRecord.h"
 #include "runtime/cad/database/tables/AcDbLinetypeTableRecord.h"
 #include "runtime/cad/database/tables/AcDbTextStyleTableRecord.h"
+#include "runtime/cad/dxf/StockDefinitions.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Text.h"
 
@@ -16,6 +17,19 @@ namespace sheetwright::dxf {
 namespace {
 
 constexpr int kFirstUtf8Version = 1021;
+
+bool startsThreeBytes(char byte) {
+    return (byte & 0xF0) == 0xE0;
+}
+
+void defineByName(AcDbLinetypeTableRecord& linetype, bool isMetric) {
+    std::vector<AcDbLinetypeDash> dashes;
+    for (const double length : stockLinetype(linetype.getName()))
+        dashes.push_back({.length = length * stockScale(isMetric)});
+    if (dashes.empty())
+        warnOnce("linetype \"" + toUtf8(linetype.getName()) + "\" is not defined, drawing it solid");
+    linetype.setDashes(std::move(dashes));
+}
 
 std::optional<std::uint16_t> hexadecimal(std::u16string_view digits) {
     const std::string narrow = toUtf8(digits);
@@ -67,12 +81,13 @@ std::u16string withoutEscapes(std::u16string_view text) {
 
 } // namespace
 
-// Producers mislabel both ways. Single-byte text is hardly ever valid UTF-8 by chance; double-byte text can
-// be.
+// Producers mislabel both ways. Single-byte text is hardly ever valid UTF-8 by chance. Double-byte text can
+// be, but then not with the three-byte sequences that its own characters would have there.
 std::u16string ReadContext::decodeBytes(std::string_view raw) const {
     if (std::ranges::all_of(raw, [](char byte) { return static_cast<unsigned char>(byte) < 0x80; }))
         return {raw.begin(), raw.end()};
-    const bool mayBeUtf8 = isUtf8_ || version_ >= kFirstUtf8Version || !isDoubleByteCodePage(codePage_);
+    const bool mayBeUtf8 = isUtf8_ || version_ >= kFirstUtf8Version || !isDoubleByteCodePage(codePage_) ||
+                           std::ranges::any_of(raw, startsThreeBytes);
     return mayBeUtf8 && isValidUtf8(raw) ? fromUtf8(raw) : decodeText(raw, codePage_);
 }
 
@@ -140,7 +155,14 @@ AcDbObjectId ReadContext::insertedBlock(std::string_view name) {
 void ReadContext::finish() {
     for (const auto& step : std::exchange(laterSteps_, {}))
         step();
-    const auto isMissing = [&](AcDbObjectId id) { return !definedBlocks_.contains(id); };
+    for (const AcDbObjectId id :
+         {database_.byLayerLinetype(), database_.byBlockLinetype(), database_.continuousLinetype()})
+        noteDefined(id);
+    for (const AcDbObjectId id : AcDbLinetypeTable::of(database_).recordIds())
+        if (!definedRecords_.contains(id))
+            defineByName(*objectOf<AcDbLinetypeTableRecord>(id), database_.isMetric());
+
+    const auto isMissing = [&](AcDbObjectId id) { return !definedRecords_.contains(id); };
     if (const auto count = std::ranges::count_if(insertedBlocks_, isMissing); count > 0)
         warn("block that is inserted but not defined", static_cast<std::size_t>(count));
 }

@@ -48,8 +48,9 @@ public:
 
     /// Puts off a step until every object of the file has been read.
     void whenRead(std::function<void()> step) { laterSteps_.push_back(std::move(step)); }
-    void noteDefined(AcDbObjectId blockId) { definedBlocks_.insert(blockId); }
-    /// Runs those steps, and warns of the blocks that were inserted but never defined.
+    /// Of a block or a linetype.
+    void noteDefined(AcDbObjectId id) { definedRecords_.insert(id); }
+    /// Runs those steps, and sees to the blocks and linetypes that were named but never defined.
     void finish();
 
 private:
@@ -70,7 +71,7 @@ private:
     bool isUtf8_ = false;
     bool whiteIsForeground_ = false;
     NameCache layers_, linetypes_, textStyles_, dimStyles_, blocks_;
-    std::unordered_set<AcDbObjectId> insertedBlocks_, definedBlocks_;
+    std::unordered_set<AcDbObjectId> insertedBlocks_, definedRecords_;
     std::vector<std::function<void()>> laterSteps_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
+#include "runtime/cad/database/layouts/AcDbPlotSettings.h"
 #include "runtime/cad/editor/AcRxDynamicLinker.h"
 #include "runtime/system/Text.h"
 
@@ -38,7 +39,8 @@ std::optional<Resbuf::Value> drawingVariable(const AcDbDatabase& database, std::
 
 std::optional<Resbuf::Value> variable(std::u16string_view name) {
     if (const auto own = profile().integers.find(name); own != profile().integers.end())
-        return own->second | (name == u"SDI" && acrxDynamicLinker().forcesSingleDocument() ? kSingleDocumentForced : 0);
+        return own->second |
+               (name == u"SDI" && acrxDynamicLinker().forcesSingleDocument() ? kSingleDocumentForced : 0);
     if (name == u"FONTALT")
         return acdbHostApplicationServices()->getAlternateFontName();
     const AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
@@ -75,7 +77,13 @@ void acedSetEnv(std::u16string_view name, std::u16string value) {
     profile().environment.insert_or_assign(std::u16string(name), std::move(value));
 }
 
-void resetSystemVariables() { profile() = {}; }
+void resetSystemVariables() {
+    profile() = {};
+}
+
+double defaultLineWeightOf(const AcDbPlotSettings& page) {
+    return page.choices().defaultLineWeight.value_or(acedGetVar(u"LWDEFAULT")->real() / 100);
+}
 
 ScopedSystemVariable::ScopedSystemVariable(std::u16string_view name, const Resbuf::Value& value)
     : name_(name), previous_(acedGetVar(name)) {

@@ -1,5 +1,5 @@
-// System variables by name: the working drawing's header variables, and the editor's own, which last as long as the
-// host runs. Also the host's environment settings.
+// System variables by name: the working drawing's header variables, and the editor's own, which last as long
+// as the host runs. Also the host's environment settings.
 #pragma once
 
 #include "runtime/cad/rx/Resbuf.h"
@@ -9,6 +9,8 @@
 #include <string_view>
 
 namespace sheetwright {
+
+class AcDbPlotSettings;
 
 /// Nothing for an unknown variable.
 std::optional<Resbuf> acedGetVar(std::u16string_view name);
@@ -22,6 +24,10 @@ void acedSetEnv(std::u16string_view name, std::u16string value);
 
 /// Gives the editor's variables and the environment their first values.
 void resetSystemVariables();
+
+/// In millimetres: the pen of whatever has no line weight of its own. It is LWDEFAULT unless the page has
+/// another.
+double defaultLineWeightOf(const AcDbPlotSettings& page);
 
 /// Gives a variable another value until the scope ends. One that has the value already is not written at all.
 class [[nodiscard]] ScopedSystemVariable {

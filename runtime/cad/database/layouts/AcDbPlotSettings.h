@@ -1,10 +1,10 @@
-// How a layout is put on paper. Only what the user chose is stored: the fitted scale, the centred origin and the
-// sheet's limits are worked out whenever they are asked for, so they follow every change.
+// How a layout is put on paper. Only what the user chose is stored: the fitted scale, the centred origin and
+// the sheet's limits are worked out whenever they are asked for, so they follow every change.
 #pragma once
 
 #include "runtime/cad/database/AcDbObject.h"
-#include "runtime/cad/geometry/AcGePoint2d.h"
 #include "runtime/cad/geometry/AcDbExtents.h"
+#include "runtime/cad/geometry/AcGePoint2d.h"
 
 #include <optional>
 #include <string>
@@ -62,6 +62,8 @@ public:
         StdScaleType stdScaleType = k1_1;
         AcDb::ShadePlotType shadePlot = AcDb::kShadePlotAsDisplayed;
         AcDbObjectId shadePlotId;
+        std::optional<double>
+            defaultLineWeight; ///< In millimetres, where this page does not follow LWDEFAULT.
         bool useStandardScale = false;
         bool plotCentered = false;
         bool plotHidden = false;
@@ -104,7 +106,8 @@ public:
     /// The ratio in force: the fitted one when the plot is scaled to fit or the stored one is no ratio.
     AcDbPrintScale getCustomPrintScale() const;
 
-    /// From the corner of the printable area to the corner of what is plotted: the centring offset when centred.
+    /// From the corner of the printable area to the corner of what is plotted: the centring offset when
+    /// centred.
     AcGePoint2d getPlotOrigin() const;
 
     /// The sheet as the drawing lies on it, that is turned by the rotation.

@@ -22,6 +22,13 @@ void addExtentsOf(const AcDbEntity& entity, AcDbExtents& box) {
         box.addExt(*extents);
 }
 
+/// A viewport shows the model whatever its own layer, and a block reference its entities unless it is frozen.
+bool showsOtherLayers(const AcDbEntity& entity) {
+    const auto* layer = objectOf<AcDbLayerTableRecord>(entity.layerId());
+    return entity.isA()->dxfName() == u"VIEWPORT" ||
+           (entity.referencedBlockId() && layer && !layer->isFrozen());
+}
+
 } // namespace
 
 RX_DEFINE_CLASS(AcDbBlockTableRecord, AcDbSymbolTableRecord, u"BLOCK_RECORD");
@@ -63,7 +70,9 @@ const AcDbObjectIdArray& AcDbBlockTableRecord::drawOrder() const {
     return cache_.drawOrder;
 }
 
-AcDbSortentsTable* AcDbBlockTableRecord::getSortentsTable() const { return objectOf<AcDbSortentsTable>(sortentsId_); }
+AcDbSortentsTable* AcDbBlockTableRecord::getSortentsTable() const {
+    return objectOf<AcDbSortentsTable>(sortentsId_);
+}
 
 void AcDbBlockTableRecord::setSortentsTable(AcDbObjectId tableId) {
     change(sortentsId_, tableId);
@@ -93,15 +102,14 @@ const AcDbBlockTableRecord::Cache& AcDbBlockTableRecord::measured() const {
 }
 
 AcDbExtents AcDbBlockTableRecord::shownExtents(AcDbObjectId exceptId) const {
-    AcDbExtents thawed;
-    AcDbExtents frozen;
+    AcDbExtents shown;
+    AcDbExtents hidden;
     for (const AcDbObjectId id : entityIds_)
         if (const AcDbEntity* entity = id == exceptId ? nullptr : visibleEntity(id)) {
-            const auto* layer = objectOf<AcDbLayerTableRecord>(entity->layerId());
-            addExtentsOf(*entity, layer && layer->isFrozen() ? frozen : thawed);
+            const bool counts = database()->countsForExtents(entity->layerId()) || showsOtherLayers(*entity);
+            addExtentsOf(*entity, counts ? shown : hidden);
         }
-    // With everything frozen, whoever converts the drawing must have asked for those layers.
-    return thawed.isValid() ? thawed : frozen;
+    return shown.isValid() ? shown : hidden;
 }
 
 void AcDbBlockTableRecord::setExternalReference(std::u16string path, bool isOverlay) {

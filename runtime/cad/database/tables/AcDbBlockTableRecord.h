@@ -1,4 +1,5 @@
-// A block: a list of entities, which is a definition that references show, a layout's space or an external reference.
+// A block: a list of entities, which is a definition that references show, a layout's space or an external
+// reference.
 #pragma once
 
 #include "runtime/cad/database/AcDbEntity.h"
@@ -44,12 +45,12 @@ public:
     const AcGePoint3d& origin() const { return origin_; }
     void setOrigin(const AcGePoint3d& origin) { change(origin_, origin); }
 
-    /// The box around the visible entities, in the block's own coordinates, kept until a block changes. None when
-    /// there is nothing but rays and construction lines.
+    /// The box around the visible entities, in the block's own coordinates, kept until a block changes. None
+    /// when there is nothing but rays and construction lines.
     std::optional<AcDbExtents> extents() const { return measured().extents; }
     bool holdsEndlessEntity() const { return measured().isEndless; }
 
-    /// The box around those entities that have one and are not on a frozen layer: what "zoom extents" shows.
+    /// The box around those entities that have one and are going to be seen: what "zoom extents" shows.
     AcDbExtents shownExtents(AcDbObjectId exceptId = {}) const;
 
     bool isLayout() const { return !layoutId_.isNull(); }

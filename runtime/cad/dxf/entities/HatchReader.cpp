@@ -1,6 +1,8 @@
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/dxf/CommonGroups.h"
+#include "runtime/cad/dxf/StockDefinitions.h"
 #include "runtime/cad/dxf/entities/EntityReaders.h"
+#include "runtime/cad/dxf/entities/HatchEdges.h"
 #include "runtime/cad/entities/hatch/AcDbHatch.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Text.h"
@@ -8,96 +10,8 @@
 namespace sheetwright::dxf {
 namespace {
 
-using Edge = std::shared_ptr<const AcGeCurve2d>;
-
-enum class EdgeKind { Line = 1, Arc, Ellipse, Spline };
-
-// Producers disagree on what the ends of an elliptical edge are.
-enum class EllipseEnds { Angles, Parameters };
-
-template <class Arc>
-std::shared_ptr<Arc> arcOf(const Groups& edge) {
-    auto arc = std::make_shared<Arc>();
-    arc->center = edge.point2d(10);
-    arc->startAng = edge.radians(50);
-    arc->endAng = edge.radians(51);
-    arc->isClockWise = !edge.flag(73, true);
-    return arc;
-}
-
-Edge ellipseOf(const Groups& edge, EllipseEnds ends) {
-    auto ellipse = arcOf<AcGeEllipArc2d>(edge);
-    ellipse->majorAxis = edge.point2d(11).asVector();
-    ellipse->radiusRatio = std::abs(edge.real(40, 1));
-    if (ends == EllipseEnds::Parameters) {
-        ellipse->startAng = ellipseAngleAtParameter(ellipse->startAng, ellipse->radiusRatio);
-        ellipse->endAng = ellipseAngleAtParameter(ellipse->endAng, ellipse->radiusRatio);
-    }
-    return ellipse;
-}
-
-Edge splineOf(const Groups& edge) {
-    auto spline = std::make_shared<AcGeNurbCurve2d>();
-    spline->degree = edge.integer(94, 3);
-    spline->isPeriodic = edge.flag(74);
-    spline->knots = edge.reals(40);
-    spline->controlPoints = edge.points2d(10);
-    spline->weights = edge.reals(42);
-    spline->fitPoints = edge.points2d(11);
-    spline->startTangent = edge.point2d(12).asVector();
-    spline->endTangent = edge.point2d(13).asVector();
-    return spline->inSpace()->extents().isValid() ? spline : nullptr;
-}
-
-Edge edgeOf(const Groups& edge, EllipseEnds ends) {
-    switch (static_cast<EdgeKind>(edge.integer(72))) {
-    case EdgeKind::Line:
-        return std::make_shared<AcGeLineSeg2d>(edge.point2d(10), edge.point2d(11));
-    case EdgeKind::Arc: {
-        auto arc = arcOf<AcGeCircArc2d>(edge);
-        arc->radius = std::abs(edge.real(40));
-        return arc;
-    }
-    case EdgeKind::Ellipse:
-        return ellipseOf(edge, ends);
-    case EdgeKind::Spline:
-        return splineOf(edge);
-    }
-    return nullptr;
-}
-
-std::vector<Edge> edgesOf(const Groups& loop, EllipseEnds ends) {
-    std::vector<Edge> edges;
-    for (const Groups& groups : loop.splitAt(72))
-        if (Edge edge = edgeOf(groups, ends))
-            edges.push_back(std::move(edge));
-    return edges;
-}
-
-double gapsBetween(const std::vector<Edge>& edges) {
-    double sum = 0;
-    for (std::size_t i = 0; i < edges.size(); ++i)
-        sum += edges[i]->endPoint().distanceTo(edges[(i + 1) % edges.size()]->startPoint());
-    return sum;
-}
-
-std::vector<Edge> edgesOf(const Groups& loop) {
-    std::vector<Edge> edges = edgesOf(loop, EllipseEnds::Angles);
-    if (edges.size() < loop.count(72))
-        warn("broken edge of a hatch left out");
-    if (std::ranges::none_of(edges, [](const Edge& edge) { return edge->type() == AcGe::kEllipArc2d; }))
-        return edges;
-    std::vector<Edge> other = edgesOf(loop, EllipseEnds::Parameters);
-    return gapsBetween(other) < gapsBetween(edges) ? other : edges;
-}
-
-AcDbHatch::Loop loopOf(const Groups& groups, const AcGeVector2d& offset) {
-    AcDbHatch::Loop loop;
-    loop.type = groups.integer(92);
-    if (!(loop.type & AcDbHatch::kPolyline)) {
-        loop.edges = edgesOf(groups);
-        return loop;
-    }
+AcDbHatch::Loop polylineLoopOf(const Groups& groups, const AcGeVector2d& offset) {
+    AcDbHatch::Loop loop{.type = groups.integer(92)};
     for (const Groups& vertex : groups.splitAt(10)) {
         constexpr double kFlattestBulge = 1e-7;
         loop.vertices.push_back(vertex.point2d(10) + offset);
@@ -113,6 +27,18 @@ Groups boundaryOf(const Groups& hatch) {
     return hatch.from(91).from(92).before(75).before(76).before(78).before(98).before(450);
 }
 
+std::vector<AcDbHatch::Loop> loopsOf(const Groups& hatch, const AcGeVector2d& offset) {
+    std::vector<AcDbHatch::Loop> loops;
+    for (const Groups& loop : boundaryOf(hatch).splitAt(92)) {
+        if (const int type = loop.integer(92); type & AcDbHatch::kPolyline)
+            loops.push_back(polylineLoopOf(loop, offset));
+        else
+            for (HatchEdges& edges : readEdgeLoops(loop))
+                loops.push_back({.type = type, .edges = std::move(edges)});
+    }
+    return loops;
+}
+
 std::vector<hatch::PatternLine> patternOf(const Groups& hatch) {
     std::vector<hatch::PatternLine> pattern;
     for (const Groups& line : hatch.splitAt(53))
@@ -123,13 +49,35 @@ std::vector<hatch::PatternLine> patternOf(const Groups& hatch) {
     return pattern;
 }
 
-// For a hatch that only names its pattern: the commonest one, slanted lines an eighth of an inch apart.
-std::vector<hatch::PatternLine> standInPattern(const Groups& hatch, const AcDbDatabase& database) {
-    if (hatch.raw(2) != "ANSI31")
+// The user's own pattern is lines one unit apart, crossed by others when it is doubled.
+std::vector<hatch::PatternLine> userPattern(bool isDouble) {
+    std::vector<hatch::PatternLine> pattern{{.angle = 0, .offset = {0, 1}}};
+    if (isDouble)
+        pattern.push_back({.angle = kHalfPi, .offset = {1, 0}});
+    return pattern;
+}
+
+// For a hatch that only names its pattern.
+std::vector<hatch::PatternLine> namedPattern(const Groups& hatch, const ReadContext& context) {
+    const std::u16string name = context.text(trimmed(hatch.raw(2)));
+    const bool isUsers = equalsIgnoringCase(name, u"_USER") || equalsIgnoringCase(name, u"U");
+    std::vector<hatch::PatternLine> pattern = isUsers ? userPattern(hatch.flag(77)) : stockPattern(name);
+    if (pattern.empty()) {
         warn("hatch without a pattern definition drawn with plain lines");
-    const double angle = hatch.radians(52) + kPi / 4;
-    const double spacing = hatch.real(41, 1) * (database.isMetric() ? 3.175 : 0.125);
-    return {{angle, {}, AcGeVector2d::atAngle(angle).perpVector() * spacing, {}}};
+        pattern = stockPattern(u"ANSI31");
+    }
+
+    const double angle = hatch.radians(52);
+    const double scale =
+        (hatch.real(41) > 0 ? hatch.real(41) : 1) * (isUsers ? 1 : stockScale(context.database().isMetric()));
+    for (hatch::PatternLine& line : pattern) {
+        line.angle += angle;
+        line.base = AcGePoint2d::kOrigin + line.base.asVector().rotatedBy(angle) * scale;
+        line.offset = line.offset.rotatedBy(angle) * scale;
+        for (double& dash : line.dashes)
+            dash *= scale;
+    }
+    return pattern;
 }
 
 hatch::Rgb rgbOf(const Groups& stop) {
@@ -178,15 +126,14 @@ AcDbHatch::Definition definitionOf(const Record& record, bool isSolid, const AcG
     const int style = record.integer(75);
     if (style == AcDbHatch::kOuter || style == AcDbHatch::kIgnore)
         definition.style = static_cast<AcDbHatch::HatchStyle>(style);
-    for (const Groups& loop : boundaryOf(record).splitAt(92))
-        definition.loops.push_back(loopOf(loop, offset));
+    definition.loops = loopsOf(record, offset);
 
     definition.gradient = gradientOf(record.from(450));
     definition.isSolid = isSolid || (trimmed(record.raw(2)) == "SOLID" && !record.has(53));
     if (!definition.isSolid)
         definition.pattern = patternOf(record);
     if (!definition.isSolid && !record.has(53) && record.type == "HATCH")
-        definition.pattern = standInPattern(record, context.database());
+        definition.pattern = namedPattern(record, context);
 
     if (const Tag* background = record.extendedDataOf("HATCHBACKGROUNDCOLOR").find(1071))
         if (const auto color = AcCmEntityColor::fromPacked(static_cast<std::uint32_t>(background->integer()));

@@ -13,12 +13,12 @@ constexpr int kVariableName = 9;
 
 // The header holds the current dimension style. It is the standard one unless the tables say otherwise.
 constexpr std::pair<std::string_view, int> kDimensionGroups[] = {
-    {"DIMPOST", 3},    {"DIMSCALE", 40}, {"DIMASZ", 41},   {"DIMEXO", 42},  {"DIMEXE", 44},
-    {"DIMRND", 45},    {"DIMDLE", 46},   {"DIMTIH", 73},   {"DIMTOH", 74},  {"DIMSE1", 75},
-    {"DIMSE2", 76},    {"DIMTAD", 77},   {"DIMZIN", 78},   {"DIMAZIN", 79}, {"DIMTXT", 140},
-    {"DIMCEN", 141},   {"DIMTSZ", 142},  {"DIMLFAC", 144}, {"DIMGAP", 147}, {"DIMCLRD", 176},
-    {"DIMCLRE", 177},  {"DIMCLRT", 178}, {"DIMADEC", 179}, {"DIMDEC", 271}, {"DIMAUNIT", 275},
-    {"DIMLUNIT", 277}, {"DIMDSEP", 278},
+    {"$DIMPOST", 3},    {"$DIMSCALE", 40}, {"$DIMASZ", 41},   {"$DIMEXO", 42},  {"$DIMEXE", 44},
+    {"$DIMRND", 45},    {"$DIMDLE", 46},   {"$DIMTIH", 73},   {"$DIMTOH", 74},  {"$DIMSE1", 75},
+    {"$DIMSE2", 76},    {"$DIMTAD", 77},   {"$DIMZIN", 78},   {"$DIMAZIN", 79}, {"$DIMTXT", 140},
+    {"$DIMCEN", 141},   {"$DIMTSZ", 142},  {"$DIMLFAC", 144}, {"$DIMGAP", 147}, {"$DIMCLRD", 176},
+    {"$DIMCLRE", 177},  {"$DIMCLRT", 178}, {"$DIMADEC", 179}, {"$DIMDEC", 271}, {"$DIMAUNIT", 275},
+    {"$DIMLUNIT", 277}, {"$DIMDSEP", 278},
 };
 
 constexpr std::pair<std::string_view, std::u16string AcDbDatabaseSummaryInfo::*> kSummaryFields[] = {
@@ -48,6 +48,15 @@ void readEncoding(const Groups& variables, ReadContext& context) {
     }
 }
 
+void readDimensionStyle(const Groups& variables, ReadContext& context) {
+    const AcDbDatabase& database = context.database();
+    AcDbDimVariables style = database.isMetric() ? AcDbDimVariables::metric() : AcDbDimVariables();
+    for (const auto& [name, code] : kDimensionGroups)
+        if (const Groups values = variables.after(kVariableName, name).before(kVariableName); !values.empty())
+            style.setGroup(code, valueOf(*values.begin(), context));
+    objectOf<AcDbDimStyleTableRecord>(database.standardDimStyle())->setVariables(std::move(style));
+}
+
 void readSummaryField(std::string_view name, const Tag& value, ReadContext& context) {
     AcDbDatabaseSummaryInfo& summary = context.database().summaryInfo();
     for (const auto& [known, field] : kSummaryFields)
@@ -63,10 +72,8 @@ void readSummaryField(std::string_view name, const Tag& value, ReadContext& cont
 
 void readHeader(const Groups& variables, ReadContext& context) {
     readEncoding(variables, context);
-    AcDbDatabase& database = context.database();
-    auto& standardStyle = *objectOf<AcDbDimStyleTableRecord>(database.standardDimStyle());
-    AcDbDimVariables dimensions = standardStyle.variables();
 
+    AcDbDatabase& database = context.database();
     for (const Groups& variable : variables.splitAt(kVariableName)) {
         const Groups values = variable.after(kVariableName);
         if (values.empty() || !variable.begin()->keyword().starts_with('$'))
@@ -79,11 +86,8 @@ void readHeader(const Groups& variables, ReadContext& context) {
             database.header().set(context.text(name),
                                   first.code == 10 ? values.point(10) : valueOf(first, context));
         readSummaryField(name, first, context);
-        for (const auto& [known, code] : kDimensionGroups)
-            if (name == known)
-                dimensions.setGroup(code, valueOf(first, context));
     }
-    standardStyle.setVariables(std::move(dimensions));
+    readDimensionStyle(variables, context);
 }
 
 } // namespace sheetwright::dxf

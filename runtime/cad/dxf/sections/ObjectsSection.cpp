@@ -4,6 +4,7 @@
 #include "runtime/cad/dxf/CommonGroups.h"
 #include "runtime/cad/dxf/sections/ObjectReaders.h"
 #include "runtime/cad/dxf/sections/Sections.h"
+#include "runtime/system/Diagnostics.h"
 #include "runtime/system/Text.h"
 
 namespace sheetwright::dxf {
@@ -19,6 +20,12 @@ void readNamedObjects(const Record& record, ReadContext& context) {
     for (const auto& [name, id] : static_cast<const AcDbDictionary&>(*read).entries())
         if (!equalsIgnoringCase(name, u"ACAD_LAYOUT"))
             namedObjects.setAt(name, id);
+}
+
+// An annotative entity holds its shape at one scale itself, and has such a record for every scale.
+bool isFurtherAnnotationScale(const Record& record) {
+    constexpr int kIsDefault = 290;
+    return record.type.ends_with("OBJECTCONTEXTDATA_CLASS") && !record.flag(kIsDefault, true);
 }
 
 void readObject(const Record& record, ReadContext& context) {
@@ -41,6 +48,8 @@ void readObjects(RecordCursor& cursor, ReadContext& context) {
             readNamedObjects(record, context);
         else if (record.type == "LAYOUT")
             context.database().addLayout(readLayout(record, context), handleOf(record));
+        else if (isFurtherAnnotationScale(record))
+            warnOnce("annotative objects with several scales are drawn at their default scale");
         else
             readObject(record, context);
     }

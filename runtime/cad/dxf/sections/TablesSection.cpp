@@ -86,6 +86,7 @@ void readLinetype(const Record& record, ReadContext& context) {
     for (const Groups& dash : record.splitAt(49))
         dashes.push_back(dashOf(dash, context));
     linetype.setDashes(std::move(dashes));
+    context.noteDefined(linetype.objectId());
     linetype.setIsScaledToFit(record.integer(72) == 'S');
 }
 

@@ -6,9 +6,11 @@
 #include <fast_float/fast_float.h>
 #include <fmt/format.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 namespace sheetwright::dxf {
 namespace {
@@ -22,6 +24,7 @@ constexpr std::string_view kSentinelEnd = " Binary DXF\r\n\x1a\0"sv;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::uint8_t kWordCodeFollows = 255;
 constexpr int kMaxCodeDigits = 4;
+constexpr int kPrimaryText = 1;
 
 bool isBlank(char character) {
     return character == ' ' || character == '\t';
@@ -33,6 +36,18 @@ bool isDigit(char character) {
 
 bool isAllBlank(std::string_view text) {
     return text.empty() || std::all_of(text.begin(), text.end(), isBlank);
+}
+
+// With a decimal comma, as written under the producer's locale, or with a D before its exponent.
+double unusualNumber(std::string_view text) {
+    std::array<char, 64> usual{};
+    if (text.size() > usual.size())
+        return std::nan("");
+    const char* const end = std::ranges::transform(text, usual.data(), [](char character) {
+                                return character == ',' ? '.' : character == 'D' ? 'E' : character;
+                            }).out;
+    double number = 0;
+    return isAllBlank({fast_float::from_chars(usual.data(), end, number).ptr, end}) ? number : std::nan("");
 }
 
 void setNumber(Tag& tag, double number) {
@@ -80,11 +95,27 @@ bool TagScanner::nextText(Tag& tag) {
     if (type == ValueType::Text || type == ValueType::Bytes) {
         tag.real = 0;
         tag.raw = restOfLine();
+        if (tag.code == kPrimaryText || tag.code == group::kComment)
+            takeFurtherLines(tag);
     } else {
         tag.raw = {};
         readNumberLine(tag);
     }
     return true;
+}
+
+// Some producers leave the line breaks in a text. A line that cannot be a group code then belongs to it.
+void TagScanner::takeFurtherLines(Tag& tag) {
+    while (position_ != end_) {
+        const auto before = std::pair(position_, line_);
+        const std::string_view line = restOfLine();
+        if (line.find_first_not_of(" \t-0123456789") != line.npos) {
+            tag.raw = {tag.raw.data(), line.data() + line.size()};
+        } else if (!isAllBlank(line)) {
+            std::tie(position_, line_) = before;
+            return;
+        }
+    }
 }
 
 bool TagScanner::readCodeLine(Tag& tag) {
@@ -117,7 +148,8 @@ void TagScanner::readNumberLine(Tag& tag) {
     // Integers are read as reals too: some producers write "1.0" for them.
     double number = 0;
     position_ = fast_float::from_chars(cursor, end_, number).ptr;
-    setNumber(tag, isAllBlank(restOfLine()) ? number : std::nan(""));
+    const std::string_view rest = restOfLine();
+    setNumber(tag, isAllBlank(rest) ? number : unusualNumber({cursor, rest.data() + rest.size()}));
 }
 
 // Lines are a few characters long, so a plain loop is faster than a call to search them.

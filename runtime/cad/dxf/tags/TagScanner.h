@@ -33,6 +33,7 @@ private:
     void startText();
     bool nextText(Tag& tag);
     bool readCodeLine(Tag& tag);
+    void takeFurtherLines(Tag& tag);
     void readNumberLine(Tag& tag);
     std::string_view restOfLine();
 

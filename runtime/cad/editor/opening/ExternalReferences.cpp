@@ -18,8 +18,9 @@ namespace sheetwright {
 namespace {
 
 std::array<AcDbSymbolTable*, 5> sharedTablesOf(const AcDbDatabase& database) {
-    return {&AcDbLayerTable::of(database), &AcDbLinetypeTable::of(database), &AcDbTextStyleTable::of(database),
-            &AcDbDimStyleTable::of(database), &AcDbBlockTable::of(database)};
+    return {&AcDbLayerTable::of(database), &AcDbLinetypeTable::of(database),
+            &AcDbTextStyleTable::of(database), &AcDbDimStyleTable::of(database),
+            &AcDbBlockTable::of(database)};
 }
 
 /// Moves a drawing that was just read into the database of the block that refers to it.
@@ -64,7 +65,8 @@ private:
             source_.objectStore().redirect(*id.stub(), *targetId.stub());
     }
 
-    /// The drawing's own standard records stand in for the reference's, and so do the layers that it has saved for it.
+    /// The drawing's own standard records stand in for the reference's, and so do the layers that it has
+    /// saved for it.
     void shareRecords() {
         const AcDbLayerTable& layers = AcDbLayerTable::of(target_);
         for (const AcDbObjectId id : AcDbLayerTable::of(source_).recordIds()) {
@@ -104,8 +106,8 @@ private:
     void listRecord(AcDbSymbolTableRecord& record, AcDbSymbolTable& table) {
         if (const auto* block = AcDbBlockTableRecord::cast(&record); block && block->isLayout())
             return;
-        const bool keepsName =
-            record.getName().empty() || equalsIgnoringCase(record.getName(), AcDbSymbolUtilities::kLayerDefpointsName);
+        const bool keepsName = record.getName().empty() ||
+                               equalsIgnoringCase(record.getName(), AcDbSymbolUtilities::kLayerDefpointsName);
         if (!keepsName && record.setName(dependentName(record)) != Acad::eOk)
             return;
         if (!table.has(record.getName()))
@@ -116,6 +118,16 @@ private:
     AcDbDatabase& target_;
     AcDbBlockTableRecord& block_;
 };
+
+/// When a project is exported, its drawings become DXF files but go on naming each other's DWG files.
+std::optional<std::u16string> fileOf(const AcDbBlockTableRecord& block) {
+    const auto find = [&](std::u16string_view path) {
+        return acdbHostApplicationServices()->findFile(path, AcDbHostApplicationServices::kXRefDrawing,
+                                                       block.database());
+    };
+    const auto exported = find(std::u16string(PathRemoveExtensionW(block.pathName())) + u".dxf");
+    return exported ? exported : find(block.pathName());
+}
 
 class Loader {
 public:
@@ -134,8 +146,7 @@ public:
 private:
     AcDb::XrefStatus load(AcDbBlockTableRecord& block) {
         const std::string subject = "external reference \"" + toUtf8(block.pathName()) + "\" ";
-        const std::optional<std::u16string> path = acdbHostApplicationServices()->findFile(
-            block.pathName(), AcDbHostApplicationServices::kXRefDrawing, block.database());
+        const std::optional<std::u16string> path = fileOf(block);
         if (!path) {
             warnOnce(subject + "not found");
             return AcDb::kXrfFileNotFound;
@@ -170,7 +181,9 @@ AcDbBlockTableRecord* workingReference(std::u16string_view blockName) {
 
 } // namespace
 
-void loadExternalReferences(AcDbDatabase& database) { Loader().loadAll(database); }
+void loadExternalReferences(AcDbDatabase& database) {
+    Loader().loadAll(database);
+}
 
 Acad::ErrorStatus acedXrefBind(std::u16string_view blockName) {
     AcDbBlockTableRecord* block = workingReference(blockName);

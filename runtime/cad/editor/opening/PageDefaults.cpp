@@ -5,6 +5,7 @@
 #include "runtime/cad/database/layouts/AcDbPlotSettingsValidator.h"
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
 #include "runtime/cad/database/tables/AcDbViewTableRecord.h"
+#include "runtime/cad/editor/opening/SmallText.h"
 #include "runtime/cad/editor/views/EditorView.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
 #include "runtime/system/Diagnostics.h"
@@ -50,6 +51,7 @@ void plotExtents(Choices& choices, const AcDbExtents2d& area, AcDbPlotSettings::
     choices.customScale = {};
     choices.plotCentered = true;
     choices.printLineweights = true;
+    choices.plotTransparency = true;
 }
 
 /// Whether the layout has entities, and all of them lie outside the area.
@@ -69,10 +71,53 @@ bool missesEverything(const AcDbExtents2d& area, const AcDbLayout& layout, const
     return hasEntities;
 }
 
-/// A window stays in the page set-up long after the drawing has moved away from under it.
-bool plotsEmptyWindow(const AcDbLayout& layout, const AcDbViewTableRecord& view) {
-    return layout.plotType() == AcDbPlotSettings::kWindow &&
-           missesEverything(layout.getPlotWindowArea(), layout, view.worldToProjected());
+bool isMuchLarger(const AcDbExtents2d& content, const AcDbExtents2d& paper) {
+    constexpr double kLeastShare = 0.5;
+    return paper.width() < kLeastShare * content.width() || paper.height() < kLeastShare * content.height();
+}
+
+/// Why the model's own page set-up is of no use, if so. Its window stays long after the drawing has moved
+/// away from under it, and its scale often dates from the template.
+std::optional<std::string> faultOfSetUp(const AcDbLayout& layout, const AcDbViewTableRecord& view) {
+    switch (layout.plotType()) {
+    case AcDbPlotSettings::kWindow:
+        if (missesEverything(layout.getPlotWindowArea(), layout, view.worldToProjected()))
+            return "the model's plot window is empty";
+        break;
+    case AcDbPlotSettings::kLimits:
+        if (missesEverything(layout.getLimits(), layout, AcGeMatrix3d::kIdentity))
+            return "the model's limits are empty";
+        break;
+    case AcDbPlotSettings::kDisplay:
+    case AcDbPlotSettings::kExtents:
+        if (isMuchLarger(view.window(), layout.sheet().limits))
+            return "the model is far too large for its paper at its scale";
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+/// A large drawing is fitted at so small a scale that the usual pen would clog its lettering.
+void suitPenToText(AcDbLayout& layout) {
+    constexpr double kUsualPen = 0.25;
+    constexpr double kFinestPen = 0.01;
+    constexpr double kPensPerHeight = 7;
+    const std::optional<double> height = heightOfSmallText(layout.getBlockTableRecordId());
+    const double pen = height ? *height * layout.sheet().millimetresPerUnit / kPensPerHeight : kUsualPen;
+    if (pen < kUsualPen) {
+        Choices choices = layout.choices();
+        choices.defaultLineWeight = std::max(pen, kFinestPen);
+        layout.setChoices(std::move(choices));
+    }
+}
+
+void keepClearOfEdges(Choices& choices) {
+    const double least = std::min(kMargin, std::min(choices.paperSize.width, choices.paperSize.height) / 20);
+    auto& [left, bottom, right, top] = choices.margins;
+    if (std::max({left, bottom, right, top}) <= 0)
+        choices.margins = {least, least, least, least};
 }
 
 void setUpModel(AcDbLayout& layout, const AcDbDatabase& database) {
@@ -80,16 +125,20 @@ void setUpModel(AcDbLayout& layout, const AcDbDatabase& database) {
     view.zoomTo(database.extents());
 
     Choices choices = layout.choices();
-    if (hasPaper(choices) && hasDevice(choices)) {
-        if (!plotsEmptyWindow(layout, view.get()))
+    // The model has no sheet. Only a program that fills in its defaults would plot it as a layout.
+    if (hasPaper(choices) && hasDevice(choices) && choices.plotType != AcDbPlotSettings::kLayout) {
+        const std::optional<std::string> fault = faultOfSetUp(layout, view.get());
+        if (!fault)
             return;
-        warn("the model's plot window is empty, plotting its extents instead");
+        warn(*fault + ", plotting its extents instead");
     }
     if (!hasPaper(choices))
         setPaper(choices, usualMedia(database.isMetric()), kMargin);
+    keepClearOfEdges(choices);
     plotExtents(choices, view.get().window(), AcDbPlotSettings::kScaleToFit);
     choices.scaleLineweights = false;
     layout.setChoices(std::move(choices));
+    suitPenToText(layout);
 }
 
 /// The smallest paper that holds the area at one to one, unless the area would be lost on it.
@@ -112,14 +161,32 @@ const AcPlMedia* mediaHolding(const AcDbExtents2d& area, bool isMetric) {
 
 /// Exporters write a paper and a scale that nobody ever plotted with, and that need not suit each other.
 bool missesItsPaper(const AcDbLayout& layout) {
-    constexpr double kLeastShare = 0.5;
     if (hasDevice(layout.choices()))
         return false;
     const AcDbExtents2d paper = layout.getLimits();
     if (layout.plotType() != AcDbPlotSettings::kExtents)
         return missesEverything(paper, layout, AcGeMatrix3d::kIdentity);
-    const AcDbExtents2d content = withArea(layout.getExtents()).xy();
-    return paper.width() < kLeastShare * content.width() || paper.height() < kLeastShare * content.height();
+    return isMuchLarger(withArea(layout.getExtents()).xy(), paper);
+}
+
+/// Of a centred plot, whose origin is half the room that is left.
+bool overrunsMargins(const AcDbLayout& layout) {
+    constexpr double kUnnoticed = 0.1;
+    const AcGePoint2d origin = layout.getPlotOrigin();
+    return std::min(origin.x, origin.y) < -kUnnoticed;
+}
+
+/// Margins are what a printer cannot reach. Where there is no printer, or the sheet was meant to be plotted
+/// whole, they would only cut its frame off.
+void dropCuttingMargins(AcDbLayout& layout) {
+    Choices choices = layout.choices();
+    if (choices.plotType == AcDbPlotSettings::kLayout && !hasDevice(choices))
+        choices.origin += AcGeVector2d(choices.margins.left, choices.margins.bottom);
+    else if (choices.plotType != AcDbPlotSettings::kExtents || !choices.plotCentered ||
+             !overrunsMargins(layout))
+        return;
+    choices.margins = {};
+    layout.setChoices(std::move(choices));
 }
 
 void setUpSheet(AcDbLayout& layout, bool isMetric) {
@@ -129,7 +196,7 @@ void setUpSheet(AcDbLayout& layout, bool isMetric) {
     if (!(sheetViewport->width() > 0 && sheetViewport->height() > 0))
         EditorView(layout.sheetViewportId()).zoomTo(layout.getExtents());
     if (hasPaper(layout.choices()) && !missesItsPaper(layout))
-        return;
+        return dropCuttingMargins(layout);
 
     // A sheet is drawn at its true size, often with a frame that is as large as its paper.
     const AcDbExtents extents = withArea(layout.getExtents());

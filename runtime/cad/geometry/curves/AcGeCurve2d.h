@@ -13,6 +13,8 @@ public:
     virtual AcGe::EntityId type() const = 0;
     /// The same curve in the plane z = 0, running the same way.
     virtual AcGeCurve3d::Ptr inSpace() const = 0;
+    /// The same curve, running the other way.
+    virtual std::unique_ptr<AcGeCurve2d> reversed() const = 0;
 
     AcGePoint2d startPoint() const { return inSpace()->startPoint().xy(); }
     AcGePoint2d endPoint() const { return inSpace()->endPoint().xy(); }
@@ -34,6 +36,7 @@ struct AcGeLineSeg2d final : AcGeCurve2d {
 
     AcGe::EntityId type() const override { return AcGe::kLineSeg2d; }
     AcGeCurve3d::Ptr inSpace() const override;
+    std::unique_ptr<AcGeCurve2d> reversed() const override;
 };
 
 /// The angles are measured from the x axis in the direction of travel, as DXF stores them: clockwise for a
@@ -51,6 +54,7 @@ struct AcGeCircArc2d final : AcGeCurve2d {
     double sweep() const { return endAng - startAng >= kTwoPi ? kTwoPi : sweepBetween(startAng, endAng); }
     AcGe::EntityId type() const override { return AcGe::kCircArc2d; }
     AcGeCurve3d::Ptr inSpace() const override;
+    std::unique_ptr<AcGeCurve2d> reversed() const override;
 };
 
 /// The angles are true angles, not parameters, measured from the major axis in the direction of travel. Equal
@@ -65,6 +69,7 @@ struct AcGeEllipArc2d final : AcGeCurve2d {
 
     AcGe::EntityId type() const override { return AcGe::kEllipArc2d; }
     AcGeCurve3d::Ptr inSpace() const override;
+    std::unique_ptr<AcGeCurve2d> reversed() const override;
 };
 
 /// Given by its control points or, when it has none, by its fit points.
@@ -80,6 +85,7 @@ struct AcGeNurbCurve2d final : AcGeCurve2d {
 
     AcGe::EntityId type() const override { return AcGe::kNurbCurve2d; }
     AcGeCurve3d::Ptr inSpace() const override;
+    std::unique_ptr<AcGeCurve2d> reversed() const override;
 };
 
 } // namespace sheetwright

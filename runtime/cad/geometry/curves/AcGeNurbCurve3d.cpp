@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <utility>
 
 namespace sheetwright {
 namespace {
@@ -65,7 +66,8 @@ bool AcGeNurbCurve3d::mendKnots(bool periodic) {
     const std::size_t count = controlPoints_.size();
     if (periodic && (knots_.empty() || knots_.size() == count || knots_.size() == count + 1)) {
         unroll();
-    } else if (knots_.empty()) {
+    } else if (knots_.empty() || std::cmp_less_equal(count, degree_)) {
+        // Some programs call every spline cubic, also one of two or three points.
         degree_ = static_cast<int>(std::min<std::size_t>(degree_, count - 1));
         knots_ = clampedUniformKnots(count, degree_);
     } else if (knots_.size() + 1 == count + degree_) {

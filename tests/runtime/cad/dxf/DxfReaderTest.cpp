@@ -5,14 +5,17 @@
 #include "runtime/cad/database/objects/AcDbSpatialFilter.h"
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
 #include "runtime/cad/database/tables/AcDbLayerTableRecord.h"
+#include "runtime/cad/database/tables/AcDbLinetypeTableRecord.h"
 #include "runtime/cad/entities/blocks/AcDbBlockReference.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
 #include "runtime/cad/entities/curves/AcDb2dPolyline.h"
 #include "runtime/cad/entities/curves/AcDbCircle.h"
 #include "runtime/cad/entities/curves/AcDbEllipse.h"
 #include "runtime/cad/entities/curves/AcDbLine.h"
+#include "runtime/cad/entities/curves/AcDbSpline.h"
 #include "runtime/cad/entities/hatch/AcDbHatch.h"
 #include "runtime/cad/entities/proxy/AcDbProxyEntity.h"
+#include "runtime/cad/entities/text/AcDbMText.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Text.h"
 #include "tests/support/Drawing.h"
@@ -125,6 +128,7 @@ TEST(DxfReader, DecodesNamesByVersionAndCodePage) {
         {"AC1021", "ANSI_1251", "Оси", u"Оси"},
         {"AC1015", "ANSI_1252", "Maß", u"Maß"},
         {"AC1015", "ANSI_936", "\xC1\xAA\xCD\xA8", u"联通"},
+        {"AC1015", "ANSI_936", "平面图", u"平面图"},
         {"AC1009", "ANSI_1252", R"(\U+00B1\M+182A0%%d\\U+0041^ 2)", uR"(±あ%%d\\U+0041^2)"},
     };
     for (const auto& [version, codePage, raw, expected] : cases) {
@@ -350,6 +354,53 @@ TEST(DxfReader, ASampleWithWildValuesStillLoads) {
         }
         const std::optional<AcDbExtents> extents = Loaded(file).model().extents();
         EXPECT_TRUE(extents && extents->size().isFinite()) << round;
+    }
+}
+
+TEST(DxfReader, ReadsWhatCarelessProducersWrite) {
+    const Loaded drawing(
+        entitiesFile("0|LINE|11|1,5|21|-2.0D+01|0|MTEXT|1|two||lines|40|3|"
+                     "0|SPLINE|71|3|40|0|40|0|40|0|40|0|40|1|40|1|40|1|10|0|20|0|10|1|20|2|10|2|20|0|"));
+    EXPECT_EQ(drawing.first<AcDbLine>().endPoint(), AcGePoint3d(1.5, -20, 0));
+    EXPECT_EQ(toUtf8(drawing.first<AcDbMText>().contents()), "two\n\nlines");
+    EXPECT_EQ(drawing.first<AcDbMText>().textHeight(), 3);
+    EXPECT_EQ(drawing.first<AcDbSpline>().curve().degree(), 2);
+    EXPECT_THAT(drawing.warnings, IsEmpty());
+}
+
+TEST(DxfReader, KnowsTheUsualLinetypesByName) {
+    const Loaded drawing(entitiesFile(kLine + "6|Hidden2|" + kLine + "6|Fence|", "9|$MEASUREMENT|70|1|"));
+    const auto& hidden = *objectOf<AcDbLinetypeTableRecord>(drawing.first<AcDbLine>().linetypeId());
+    EXPECT_DOUBLE_EQ(hidden.patternLength(), 3.175 * 1.5);
+    EXPECT_THAT(drawing.warnings, ElementsAre(HasSubstr("\"Fence\" is not defined")));
+}
+
+TEST(DxfReader, HatchEdgesAreLinkedHoweverTheyAreListed) {
+    const std::string bottom = "72|1|10|0|20|0|11|2|21|0|";
+    const std::string left = "72|1|10|0|20|0|11|0|21|2|";
+    const std::string circle = "72|2|10|5|20|5|40|1|50|0|51|360|73|1|";
+    const struct {
+        const char* name;
+        std::string edges;
+        std::size_t loops;
+    } cases[] = {
+        {"one line backward", bottom + "72|2|10|0|20|0|40|2|50|0|51|90|73|1|" + left, 1},
+        {"an arc backward", left + "72|2|10|0|20|0|40|2|50|0|51|90|73|1|" + bottom, 1},
+        {"a spline backward", bottom + left + "72|4|94|2|10|0|20|2|10|3|20|3|10|2|20|0|", 1},
+        {"clockwise, with true angles",
+         left + "72|2|10|0|20|0|40|2|50|90|51|0|73|0|72|1|10|2|20|0|11|0|21|0|", 1},
+        {"an island among the edges", bottom + circle + left + "72|1|10|2|20|0|11|0|21|2|", 2},
+    };
+    for (const auto& [name, edges, loops] : cases) {
+        SCOPED_TRACE(name);
+        const Loaded drawing(entitiesFile("0|HATCH|70|1|91|1|92|1|" + edges + "75|0|"));
+        const auto& hatch = drawing.first<AcDbHatch>();
+        ASSERT_EQ(hatch.numLoops(), loops);
+        const auto& linked = hatch.getLoopAt(0).edges;
+        ASSERT_EQ(linked.size(), 3U);
+        for (std::size_t i = 0; i < linked.size(); ++i)
+            EXPECT_LT(linked[i]->endPoint().distanceTo(linked[(i + 1) % 3]->startPoint()), 1e-9);
+        EXPECT_GT(hatch.geomExtents()->minPoint().x, -1e-9);
     }
 }
 

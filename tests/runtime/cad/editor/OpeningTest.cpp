@@ -105,7 +105,7 @@ TEST_F(Opening, AnXrefIsFoundByBaseNameAndTakesTheLayersSavedForIt) {
                                  .dxf());
     Drawing plan;
     AcDbDatabase& database =
-        open(addXref(plan.layer("site|trees", {.colour = 1}), "site", "C:\\Jobs\\site.dxf"));
+        open(addXref(plan.layer("site|trees", {.colour = 1}), "site", "C:\\Jobs\\site.dwg"));
 
     const auto& block = *objectOf<AcDbBlockTableRecord>(AcDbBlockTable::of(database).getAt(u"site"));
     ASSERT_EQ(block.xrefStatus(), AcDb::kXrfResolved);
