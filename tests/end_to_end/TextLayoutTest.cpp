@@ -80,5 +80,18 @@ TEST(TextLayout, SampleDrawingsKeepTheirWords) {
     }
 }
 
+TEST(TextLayout, AStandInFaceGivesTextTheLengthItWasDrawnWith) {
+    // In Arial these words are 9.67 ems long, and an em is 1 / 0.716 capitals.
+    const std::string words = "Original (not cropped)";
+    const Pdf pdf =
+        convert(Drawing{}
+                    .textStyle("Standard", "arial.ttf")
+                    .addAll({text(words, {0, 50}, 5), mtext(words, {0, 0}, 5).with({{41, 68.0}})}));
+    const std::vector<Word> found = pdf.page(0).words();
+    ASSERT_EQ(found.size(), 6U);
+    for (const std::size_t last : {2, 5})
+        EXPECT_NEAR(found[last].box.max.x, model(5 * 9.67 / 0.716, 0).x, 0.5);
+}
+
 } // namespace
 } // namespace sheetwright::test

@@ -69,6 +69,7 @@ AcGeVector2d verticalAnchorOf(const SingleLineText& text, const GlyphRow& row) {
 
 Lettering align(const SingleLineText& text, const AcGiTextStyle& style, const GlyphRow& row) {
     Lettering lettering = text.lettering;
+    lettering.widthFactor *= row.font().source().widthFactor;
     lettering.mirroredInX |= style.backward;
     lettering.mirroredInY |= style.upsideDown;
     if (!text.isAligned())
@@ -112,7 +113,10 @@ Lettering alignedLettering(const SingleLineText& text) {
     if (!text.isAligned())
         return text.lettering;
     const AcGiTextStyle style = textStyleOrStandard(text.styleId);
-    return align(text, style, GlyphRow(fontOf(style), text.string, false));
+    const Font& font = fontOf(style);
+    Lettering lettering = align(text, style, GlyphRow(font, text.string, false));
+    lettering.widthFactor /= font.source().widthFactor; // whoever sets the text applies it anew
+    return lettering;
 }
 
 TypesetText layOut(const SingleLineText& text, std::u16string_view shown) {

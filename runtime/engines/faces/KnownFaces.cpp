@@ -57,6 +57,13 @@ std::span<const std::u16string_view> familiesWithMetricsOf(std::u16string_view f
     return {};
 }
 
+std::optional<double> capHeightOf(std::u16string_view family) {
+    if (startsWithIgnoringCase(family, u"Arial") || startsWithIgnoringCase(family, u"Helvetica") ||
+        equalsIgnoringCase(family, u"Swis721 BT"))
+        return 0.716;
+    return equalsIgnoringCase(family, u"Courier New") ? std::optional(0.571) : std::nullopt;
+}
+
 std::optional<FaceName> faceOfWidespreadFile(std::u16string_view fileName) {
     const std::u16string_view stem = fileName.substr(0, fileName.rfind(u'.'));
     for (const auto& [family, stems] : kWidespreadFiles)

@@ -12,6 +12,9 @@ namespace sheetwright::faces {
 /// The families whose glyphs are as wide as this one's, itself among them; empty when there are none.
 std::span<const std::u16string_view> familiesWithMetricsOf(std::u16string_view family);
 
+/// In ems, of the family itself, where the faces that stand in for it are known to differ.
+std::optional<double> capHeightOf(std::u16string_view family);
+
 std::optional<FaceName> faceOfWidespreadFile(std::u16string_view fileName);
 
 } // namespace sheetwright::faces

@@ -40,6 +40,7 @@ public:
         bool bold = false;
         bool italic = false;
         bool vertical = false;
+        double widthFactor = 1; ///< gives text the length that it has in the face that was asked for
         bool isStandIn = false; ///< its widths are not those that the drawing was made with
     };
 
@@ -56,7 +57,7 @@ public:
     /// Makes a style name this font, which is a face.
     void nameIn(AcGiTextStyle& style) const;
 
-/// Where a face's outline has its origin, from the pen. In a column, it hangs from the middle of its top.
+    /// Where a face's outline has its origin, from the pen. In a column, it hangs from the middle of its top.
     AcGePoint2d outlineOrigin(char32_t character) const;
 
 private:

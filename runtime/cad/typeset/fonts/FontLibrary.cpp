@@ -6,6 +6,7 @@
 #include "runtime/cad/typeset/TextStyles.h"
 #include "runtime/cad/typeset/fonts/Font.h"
 #include "runtime/engines/faces/FaceCatalog.h"
+#include "runtime/engines/faces/KnownFaces.h"
 #include "runtime/system/Folders.h"
 #include "runtime/system/Path.h"
 #include "runtime/system/Text.h"
@@ -54,6 +55,15 @@ std::u16string_view fontNameOf(const AcGiTextStyle& style) {
     return style.font.typeface.empty() ? PathFindFileNameW(style.fileName) : style.font.typeface;
 }
 
+/// Text is sized by its capitals. A face with the same advances but lower capitals would run longer, and
+/// break the lines of a tight box elsewhere.
+double widthFactorOf(const Face& face, std::u16string_view askedFamily) {
+    const std::optional<double> capHeight = faces::capHeightOf(askedFamily);
+    return capHeight && !equalsIgnoringCase(face.name().family, askedFamily)
+               ? face.metrics().capHeight / *capHeight
+               : 1;
+}
+
 /// The font of the style's own name.
 std::optional<Font::Source> findSource(const AcGiTextStyle& style, bool vertical) {
     std::u16string_view name = fontNameOf(style);
@@ -76,7 +86,10 @@ std::optional<Font::Source> findSource(const AcGiTextStyle& style, bool vertical
     name.remove_suffix(hasExtension ? 4 : 0);
     name.remove_prefix(name.starts_with(u'@') ? 1 : 0);
     source.face = findNearestFace(name, style.font.bold, style.font.italic);
-    return source.face ? std::optional(source) : std::nullopt;
+    if (!source.face)
+        return std::nullopt;
+    source.widthFactor = widthFactorOf(*source.face, name);
+    return source;
 }
 
 Font::Source selectSource(const AcGiTextStyle& style) {

@@ -2,6 +2,8 @@
 
 #include "formats/text/TextCodes.h"
 #include "runtime/cad/geometry/Angles.h"
+#include "runtime/cad/typeset/fonts/Font.h"
+#include "runtime/cad/typeset/fonts/FontLibrary.h"
 #include "runtime/cad/typeset/mtext/CodeArguments.h"
 #include "runtime/cad/typeset/mtext/DraftingSymbols.h"
 #include "runtime/system/Limits.h"
@@ -31,6 +33,8 @@ public:
         while (!rest_.empty())
             readNext();
         endParagraph(false);
+        for (CharacterFormat& format : result_.characterFormats)
+            format.widthFactor *= fontOf(result_.fonts[format.font]).source().widthFactor;
         return std::move(result_);
     }
 
