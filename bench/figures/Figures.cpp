@@ -94,6 +94,18 @@ void measureMixed() {
     reportTimes("ten times the entities", cost, smallCost, 12);
 }
 
+void measureBlock() {
+    reportTimes("100,000 entities in a block / in the model",
+                GeneratedDrawing(mixedEntitiesInABlock, 100'000).convert(),
+                GeneratedDrawing(mixedEntities, 100'000).convert(), 1.5);
+}
+
+void measureNotes() {
+    const Cost cost = GeneratedDrawing(manyNotes, 100'000).convert();
+    report("output of 100,000 stroked notes in MB", cost.outputSize / kMegabyte, 25,
+           fmt::format("{:.3f} s, {:.0f} MB of memory", cost.seconds, cost.peakMemory / kMegabyte));
+}
+
 std::function<void()> growth(const char* things, Workload workload, int size) {
     return [=] {
         reportTimes(fmt::format("ten times the {}", things), GeneratedDrawing(workload, 10 * size).convert(),
@@ -159,6 +171,8 @@ void measureBatch() {
 void measure(std::string_view word) {
     const std::pair<std::string_view, std::function<void()>> figures[] = {
         {"mixed", measureMixed},
+        {"block", measureBlock},
+        {"notes", measureNotes},
         {"layers", growth("layers", manyLayers, 2'000)},
         {"texts", growth("texts", manyTexts, 10'000)},
         {"references", growth("references of distinct scales", referencesOfDistinctScales, 5'000)},

@@ -107,6 +107,26 @@ void mixedEntities(std::ostream& file, int count) {
     writeMixed(file, sheet(), count);
 }
 
+void mixedEntitiesInABlock(std::ostream& file, int count) {
+    Dice dice;
+    Entities entities;
+    for (int index = 0; index < count; ++index)
+        entities.push_back(anyEntity(dice).on(layerName(dice.below(kLayers))));
+    file << sheet().block("All", std::move(entities)).add(insert("All")).dxf();
+}
+
+void manyNotes(std::ostream& file, int count) {
+    const char* const words[] = {"Concrete", "footing", "Steel",    "beam",
+                                 "DUCT",     "valve",   "existing", "Level"};
+    Dice dice;
+    const auto word = [&] { return words[dice.below(std::size(words))]; };
+    sheet().write(file, count, [&](int index) {
+        const char* first = word();
+        const std::string note = fmt::format("{} {} no. {}", first, word(), index);
+        return text(note, dice.anywhere(), 2.5);
+    });
+}
+
 void manyLayers(std::ostream& file, int count) {
     Dice dice;
     sheet(count).write(file, count,

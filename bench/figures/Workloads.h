@@ -11,6 +11,12 @@ using Workload = void (*)(std::ostream& file, int size);
 /// Lines, arcs, circles, polylines, texts and block references, scattered over twenty layers.
 void mixedEntities(std::ostream& file, int count);
 
+/// The same entities in one block, as when a drawing only refers to another.
+void mixedEntitiesInABlock(std::ostream& file, int count);
+
+/// Notes of about two dozen characters in a stroke font.
+void manyNotes(std::ostream& file, int count);
+
 void manyLayers(std::ostream& file, int count);
 void manyTexts(std::ostream& file, int count);
 void referencesOfDistinctScales(std::ostream& file, int count);

@@ -17,6 +17,9 @@ public:
     virtual void arc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius,
                      const AcGeVector3d& startVector, double sweep) = 0;
 
+    /// Follows each character of a text, and tells where it began.
+    virtual void endCharacter(const AcGePoint3d& /*origin*/) {}
+
     const AcGeMatrix3d& transform() const { return matrix_; }
     virtual void setTransform(const AcGeMatrix3d& matrix) { matrix_ = matrix; }
 

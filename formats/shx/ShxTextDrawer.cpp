@@ -105,7 +105,9 @@ void DrawShxText(ShxTextDrawer& drawer, std::u16string_view text, GlyphDraw& pen
         const ShxTextDrawer::Step step = drawer.nextStep(text, raw);
         if (step.toggledLine != 0 && !vertical)
             lines.toggle(static_cast<TextLine>(step.toggledLine));
+        const AcGePoint3d origin = drawer.position;
         drawer.drawShape(step.shape, pen, vertical);
+        pen.endCharacter(origin);
         text.remove_prefix(step.length);
     }
     if (!vertical)

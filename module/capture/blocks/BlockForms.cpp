@@ -18,18 +18,11 @@ using folium::Ref;
 /// Null when nothing was drawn.
 template <class Draw>
 Ref<folium::Element> drawIntoForm(PdfGiWorldGeometry& geometry, Draw draw) {
-    const Ref<folium::Content> content = PageCraft.newContent();
-    {
-        const Ref<folium::Content> outer = geometry.content.setContentTarget(content);
-        const ScopedValue unclipped(geometry.clips.currentClip, nullptr);
-        const ScopeExit back([&] { geometry.content.setContentTarget(outer); });
-        draw();
-    }
-    if (PageScan.contentCount(content) == 0)
-        return nullptr;
-    Ref<folium::Element> form = geometry.content.createFormXObject();
-    PageCraft.setFormContent(form, content);
-    return form;
+    const ContentTarget outer = geometry.content.setContentTarget({.content = PageCraft.newContent()});
+    const ScopedValue unclipped(geometry.clips.currentClip, nullptr);
+    const ScopeExit back([&] { geometry.content.setContentTarget(outer); });
+    draw();
+    return geometry.content.finishForm();
 }
 
 /// The reference without its clip, its attributes and its rows and columns.

@@ -3,6 +3,7 @@
 #include "module/capture/content/ClipStack.h"
 #include "module/capture/paths/NormalizePath.h"
 #include "module/capture/paths/PathData.h"
+#include "module/capture/paths/PathWriter.h"
 #include "module/conversion/PDFCreator.h"
 #include "module/platform/folium/FoliumFrame.h"
 #include "module/platform/folium/FoliumTables.h"
@@ -14,6 +15,20 @@ namespace {
 
 using folium::kAtEnd;
 using folium::Ref;
+
+/// Few enough to stay in the processor's cache until they are written.
+constexpr std::size_t kMostElementsOfPage = 2048;
+/// Only a block that holds a whole drawing has more.
+constexpr std::size_t kMostElementsOfForm = 8192;
+
+Ref<folium::Element> newPath(folium::PathData data, const folium::GraphicsState& state,
+                             folium::PaintOp paint) {
+    Ref<folium::Element> path = PageCraft.newPath();
+    PageCraft.setPathData(path, data);
+    PageCraft.setGState(path, state);
+    PageCraft.setPaintOp(path, paint);
+    return path;
+}
 
 double dashPeriod(const folium::LinePattern& pattern) {
     double period = 0;
@@ -40,18 +55,18 @@ ContentWriter::ContentWriter(const folium::GraphicsState& graphicsState, const A
 }
 
 void ContentWriter::beginPage(folium::Page* page) {
-    setContentTarget(PageBody.acquireContent(page));
+    setContentTarget({.content = PageBody.acquireContent(page), .isPage = true});
     page_ = page;
     hasLayerGroups_ = !GetConversionSession().layerGroups.empty();
 }
 
 bool ContentWriter::isBlank() const {
-    return pendingPath.empty() && PageScan.contentCount(pageContent_.get()) == 0;
+    return pendingPath.empty() && target_.elementCount == 0;
 }
 
 void ContentWriter::commit() {
     flushSuspended_ = false;
-    setContentTarget(nullptr);
+    setContentTarget({});
     drawingMode_ = folium::PaintOp::Stroke;
 
     if (folium::Page* page = std::exchange(page_, nullptr)) {
@@ -82,6 +97,31 @@ void ContentWriter::writePendingPath() {
         keepingErrors([&] { appendPath(pathData_, graphicsState_, drawingMode_); });
 }
 
+void ContentWriter::flushRecurringFigure(const AcGePoint3d& origin, const AcGeVector3d& baseline) {
+    if (pendingPath.empty() || flushSuspended_)
+        return;
+    const AcGePoint2d at = (modelToPage_ * origin).xy();
+    const AcGeVector2d along = (modelToPage_ * baseline).xy().normal();
+    if (!kGuardBox.contains(at) || !(along.lengthSqrd() > 0.5))
+        return writePendingPath();
+
+    // The frame only turns and moves, which leaves the line width as it is.
+    const AcGeVector2d across = along.perpVector();
+    const AcGeMatrix3d pageToFrame =
+        AcGeMatrix3d::coordSystem({-along.dotProduct(at.asVector()), -across.dotProduct(at.asVector()), 0},
+                                  {along.x, across.x, 0}, {along.y, across.y, 0}, AcGeVector3d::kZAxis);
+    pathData_.clear();
+    if (const bool wasCut = EmitPathData(pendingPath, pathData_, pageToFrame * modelToPage_, {}); wasCut)
+        return writePendingPath();
+
+    pendingPath.reset();
+    keepingErrors([&] {
+        const Ref<folium::Element> path = newPath(pathData_, graphicsState_, drawingMode_);
+        PageCraft.setElemMatrix(path, {along.x, along.y, across.x, across.y, at.x, at.y});
+        appendElement(path);
+    });
+}
+
 void ContentWriter::onPendingPathFull() {
     // A fill must stay one path, or its islands would be painted over.
     if (drawingMode_ == folium::PaintOp::Stroke)
@@ -97,18 +137,17 @@ void ContentWriter::encode(const GeometricPath& path, bool filled, double dashPe
 }
 
 void ContentWriter::appendElement(folium::Element* element) {
+    if (target_.elementCount == (target_.isPage ? kMostElementsOfPage : kMostElementsOfForm))
+        keepingErrors([&] { writeOutTarget(); });
     if (clips_.currentClip)
         PageCraft.setElemClip(element, clips_.currentClip);
     PageCraft.contentAddElem(targetContent(), kAtEnd, element);
+    ++target_.elementCount;
 }
 
 void ContentWriter::appendPath(folium::PathData data, const folium::GraphicsState& state,
                                folium::PaintOp paint) {
-    const Ref<folium::Element> path = PageCraft.newPath();
-    PageCraft.setPathData(path, data);
-    PageCraft.setGState(path, state);
-    PageCraft.setPaintOp(path, paint);
-    appendElement(path);
+    appendElement(newPath(data, state, paint));
 }
 
 void ContentWriter::emitPathElement() {
@@ -144,23 +183,49 @@ void ContentWriter::switchLayer(AcDbObjectId layerId) {
 }
 
 folium::Content* ContentWriter::targetContent() {
-    if (!pageContent_)
+    if (!target_.content)
         RaiseFoliumError("there is no page to draw on");
     if (!layerContainerContent_)
-        layerContainerContent_ = AddLayerContainer(pageContent_, layerId_);
+        layerContainerContent_ = AddLayerContainer(target_.content, layerId_);
     return layerContainerContent_;
 }
 
-Ref<folium::Content> ContentWriter::setContentTarget(Ref<folium::Content> content) {
-    flushPendingPath();
+// However large the drawing, only a few of its elements exist at a time, and the others are compressed
+// meanwhile.
+void ContentWriter::writeOutTarget() {
+    target_.elementCount = 0;
     layerContainerContent_ = nullptr;
-    return std::exchange(pageContent_, std::move(content));
+    if (target_.isPage)
+        return PageBody.flushContent(page_);
+
+    const Ref<folium::Element> part = createFormXObject(target_.content);
+    target_.content = PageCraft.newContent();
+    PageCraft.sealForm(part);
+    if (!target_.formParts)
+        target_.formParts = PageCraft.newContent();
+    PageCraft.contentAddElem(target_.formParts, kAtEnd, part);
 }
 
-Ref<folium::Element> ContentWriter::createFormXObject() {
+ContentTarget ContentWriter::setContentTarget(ContentTarget target) {
+    flushPendingPath();
+    layerContainerContent_ = nullptr;
+    return std::exchange(target_, std::move(target));
+}
+
+Ref<folium::Element> ContentWriter::finishForm() {
+    flushPendingPath();
+    if (!target_.formParts)
+        return target_.elementCount > 0 ? createFormXObject(target_.content) : nullptr;
+    writeOutTarget();
+    return createFormXObject(target_.formParts);
+}
+
+Ref<folium::Element> ContentWriter::createFormXObject(folium::Content* content) {
     ++formCount_;
     const folium::Object stream = MakeStream(ObjectDocOf(page_), {}, {{"Subtype", "Form"_atom}});
-    return PageCraft.newFormFromStream(stream, {});
+    Ref<folium::Element> form = PageCraft.newFormFromStream(stream, {});
+    PageCraft.setFormContent(form, content);
+    return form;
 }
 
 Ref<folium::Content> AddLayerContainer(folium::Content* parent, AcDbObjectId layerId) {

@@ -18,6 +18,14 @@ namespace sheetwright {
 class AcGeMatrix3d;
 class ClipStack;
 
+/// Where elements go: the content of the page, or of a form.
+struct ContentTarget {
+    folium::Ref<folium::Content> content;
+    bool isPage = false;
+    std::size_t elementCount = 0;           ///< since the content was last written out
+    folium::Ref<folium::Content> formParts; ///< what has been written of a huge form, as forms of their own
+};
+
 class ContentWriter {
 public:
     /// The writer follows all three as they change.
@@ -42,6 +50,10 @@ public:
         if (!pendingPath.empty() && !flushSuspended_)
             writePendingPath();
     }
+
+    /// Flushes strokes that are likely to recur elsewhere, such as a letter's. They are written relative to
+    /// their own origin and baseline, so that they have the same bytes each time, which compress to little.
+    void flushRecurringFigure(const AcGePoint3d& origin, const AcGeVector3d& baseline);
 
     /// Ends a fill that has outgrown the path's capacity, now that its entity is complete.
     void flushIfOverflowed() {
@@ -76,11 +88,11 @@ public:
             switchLayer(layerId);
     }
 
-    /// Sends what follows into another content, such as a form's. Returns the previous one.
-    folium::Ref<folium::Content> setContentTarget(folium::Ref<folium::Content> content);
+    /// Sends what follows into another content, such as a form's. Returns the previous target.
+    ContentTarget setContentTarget(ContentTarget target);
 
-    /// An empty form in the page's document.
-    folium::Ref<folium::Element> createFormXObject();
+    /// A form of all that the target has got; null when that is nothing.
+    folium::Ref<folium::Element> finishForm();
     std::size_t formCount() const { return formCount_; }
 
     /// Notes that what is being drawn is only right at this place on the page, because something was cut
@@ -96,13 +108,15 @@ private:
     void encode(const GeometricPath& path, bool filled, double dashPeriod);
     void switchLayer(AcDbObjectId layerId);
     folium::Content* targetContent();
+    void writeOutTarget();
+    folium::Ref<folium::Element> createFormXObject(folium::Content* content);
 
     const folium::GraphicsState& graphicsState_;
     const AcGeMatrix3d& modelToPage_;
     ClipStack& clips_;
 
     folium::Page* page_ = nullptr;
-    folium::Ref<folium::Content> pageContent_; ///< the form's, while one is drawn
+    ContentTarget target_;
     bool hasLayerGroups_ = false;
     AcDbObjectId layerId_;
     folium::Ref<folium::Content> layerContainerContent_; ///< null until the layer has an element

@@ -76,17 +76,14 @@ bool PdfGiWorldGeometry::circularArc(const AcGePoint3d& start, const AcGePoint3d
 
 bool PdfGiWorldGeometry::polyline(Points points, const AcGeVector3d* normal) {
     // Most of a drawing is plain lines, which have no use for a normal.
-    const bool isPlain = traits.thickness() == 0 && traits.linePattern().count == 0;
-    if (isPlain && points.size() == 2) {
-        pendingPath().addLine(points[0], points[1]);
+    if (traits.thickness() == 0 && traits.linePattern().count == 0) {
+        pendingPath().addPolyline(points);
         return false;
     }
 
     const AcGeVector3d entityNormal = traits.normal();
     const ScopeExit restore([&] { traits.setThicknessAndNormal(traits.thickness(), entityNormal); });
-    if (!isPlain)
-        traits.setThicknessAndNormal(traits.thickness(),
-                                     normal ? *normal : impliedNormal(points, entityNormal));
+    traits.setThicknessAndNormal(traits.thickness(), normal ? *normal : impliedNormal(points, entityNormal));
 
     if (points.size() == 2)
         drawLinetypedLine(AcGeLineSeg3d(points[0], points[1]));

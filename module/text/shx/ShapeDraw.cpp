@@ -62,6 +62,12 @@ void ShapeDraw::arc(const AcGePoint3d& center, const AcGeVector3d& normal, doubl
         extents_.addPoint(point);
 }
 
+void ShapeDraw::endCharacter(const AcGePoint3d& origin) {
+    // A stroke that runs on into the next character must stay whole.
+    if (strokeSize_ == 1)
+        CurrentPdfGiWorldGeometry->content.flushRecurringFigure(transform() * origin, transform().xAxis());
+}
+
 void ShapeDraw::drawStroke() {
     if (strokeSize_ == 1)
         return;

@@ -21,6 +21,7 @@ public:
     void lineTo(const AcGePoint3d& point) override;
     void arc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius,
              const AcGeVector3d& startVector, double sweep) override;
+    void endCharacter(const AcGePoint3d& origin) override;
 
     /// Everything the pen touched, lifted or not, in glyph space.
     const AcDbExtents& extents() const { return extents_; }

@@ -12,6 +12,9 @@ struct PageBodyTable {
     Ref<Content> (*acquireContent)(Page* page);
     /// Writes the content, and every form that it places, into the document, compressed.
     void (*setContent)(Page* page);
+    /// Writes the elements so far and takes them out of the content, so that a page of any size needs little
+    /// memory. They can no longer be changed, and the next `setContent` puts the rest behind them.
+    void (*flushContent)(Page* page);
     void (*releaseContent)(Page* page);
 };
 

@@ -52,6 +52,8 @@ struct PageCraftTable : PageCraftFontOperations {
     Ref<Element> (*newFormFromStream)(Object stream, const Matrix& matrix);
     Ref<Content> (*formContent)(Element* form);
     void (*setFormContent)(Element* form, Content* content);
+    /// Writes the form at once and lets go of its elements. It can still be placed.
+    void (*sealForm)(Element* form);
     /// Another placement of the same XObject, with the matrix that `form` has now.
     Ref<Element> (*newFormElem)(Element* form);
 

@@ -3,6 +3,7 @@
 #include "runtime/folium/content/PathElement.h"
 #include "runtime/folium/content/StoredState.h"
 #include "runtime/folium/core/Tables.h"
+#include "runtime/folium/objects/FlateQueue.h"
 #include "runtime/folium/objects/ObjectDoc.h"
 #include "runtime/folium/writer/ContentWriter.h"
 
@@ -48,6 +49,7 @@ ContentStream contentToStream(Content* content, ObjectDoc* doc) {
     const Node resources = Node::newDictionary();
     ContentWriter writer(required(doc), resources, StartingState::PatternCell);
     writer.write(inside(content));
+    doc->flateQueue().finish();
     return {std::string(writer.operators()), doc->handle(resources)};
 }
 

@@ -1,5 +1,5 @@
-// A graphics state as an element keeps it. A page has few different states, so they are shared; the dash phase is kept
-// apart because it differs from line to line.
+// A graphics state as an element keeps it. A page has few different states, so they are shared; the dash
+// phase is kept apart because it differs from line to line.
 #pragma once
 
 #include "runtime/folium/api/ContentObject.h"
@@ -17,6 +17,11 @@ public:
     const GraphicsState& withoutPhase() const { return shared_->state; }
     Fixed dashPhase() const { return dashPhase_; }
     GraphicsState whole() const;
+
+    /// Once in a while this is false for equal states.
+    bool sharesWith(const StoredState& other) const {
+        return shared_ == other.shared_ && dashPhase_ == other.dashPhase_;
+    }
 
     /// How far a stroke in this state can reach beyond its path.
     double strokeReach() const;

@@ -1,8 +1,8 @@
 #include "runtime/folium/content/XObjectElement.h"
 
-#include "runtime/folium/core/Deflate.h"
 #include "runtime/folium/core/Matrices.h"
 #include "runtime/folium/core/Tables.h"
+#include "runtime/folium/objects/FlateQueue.h"
 #include "runtime/folium/objects/ObjectDoc.h"
 #include "runtime/folium/writer/ContentWriter.h"
 
@@ -45,6 +45,10 @@ Ref<Content> formContent(Element* form) {
 
 void setFormContent(Element* form, Content* content) {
     formElement(form).form->setContent(inside(content));
+}
+
+void sealForm(Element* form) {
+    formElement(form).form->seal();
 }
 
 Ref<Element> newFormElem(Element* form) {
@@ -95,12 +99,17 @@ void Form::write() {
     writer.write(*content_);
 
     Node stream = nodeOf(stream_);
-    setStreamData(stream, flateEncode(writer.operators()), Node::newName("/FlateDecode"));
+    ownerOf(stream_).flateQueue().add(stream, writer.operators());
     Node dict = stream.getDict();
     dict.replaceKey("/Type", Node::newName("/XObject"));
     dict.replaceKey("/Subtype", Node::newName("/Form"));
     dict.replaceKey("/BBox", rectNode(formBox(inkBounds())));
     dict.replaceKey("/Resources", resources);
+}
+
+void Form::seal() {
+    write();
+    content_ = makeRef<ElementList>();
 }
 
 XObjectElement::XObjectElement(Object xObject, const Matrix& matrix, const GraphicsState& graphicsState,
@@ -116,6 +125,7 @@ void addXObjectOperations(Tables& tables) {
     tables.pageCraft.newFormFromStream = entry<newFormFromStream>;
     tables.pageCraft.formContent = entry<formContent>;
     tables.pageCraft.setFormContent = entry<setFormContent>;
+    tables.pageCraft.sealForm = entry<sealForm>;
     tables.pageCraft.newFormElem = entry<newFormElem>;
     tables.pageCraft.newImage = entry<newImage>;
 }

@@ -24,6 +24,8 @@ public:
 
     /// Writes the content into the stream, unless that has been done.
     void write();
+    /// Writes the content and lets go of it.
+    void seal();
 
 private:
     Object stream_;

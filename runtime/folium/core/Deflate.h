@@ -1,29 +1,36 @@
-// Flate compression of whole buffers, alone or side by side.
+// Flate compression of whole buffers.
 #pragma once
 
 #include <cstddef>
-#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+struct libdeflate_compressor;
 
 namespace sheetwright::folium {
 
-/// Any thread may call this.
-std::string flateEncode(std::string_view data);
+enum class FlateEffort {
+    Thorough,
+    Quick, ///< nearly twice as fast, for a result that is up to a tenth larger
+};
 
-/// Compresses pieces on other threads while the caller makes the next. The result does not depend on the threads.
-class FlateQueue {
+/// Keeps its tables and its output buffer from one call to the next. It serves one thread at a time.
+class FlateEncoder {
 public:
-    /// Waits while every core is busy, which bounds the plain data held in memory.
-    void add(std::string piece);
-
-    /// The encoded pieces in order, with `lastPiece`, which is compressed here, behind them.
-    std::vector<std::string> finish(std::string_view lastPiece);
+    /// The result lasts until the next call.
+    std::string_view encode(std::string_view data, FlateEffort effort);
 
 private:
-    std::vector<std::future<std::string>> jobs_;
-    std::vector<std::string> encoded_;
+    struct FreeCompressor {
+        void operator()(libdeflate_compressor* compressor) const;
+    };
+
+    std::unique_ptr<libdeflate_compressor, FreeCompressor> compressors_[2]; // one for each effort
+    std::unique_ptr<char[]> output_;
+    std::size_t capacity_ = 0;
 };
+
+std::string flateEncode(std::string_view data);
 
 } // namespace sheetwright::folium

@@ -4,9 +4,11 @@
 #include "runtime/folium/api/DocTreeTable.h"
 #include "runtime/folium/content/Elements.h"
 #include "runtime/folium/objects/ObjectDoc.h"
+#include "runtime/folium/writer/PageWriter.h"
 #include "runtime/system/TempFolder.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,7 +22,8 @@ public:
     Document& doc;
     Node dict;
 
-    Ref<ElementList> content; ///< while it is acquired
+    Ref<ElementList> content;           ///< while it is acquired
+    std::unique_ptr<PageWriter> writer; ///< with the elements that have been flushed
     int acquisitions = 0;
 };
 

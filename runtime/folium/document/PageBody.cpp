@@ -1,11 +1,9 @@
 // A page's editable content. The elements are dropped with the last release, so a document of many heavy
 // pages holds only one of them uncompressed.
 
-#include "runtime/folium/core/Deflate.h"
 #include "runtime/folium/core/Tables.h"
 #include "runtime/folium/document/Document.h"
 #include "runtime/folium/reader/ContentReader.h"
-#include "runtime/folium/writer/ContentWriter.h"
 
 #include <qpdf/QPDFPageObjectHelper.hh>
 
@@ -34,25 +32,27 @@ Ref<Content> acquireContent(Page* page) {
     return page->content;
 }
 
+void flushContent(Page* handle) {
+    Page& page = acquired(handle);
+    if (!page.writer)
+        page.writer = std::make_unique<PageWriter>(page.doc.objects());
+    page.writer->write(*page.content);
+    page.content->elements.clear();
+}
+
 void setContent(Page* handle) {
     Page& page = acquired(handle);
-    ObjectDoc& objects = page.doc.objects();
-
-    const Node resources = Node::newDictionary();
-    FlateQueue pieces;
-    ContentWriter writer(objects, resources, StartingState::Page, &pieces);
-    writer.write(*page.content);
-
-    std::vector<Node> streams;
-    for (const std::string& piece : pieces.finish(writer.operators()))
-        streams.push_back(objects.newDeflatedStream(piece));
-    page.dict.replaceKey("/Contents", streams.size() == 1 ? streams.front() : Node::newArray(streams));
-    page.dict.replaceKey("/Resources", resources);
+    const auto writer =
+        page.writer ? std::move(page.writer) : std::make_unique<PageWriter>(page.doc.objects());
+    writer->write(*page.content);
+    writer->finish(page.dict);
 }
 
 void releaseContent(Page* page) {
-    if (--acquired(page).acquisitions == 0)
+    if (--acquired(page).acquisitions == 0) {
         page->content = nullptr;
+        page->writer = nullptr;
+    }
 }
 
 } // namespace
@@ -60,6 +60,7 @@ void releaseContent(Page* page) {
 void addPageBodyOperations(Tables& tables) {
     tables.pageBody.acquireContent = entry<acquireContent>;
     tables.pageBody.setContent = entry<setContent>;
+    tables.pageBody.flushContent = entry<flushContent>;
     tables.pageBody.releaseContent = entry<releaseContent>;
 }
 

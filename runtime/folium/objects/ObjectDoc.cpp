@@ -5,6 +5,7 @@
 #include "runtime/folium/core/Deflate.h"
 #include "runtime/folium/core/Failure.h"
 #include "runtime/folium/core/TextStrings.h"
+#include "runtime/folium/objects/FlateQueue.h"
 
 #include <fmt/format.h>
 #include <qpdf/Buffer.hh>
@@ -27,6 +28,12 @@ ObjectDoc::ObjectDoc(std::string bytes, const std::string& name)
 
 ObjectDoc::~ObjectDoc() = default;
 
+FlateQueue& ObjectDoc::flateQueue() {
+    if (!flateQueue_)
+        flateQueue_ = std::make_unique<FlateQueue>();
+    return *flateQueue_;
+}
+
 Object ObjectDoc::handle(Node node) {
     if (node.isNull())
         return {};
@@ -40,12 +47,8 @@ Node ObjectDoc::newStream(std::string_view encodedData) {
 }
 
 Node ObjectDoc::newFlateStream(std::string_view data) {
-    return newDeflatedStream(flateEncode(data));
-}
-
-Node ObjectDoc::newDeflatedStream(std::string_view data) {
     Node stream = pdf_.newStream();
-    setStreamData(stream, data, Node::newName("/FlateDecode"));
+    setStreamData(stream, flateEncode(data), Node::newName("/FlateDecode"));
     return stream;
 }
 
@@ -118,10 +121,14 @@ void insertItem(Node array, int position, const Node& item) {
         array.insertItem(std::max(position, 0), item);
 }
 
-void setStreamData(Node stream, std::string_view data, const Node& filter) {
-    const auto buffer = std::make_shared<Buffer>(data.size());
+std::shared_ptr<Buffer> bufferOf(std::string_view data) {
+    auto buffer = std::make_shared<Buffer>(data.size());
     std::copy(data.begin(), data.end(), reinterpret_cast<char*>(buffer->getBuffer()));
-    stream.replaceStreamData(buffer, filter, Node::newNull());
+    return buffer;
+}
+
+void setStreamData(Node stream, std::string_view data, const Node& filter) {
+    stream.replaceStreamData(bufferOf(data), filter, Node::newNull());
 }
 
 std::string decodedData(Node stream) {

@@ -18,6 +18,7 @@ namespace sheetwright::folium {
 
 using Node = QPDFObjectHandle;
 
+class FlateQueue;
 class PaintResources;
 
 struct ObjectSlot {
@@ -42,13 +43,13 @@ public:
     Node newStream(std::string_view encodedData);
     /// Compresses `data`.
     Node newFlateStream(std::string_view data);
-    /// `data` is compressed already.
-    Node newDeflatedStream(std::string_view data);
 
     /// A note about an indirect object that is never saved.
     std::string& privateText(const Node& object) { return privateTexts_[object.getObjGen()]; }
 
     PaintResources& paintResources() { return *paintResources_; }
+    /// For the content streams of pages and forms. It is finished with each page.
+    FlateQueue& flateQueue();
 
 private:
     std::string source_; // objects are read from it on demand
@@ -56,6 +57,7 @@ private:
     std::deque<ObjectSlot> slots_;
     std::map<QPDFObjGen, std::string> privateTexts_;
     std::unique_ptr<PaintResources> paintResources_;
+    std::unique_ptr<FlateQueue> flateQueue_;
 };
 
 /// The null object gives a null node, and has no owner to ask for.
@@ -77,6 +79,7 @@ Node arrayUnder(Node dict, const std::string& key);
 /// A position beyond the end appends.
 void insertItem(Node array, int position, const Node& item);
 
+std::shared_ptr<Buffer> bufferOf(std::string_view data);
 /// Replaces a stream's data by `data`, which is already encoded with `filter` (a name or a null node).
 void setStreamData(Node stream, std::string_view data, const Node& filter);
 std::string decodedData(Node stream);

@@ -5,16 +5,20 @@
 #include "runtime/folium/content/TextElement.h"
 #include "runtime/folium/content/XObjectElement.h"
 #include "runtime/folium/core/Atoms.h"
-#include "runtime/folium/core/Deflate.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sheetwright::folium {
 
 namespace {
 
 // Large enough to compress as well as the whole would.
-constexpr std::size_t kPieceSize = 1 << 20;
+constexpr std::size_t kPieceSize = 512 << 10;
+
+// The steps of a row are rounded, and their errors add up.
+constexpr int kLongestRow = 50;
+constexpr double kLongestStep = 1000;
 
 const Container* asContainer(const ElementBase& element) {
     return element.type == Container::kType ? static_cast<const Container*>(&element) : nullptr;
@@ -60,6 +64,13 @@ bool isSameMark(const Container* a, const Container* b) {
     return a->tag == b->tag && numberOf(a->properties) == numberOf(b->properties);
 }
 
+// Both must turn alike and keep lengths, so that the step is rounded as finely as the page's points are.
+bool isAStepAway(const Matrix& m, const Matrix& from) {
+    const bool onlyTurns = m.a == m.d && m.b == -m.c && std::abs(m.a * m.a + m.b * m.b - 1) < 1e-9;
+    return onlyTurns && Matrix{m.a, m.b, m.c, m.d, from.h, from.v} == from &&
+           std::abs(m.h - from.h) + std::abs(m.v - from.v) < kLongestStep;
+}
+
 bool windsNonZero(PaintOp op) {
     return op == PaintOp::WindingFill || op == PaintOp::WindingFillAndStroke;
 }
@@ -74,8 +85,8 @@ std::string_view operatorOf(PaintOp op) {
 
 } // namespace
 
-ContentWriter::ContentWriter(ObjectDoc& doc, const Node& resources, StartingState start, FlateQueue* pieces)
-    : resources_(resources, out_), state_(doc, out_, resources_, start), pieces_(pieces) {}
+ContentWriter::ContentWriter(ObjectDoc& doc, const Node& resources, StartingState start, PieceTaker takePiece)
+    : resources_(resources, out_), state_(doc, out_, resources_, start), takePiece_(std::move(takePiece)) {}
 
 void ContentWriter::writeElements(const ElementList& content, const ClipPaths* outerClip) {
     const ClipPaths* openClip = nullptr;
@@ -83,6 +94,8 @@ void ContentWriter::writeElements(const ElementList& content, const ClipPaths* o
     for (const ElementBase* element : content.elements) {
         if (paintsNothing(*element))
             continue;
+        if (lastInRow_ && !continuesRow(*element))
+            endRow();
         const ClipPaths* clip = clipOf(*element);
         if (isSameClip(clip, outerClip))
             clip = nullptr;
@@ -98,6 +111,7 @@ void ContentWriter::writeElements(const ElementList& content, const ClipPaths* o
         else
             paint(*element);
     }
+    endRow();
     switchSpan(openSpan, nullptr);
     switchClip(openClip, nullptr);
 }
@@ -135,8 +149,8 @@ void ContentWriter::switchSpan(const Container*& open, const Container* wanted) 
 }
 
 void ContentWriter::paint(const ElementBase& element) {
-    if (pieces_ && out_.text().size() >= kPieceSize) {
-        pieces_->add(std::string(out_.text()));
+    if (takePiece_ && out_.text().size() >= kPieceSize) {
+        takePiece_(out_.text());
         out_.clear();
     }
     if (element.type == ElementType::Path)
@@ -154,12 +168,37 @@ void ContentWriter::paintPath(const PathElement& path) {
     if (op == PaintOp::None || path.data().empty())
         return;
     state_.prepare(path.state(), fills(op), strokes(op));
-    const bool transformed = path.isTransformed();
-    if (transformed)
-        out_.op("q").concatenate(path.matrix());
+    if (path.isTransformed())
+        placePath(path);
     out_.path(path.data());
     out_.op(operatorOf(op));
-    if (transformed)
+}
+
+void ContentWriter::placePath(const PathElement& path) {
+    const Matrix m = path.matrix();
+    if (lastInRow_) {
+        const Point step{m.h - lastInRow_->matrix().h, m.v - lastInRow_->matrix().v};
+        out_.raw("1 0 0 1 ").fixed(floatToFixed(m.a * step.x + m.b * step.y));
+        out_.fixed(floatToFixed(m.c * step.x + m.d * step.y)).op("cm");
+        ++rowLength_;
+    } else {
+        out_.op("q").concatenate(m);
+        rowLength_ = 1;
+    }
+    lastInRow_ = &path;
+}
+
+bool ContentWriter::continuesRow(const ElementBase& element) const {
+    if (element.type != ElementType::Path || rowLength_ == kLongestRow)
+        return false;
+    const auto& path = static_cast<const PathElement&>(element);
+    const PathElement& last = *lastInRow_;
+    return path.isTransformed() && path.clip == last.clip && path.state().sharesWith(last.state()) &&
+           path.paintOp() == last.paintOp() && isAStepAway(path.matrix(), last.matrix());
+}
+
+void ContentWriter::endRow() {
+    if (std::exchange(lastInRow_, nullptr))
         out_.op("Q");
 }
 

@@ -6,6 +6,7 @@
 #include "runtime/folium/writer/ResourceNames.h"
 #include "runtime/folium/writer/StateWriter.h"
 
+#include <functional>
 #include <string_view>
 
 namespace sheetwright::folium {
@@ -14,7 +15,6 @@ class ClipPaths;
 class Container;
 class ElementBase;
 class ElementList;
-class FlateQueue;
 class PathElement;
 class ShadingElement;
 class TextElement;
@@ -22,8 +22,10 @@ class XObjectElement;
 
 class ContentWriter {
 public:
-    /// With a queue, the operators are handed to it in pieces that each end between two elements.
-    ContentWriter(ObjectDoc& doc, const Node& resources, StartingState start, FlateQueue* pieces = nullptr);
+    using PieceTaker = std::function<void(std::string_view operators)>;
+
+    /// With a taker, the operators are handed to it in pieces that each end between two elements.
+    ContentWriter(ObjectDoc& doc, const Node& resources, StartingState start, PieceTaker takePiece = {});
 
     void write(const ElementList& content) { writeElements(content, nullptr); }
 
@@ -37,6 +39,9 @@ private:
 
     void paint(const ElementBase& element);
     void paintPath(const PathElement& path);
+    void placePath(const PathElement& path);
+    bool continuesRow(const ElementBase& element) const;
+    void endRow();
     void paintText(const TextElement& text);
     void paintXObject(const XObjectElement& placement);
     void paintShading(const ShadingElement& shading);
@@ -44,7 +49,12 @@ private:
     OperatorBuffer out_;
     ResourceNames resources_;
     StateWriter state_;
-    FlateQueue* pieces_;
+    PieceTaker takePiece_;
+
+    // A row is a run of paths that look alike and differ in their matrices only by a step, as the letters of
+    // a word do. It has one saved state, within which each path moves on from the one before.
+    const PathElement* lastInRow_ = nullptr;
+    int rowLength_ = 0;
 };
 
 } // namespace sheetwright::folium

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace sheetwright::folium {
@@ -37,6 +38,43 @@ char* putFixed(char* out, Fixed value) {
     return putDecimal<Scale>(out, (value * Scale + kFixedOne / 2) >> 16);
 }
 
+struct ThreeDigits {
+    char digits[6]{}; // with room to copy three from behind the leading zeros
+    std::uint8_t leadingZeros = 0;
+    std::uint8_t trailingZeros = 0;
+};
+
+constexpr auto kThreeDigits = [] {
+    std::array<ThreeDigits, 1000> table;
+    for (int n = 0; n < 1000; ++n)
+        table[n] = {{char('0' + n / 100), char('0' + n / 10 % 10), char('0' + n % 10)},
+                    std::uint8_t((n < 100) + (n < 10) + (n < 1)),
+                    std::uint8_t((n % 10 == 0) + (n % 100 == 0) + (n == 0))};
+    return table;
+}();
+
+// As putFixed<1000>. Coordinates are most of a page, and a table spares the branches on their digits.
+inline char* putCoordinate(char* out, Fixed value) {
+    const auto thousandths = static_cast<std::int32_t>((value * std::int64_t{1000} + kFixedOne / 2) >> 16);
+    const auto size = static_cast<std::uint32_t>(std::abs(thousandths));
+    const std::uint32_t whole = size / 1000;
+    *out = '-';
+    out += thousandths < 0;
+
+    const ThreeDigits& first = kThreeDigits[whole < 1000 ? whole : whole / 1000];
+    std::memcpy(out, first.digits + first.leadingZeros, 3);
+    out += 3 - first.leadingZeros;
+    std::memcpy(out, kThreeDigits[whole % 1000].digits, 3);
+    out += whole < 1000 ? 0 : 3;
+
+    const ThreeDigits& fraction = kThreeDigits[size % 1000];
+    *out = size == 0 ? '0' : '.';
+    std::memcpy(out + 1, fraction.digits, 3);
+    out += size % 1000 == 0 ? size == 0 : 4 - fraction.trailingZeros;
+    *out++ = ' ';
+    return out;
+}
+
 template <std::int64_t Scale>
 char* putDouble(char* out, double value) {
     constexpr double kLargest = 2e9; // readers keep numbers in 32 bits
@@ -46,19 +84,8 @@ char* putDouble(char* out, double value) {
 
 } // namespace
 
-char* OperatorBuffer::reserve(std::size_t count) {
-    if (storage_.size() - size_ < count)
-        storage_.resize(std::max(2 * storage_.size(), size_ + count));
-    return storage_.data() + size_;
-}
-
-OperatorBuffer& OperatorBuffer::commit(const char* end) {
-    size_ = static_cast<std::size_t>(end - storage_.data());
-    return *this;
-}
-
-OperatorBuffer& OperatorBuffer::raw(std::string_view text) {
-    return commit(std::copy(text.begin(), text.end(), reserve(text.size())));
+void OperatorBuffer::grow(std::size_t count) {
+    storage_.resize(std::max(2 * storage_.size(), size_ + count));
 }
 
 OperatorBuffer& OperatorBuffer::integer(long long value) {
@@ -118,7 +145,7 @@ void OperatorBuffer::path(PathData data) {
     for (auto word = data.begin(); word != data.end();) {
         const PathWord pathOperator = *word++;
         for (std::size_t remaining = operandCount(pathOperator); remaining > 0; --remaining)
-            out = putFixed<1000>(out, *word++);
+            out = putCoordinate(out, *word++);
         *out++ = kLetters[static_cast<std::size_t>(pathOperator)];
         if (pathOperator == kRectangle)
             *out++ = 'e';

@@ -1,10 +1,11 @@
-// The text of a content stream, built without a check or an allocation per character. An operand is followed by a
-// space and an operator by a line end.
+// The text of a content stream, built without a check or an allocation per character. An operand is followed
+// by a space and an operator by a line end.
 #pragma once
 
 #include "runtime/folium/api/Numbers.h"
 #include "runtime/folium/api/PathData.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,7 +17,9 @@ public:
     std::string_view text() const { return {storage_.data(), size_}; }
     void clear() { size_ = 0; }
 
-    OperatorBuffer& raw(std::string_view text);
+    OperatorBuffer& raw(std::string_view text) {
+        return commit(std::copy(text.begin(), text.end(), reserve(text.size())));
+    }
     OperatorBuffer& op(std::string_view name) { return raw(name).raw("\n"); }
     OperatorBuffer& integer(long long value);
     /// With five decimals, which keep all that a fixed number holds.
@@ -36,8 +39,16 @@ public:
 
 private:
     /// Where at least `count` characters may be written; `commit` takes the end of what was.
-    char* reserve(std::size_t count);
-    OperatorBuffer& commit(const char* end);
+    char* reserve(std::size_t count) {
+        if (storage_.size() - size_ < count)
+            grow(count);
+        return storage_.data() + size_;
+    }
+    OperatorBuffer& commit(const char* end) {
+        size_ = static_cast<std::size_t>(end - storage_.data());
+        return *this;
+    }
+    void grow(std::size_t count);
 
     std::string storage_;
     std::size_t size_ = 0;

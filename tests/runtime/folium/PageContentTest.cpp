@@ -144,6 +144,12 @@ TEST_F(PageContentTest, WritesOneClipOneSpanAndOneColourForARun) {
     EXPECT_EQ(occurrences(text, "RG"), 2) << "the colour is lost when the clip ends";
 }
 
+TEST_F(PageContentTest, WritesCoordinatesInTheFewestCharacters) {
+    add(stroke({-0.0004, 0.0496}, {-0.007, 9.9996}));
+    add(stroke({100, 999.101}, {1000, -20003.02}));
+    EXPECT_EQ(operators(), "0 0 0 RG\n0 .05 m\n-.007 10 l\nS\n100 999.101 m\n1000 -20003.02 l\nS\n");
+}
+
 TEST_F(PageContentTest, AFormLooksTheSameWhateverWasPaintedBeforeIt) {
     GraphicsState odd = painted(kRed);
     odd.lineWidth = floatToFixed(9);

@@ -1,0 +1,41 @@
+// Fills streams with data that other threads compress while the caller makes the next. The bytes do not
+// depend on the number of threads.
+#pragma once
+
+#include "runtime/folium/core/Deflate.h"
+
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <array>
+#include <future>
+#include <string>
+#include <string_view>
+
+namespace sheetwright::folium {
+
+class FlateQueue {
+public:
+    /// Waits while all lanes are busy, which bounds the plain data held in memory.
+    void add(QPDFObjectHandle stream, std::string_view data);
+
+    /// Afterwards every stream has its data.
+    void finish();
+
+private:
+    /// Lanes keep their buffers, because fresh memory costs as much as compressing into it.
+    struct Lane {
+        QPDFObjectHandle stream;
+        std::string plain;
+        FlateEncoder encoder;
+        std::future<std::shared_ptr<Buffer>> job; // last, so that it is waited for before the others go
+
+        void finish();
+    };
+
+    std::array<Lane, 4> lanes_; // enough to keep up with the one thread that draws
+    std::size_t nextLane_ = 0;
+    std::size_t plainSize_ = 0; // since the last finish
+    FlateEncoder encoder_;
+};
+
+} // namespace sheetwright::folium
