@@ -13,7 +13,7 @@ void FlateEncoder::FreeCompressor::operator()(libdeflate_compressor* compressor)
 std::string_view FlateEncoder::encode(std::string_view data, FlateEffort effort) {
     auto& compressor = compressors_[static_cast<std::size_t>(effort)];
     if (!compressor)
-        compressor.reset(libdeflate_alloc_compressor(effort == FlateEffort::Quick ? 2 : 6));
+        compressor.reset(libdeflate_alloc_compressor(effort == FlateEffort::Quick ? 1 : 6));
     if (!compressor)
         throw std::bad_alloc();
 

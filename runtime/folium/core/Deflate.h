@@ -12,7 +12,7 @@ namespace sheetwright::folium {
 
 enum class FlateEffort {
     Thorough,
-    Quick, ///< nearly twice as fast, for a result that is up to a tenth larger
+    Quick, ///< about three times as fast, for a larger result
 };
 
 /// Keeps its tables and its output buffer from one call to the next. It serves one thread at a time.

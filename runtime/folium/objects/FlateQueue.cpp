@@ -12,6 +12,20 @@ constexpr std::size_t kWorthAThread = 64 << 10;
 // rest.
 constexpr std::size_t kMostCompressedThoroughly = 8 << 20;
 
+bool repeatsItself(FlateEncoder& encoder, std::string_view data) {
+    constexpr std::size_t kSampleSize = 48 << 10;
+    constexpr std::size_t kRatio = 5; // scattered line work reaches about 3, lettering 7
+    return data.size() > kSampleSize &&
+           encoder.encode(data.substr(0, kSampleSize), FlateEffort::Quick).size() < kSampleSize / kRatio;
+}
+
+// What repeats itself is worth the effort even in a hurry: it goes fast, and comes out less than half as
+// large.
+std::shared_ptr<Buffer> compress(FlateEncoder& encoder, std::string_view data, bool hurry) {
+    const bool thorough = !hurry || repeatsItself(encoder, data);
+    return bufferOf(encoder.encode(data, thorough ? FlateEffort::Thorough : FlateEffort::Quick));
+}
+
 void setDeflatedData(Node stream, const std::shared_ptr<Buffer>& data) {
     stream.replaceStreamData(data, Node::newName("/FlateDecode"), Node::newNull());
 }
@@ -20,10 +34,9 @@ void setDeflatedData(Node stream, const std::shared_ptr<Buffer>& data) {
 
 void FlateQueue::add(Node stream, std::string_view data) {
     plainSize_ += data.size();
-    const FlateEffort effort =
-        plainSize_ <= kMostCompressedThoroughly ? FlateEffort::Thorough : FlateEffort::Quick;
+    const bool hurry = plainSize_ > kMostCompressedThoroughly;
     if (data.size() < kWorthAThread)
-        return setDeflatedData(stream, bufferOf(encoder_.encode(data, effort)));
+        return setDeflatedData(stream, compress(encoder_, data, hurry));
 
     Lane& lane = lanes_[nextLane_++ % lanes_.size()];
     lane.finish();
@@ -31,7 +44,7 @@ void FlateQueue::add(Node stream, std::string_view data) {
     lane.plain = data;
     // Where no thread can be started, the data are compressed when they are asked for.
     lane.job = std::async(std::launch::async | std::launch::deferred,
-                          [&lane, effort] { return bufferOf(lane.encoder.encode(lane.plain, effort)); });
+                          [&lane, hurry] { return compress(lane.encoder, lane.plain, hurry); });
 }
 
 void FlateQueue::finish() {
