@@ -163,7 +163,8 @@ void measureBatch() {
         const Cost few = costOfBatch(100, combined);
         const Cost many = costOfBatch(1'000, combined);
         reportTimes(name, many, few, 12);
-        report("memory for " + name, many.peakMemory / few.peakMemory, 1.3,
+        // What stays of each drawing is its entry in the link table, and in the collection.
+        report("KB of memory for each further drawing", (many.peakMemory - few.peakMemory) / 900 / 1e3, 12,
                fmt::format("{:.0f} MB / {:.0f} MB", many.peakMemory / kMegabyte, few.peakMemory / kMegabyte));
     }
 }

@@ -178,7 +178,7 @@ void oneLine(std::ostream& file, int) {
 }
 
 void numberedDrawing(std::ostream& file, int number) {
-    writeMixed(file, sheet().add(circle({0, 0}, 5).linkedTo(std::to_string(number + 1) + ".dxf")), 1'000);
+    writeMixed(file, sheet().add(circle({0, 0}, 5).linkedTo(std::to_string(number + 1) + ".dxf")), 300);
 }
 
 void aerialPhotograph(std::ostream& file, int side) {

@@ -1,6 +1,7 @@
 #include "runtime/system/Files.h"
 
 #include "runtime/system/FileDescriptor.h"
+#include "runtime/system/FolderIndex.h"
 #include "runtime/system/Text.h"
 
 #include <fcntl.h>
@@ -51,8 +52,8 @@ std::optional<std::u16string> findIgnoringCase(std::u16string_view path,
     const auto folder = parent.empty() ? std::u16string() : findIgnoringCase(parent, isFolder);
     if (!folder)
         return std::nullopt;
-    for (const auto& entry : listFolder(folder->empty() ? u"." : *folder))
-        if (equalsIgnoringCase(entry, name) && isWanted(joinPath(*folder, entry)))
+    for (const auto& entry : spellingsInFolder(folder->empty() ? u"." : *folder, name))
+        if (isWanted(joinPath(*folder, entry)))
             return joinPath(*folder, entry);
     return std::nullopt;
 }

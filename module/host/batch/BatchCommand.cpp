@@ -18,6 +18,7 @@
 #include "runtime/cad/editor/SystemVariables.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Files.h"
+#include "runtime/system/FolderIndex.h"
 #include "runtime/system/OutputFile.h"
 #include "runtime/system/ScopeExit.h"
 
@@ -184,6 +185,7 @@ void PdfBatchCommand() {
         throw std::runtime_error("a batch needs a host that can open several drawings");
 
     const WTavenorPlotscribeX server;
+    const RememberedFolders fontsAndReferencesStayPut;
     const std::optional<BatchChoices> choices = RunBatchDialog();
     const std::u16string combinedPath =
         choices && choices->options.combine ? askCombinedPath(choices->options) : u"";

@@ -25,8 +25,14 @@ struct Searches {
     std::map<std::u16string, std::optional<FaceName>, std::less<>> byFile;
 };
 
+/// They take effect with the next search, so that passing through another drawing forgets nothing.
+std::optional<std::vector<std::string>> newFolders;
+
 Searches& searches() {
     static Searches current;
+    if (newFolders && *newFolders != current.folders)
+        current = {.folders = std::move(*newFolders)};
+    newFolders.reset();
     return current;
 }
 
@@ -117,12 +123,12 @@ const auto& remembered(Map& answers, Key key, Search search) {
 } // namespace
 
 void setFontFolders(std::vector<std::string> folders) {
-    if (folders != searches().folders)
-        searches() = {.folders = std::move(folders)};
+    newFolders = std::move(folders);
 }
 
 const Face* findFace(std::u16string_view family, bool bold, bool italic) {
-    return remembered(searches().byFamily[bold][italic], family, [&] { return faceOfFamilyOrItsLike(family, bold, italic); });
+    return remembered(searches().byFamily[bold][italic], family,
+                      [&] { return faceOfFamilyOrItsLike(family, bold, italic); });
 }
 
 const Face* findNearestFace(std::u16string_view family, bool bold, bool italic) {
@@ -143,7 +149,8 @@ std::optional<FaceName> faceNameOfFontFile(std::u16string_view fileName) {
 }
 
 const Face* findFaceWithCharacter(char32_t character, bool bold, bool italic) {
-    return remembered(searches().byCharacter[bold][italic], character, [&] { return searchForCharacter(character, bold, italic); });
+    return remembered(searches().byCharacter[bold][italic], character,
+                      [&] { return searchForCharacter(character, bold, italic); });
 }
 
 } // namespace sheetwright
