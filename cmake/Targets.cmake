@@ -9,6 +9,17 @@ function(sheetwright_target_of folder result)
     set(${result} ${target} PARENT_SCOPE)
 endfunction()
 
+# With CMAKE_UNITY_BUILD the sources of each folder are compiled as one, which reads the headers once
+# and makes a build from nothing several times as fast. File-local names must differ within a folder.
+function(sheetwright_compile_by_folder target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
+    foreach(source ${ARGN})
+        cmake_path(GET source PARENT_PATH folder)
+        string(MAKE_C_IDENTIFIER "in_${folder}" group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
+endfunction()
+
 # sheetwright_library([USES folder...] [LIBRARIES third-party-target...])
 #
 # Makes the library of the current folder from every source below it, apart from Main.cpp and a
@@ -22,6 +33,7 @@ function(sheetwright_library)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp *.h)
     list(FILTER sources EXCLUDE REGEX "(^|/)tools/|^Main.cpp$")
     add_library(${target} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp includes.checked)
+    sheetwright_compile_by_folder(${target} ${sources})
     set_target_properties(${target} PROPERTIES USED_FOLDERS "${ARG_USES}")
     set_property(GLOBAL APPEND PROPERTY SHEETWRIGHT_FOLDERS ${folder})
 

@@ -9,7 +9,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Each link of the first page as its action, its file and its page: "/GoToR plan.pdf 2".
-std::vector<std::string> linksOf(const Pdf& pdf) {
+std::vector<std::string> linkTargetsOf(const Pdf& pdf) {
     QPDFObjectHandle page = pdf.page(0).object();
     EXPECT_THAT(page.getKey("/PieceInfo").getKeys(), ElementsAre("/KVRT"));
     std::vector<std::string> links;
@@ -42,12 +42,12 @@ TEST_F(BatchLinks, ReachTheirPagesWhicheverDrawingComesFirst) {
     for (const Arguments& order : {Arguments{source_, target_}, Arguments{target_, source_}}) {
         ASSERT_EQ(batch(order).status, 0);
         EXPECT_TRUE(output("index.pdf").isSound());
-        EXPECT_THAT(linksOf(output("index.pdf")),
+        EXPECT_THAT(linkTargetsOf(output("index.pdf")),
                     ElementsAre("/GoToR План.pdf 2", "/GoToR План.pdf 0", "/Launch План.pdf",
                                 "/Launch other.dxf", "/Launch notes.txt"));
 
         ASSERT_EQ(batch(order + Arguments{"--combine", outputs_ / "all.pdf"}).status, 0);
-        EXPECT_THAT(linksOf(embeddedPdf(output("all.pdf"), "index")),
+        EXPECT_THAT(linkTargetsOf(embeddedPdf(output("all.pdf"), "index")),
                     ElementsAre("/GoToE План 2", "/GoToE План 0", "/GoToE План 0", "/Launch other.dxf",
                                 "/Launch notes.txt"));
     }
@@ -56,19 +56,19 @@ TEST_F(BatchLinks, ReachTheirPagesWhicheverDrawingComesFirst) {
 TEST_F(BatchLinks, FindALayoutInItsOwnFile) {
     const std::string plan = write("plan.dxf", drawingWithSheets({"A", "B"}).add(link("", ",B")));
     ASSERT_EQ(batch({plan, "--per-layout"}).status, 0);
-    EXPECT_THAT(linksOf(output("plan-Model.pdf")), ElementsAre("/GoToR plan-B.pdf 0"));
+    EXPECT_THAT(linkTargetsOf(output("plan-Model.pdf")), ElementsAre("/GoToR plan-B.pdf 0"));
     ASSERT_EQ(batch({plan, "--per-layout", "--combine", outputs_ / "all.pdf"}).status, 0);
-    EXPECT_THAT(linksOf(embeddedPdf(output("all.pdf"), "plan-Model")), ElementsAre("/GoToE plan-B 0"));
+    EXPECT_THAT(linkTargetsOf(embeddedPdf(output("all.pdf"), "plan-Model")), ElementsAre("/GoToE plan-B 0"));
 }
 
 TEST_F(BatchLinks, KeepWithinPdfA) {
     const Outcome outcome = batch({source_, target_, "--standard", "pdfa"});
     EXPECT_THAT(outcome.errors, HasSubstr("link to a file left out"));
-    EXPECT_THAT(linksOf(output("index.pdf")), ElementsAre("/GoToR План.pdf 2", "/GoToR План.pdf 0"));
+    EXPECT_THAT(linkTargetsOf(output("index.pdf")), ElementsAre("/GoToR План.pdf 2", "/GoToR План.pdf 0"));
     EXPECT_TRUE(isValidPdfA(output("index.pdf")));
 
     ASSERT_EQ(batch({target_, source_, "--standard", "pdfa", "--combine", outputs_ / "all.pdf"}).status, 0);
-    EXPECT_THAT(linksOf(embeddedPdf(output("all.pdf"), "index")), IsEmpty());
+    EXPECT_THAT(linkTargetsOf(embeddedPdf(output("all.pdf"), "index")), IsEmpty());
 }
 
 } // namespace

@@ -24,13 +24,13 @@ Pdf convertWithTable(Drawing drawing, const std::string& name, const std::string
                    {"--plot-style-path", folder.path()});
 }
 
-Entity rule(int colour) {
+Entity lineIn(int colour) {
     return line({-90, colour * 10.0}, {90, colour * 10.0}).colour(colour);
 }
 
 TEST(PlotStyles, EachColourHasItsOwnPen) {
     const Pdf pdf = convertWithTable(
-        Drawing{}.addAll({rule(1), rule(2), rule(3), rule(4), rule(5)}), "pens.ctb",
+        Drawing{}.addAll({lineIn(1), lineIn(2), lineIn(3), lineIn(4), lineIn(5)}), "pens.ctb",
         style(0, "screen=50") + style(1, "color=255\nlineweight=2\nend_style=0\njoin_style=1") +
             style(2, "") + style(3, "color_policy=3"));
     const std::vector<Path>& paths = pdf.page(0).paths();
@@ -50,11 +50,11 @@ TEST(PlotStyles, EachColourHasItsOwnPen) {
 
 TEST(PlotStyles, APensDashesKeepTheirSizeOnThePaper) {
     const Pdf pdf = convertWithTable(Drawing{}
-                                         .block("B", {rule(1)})
-                                         .add(rule(1))
+                                         .block("B", {lineIn(1)})
+                                         .add(lineIn(1))
                                          .add(insert("B", {{0, 50}, 0, {0.5, 0.5, 0.5}}).colour(1))
-                                         .add(rule(1).withCommon({{48, 3.0}}))
-                                         .add(rule(2)),
+                                         .add(lineIn(1).withCommon({{48, 3.0}}))
+                                         .add(lineIn(2)),
                                      "pens.ctb", style(0, "linetype=6") + style(1, ""));
     int dashed = 0;
     for (const Path& path : pdf.page(0).paths()) {
@@ -88,7 +88,7 @@ TEST(PlotStyles, FillStylesArePatternsInTheEntitysColour) {
 
 TEST(PlotStyles, NamedStylesComeFromTheEntityItsLayerOrItsBlock) {
     const Tags faint{{390, handleOf("faint")}};
-    const Entity byBlock = rule(1).withCommon({{380, 1}});
+    const Entity byBlock = lineIn(1).withCommon({{380, 1}});
     const Pdf pdf =
         convertWithTable(Drawing{}
                              .variable("$PSTYLEMODE", {{290, 0}})
@@ -97,11 +97,11 @@ TEST(PlotStyles, NamedStylesComeFromTheEntityItsLayerOrItsBlock) {
                              .namedObject("ACAD_PLOTSTYLENAME", "names")
                              .layer("Faint", {.more = faint})
                              .block("B", {byBlock})
-                             .add(rule(1).withCommon(faint))
+                             .add(lineIn(1).withCommon(faint))
                              .add(insert("B"))
                              .add(insert("B").withCommon(faint))
-                             .add(rule(1))
-                             .add(rule(1).on("Faint")),
+                             .add(lineIn(1))
+                             .add(lineIn(1).on("Faint")),
                          "named.stb", style(0, "localized_name=\"Faint\nscreen=50"));
     std::vector<Colour> colours;
     for (const Path& path : pdf.page(0).paths())
@@ -113,7 +113,7 @@ TEST(PlotStyles, NamedStylesComeFromTheEntityItsLayerOrItsBlock) {
 TEST(PlotStyles, TheUsualTablesComeWithTheProgram) {
     for (const auto& [table, colour] :
          {std::pair{"monochrome.ctb", kBlack}, {"Grayscale.ctb", Colour{76, 76, 76}}, {"acad.ctb", kRed}}) {
-        const Pdf pdf = convert(Drawing{}.modelPage({.plotStyleTable = table}).add(rule(1)));
+        const Pdf pdf = convert(Drawing{}.modelPage({.plotStyleTable = table}).add(lineIn(1)));
         EXPECT_EQ(pdf.page(0).paths().at(0).strokeColour, colour) << table;
         EXPECT_EQ(pdf.messages, "");
     }
@@ -121,7 +121,7 @@ TEST(PlotStyles, TheUsualTablesComeWithTheProgram) {
 
 TEST(PlotStyles, ADamagedTableGivesAWarningAndAPageWithoutIt) {
     const std::string nested(100, '{');
-    const Pdf pdf = convertWithTable(Drawing{}.add(rule(1)), "broken.ctb", style(0, "screen=0") + nested);
+    const Pdf pdf = convertWithTable(Drawing{}.add(lineIn(1)), "broken.ctb", style(0, "screen=0") + nested);
     EXPECT_EQ(pdf.page(0).paths().at(0).strokeColour, kRed);
     EXPECT_THAT(pdf.messages, testing::HasSubstr("broken.ctb"));
 }
@@ -142,9 +142,12 @@ TEST(PlotStyles, APlotterThatMergesLinesNeverPaintsOpaquely) {
     const ScratchFolder folder;
     folder.write("merging.pc3",
                  plotstyles::compressedTextFile("PC3", "res_color_mem{\nlines_overwrite=FALSE\n}\n"));
-    const Pdf pdf = convert(
-        Drawing{}.block("B", {rule(2)}).add(rule(1)).add(insert("B")).modelPage({.device = "merging.pc3"}),
-        {"--plot-style-path", folder.path()});
+    const Pdf pdf = convert(Drawing{}
+                                .block("B", {lineIn(2)})
+                                .add(lineIn(1))
+                                .add(insert("B"))
+                                .modelPage({.device = "merging.pc3"}),
+                            {"--plot-style-path", folder.path()});
     ASSERT_EQ(pdf.page(0).paths().size(), 2u);
     for (const Path& path : pdf.page(0).paths())
         EXPECT_NEAR(path.strokeOpacity, 0.75, 0.001);

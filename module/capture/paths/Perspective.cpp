@@ -14,7 +14,7 @@ constexpr double kNearestDepth = 1e-4;
 
 /// A curve whose depths differ by no more than this factor keeps its shape.
 constexpr double kEvenDepthRatio = 1.02;
-constexpr int kMaxHalvings = 10;
+constexpr int kMaxDepthHalvings = 10;
 
 /// The distance ahead of the eye, in focal lengths.
 double depthOf(const AcGePoint3d& point, const AcGeMatrix3d& m) {
@@ -77,7 +77,7 @@ private:
             lowerPen(curve.start);
             result_.addBezierSegments({&curve, 1});
             current_ = curve.end;
-        } else if (farthest >= kNearestDepth && halvings < kMaxHalvings) {
+        } else if (farthest >= kNearestDepth && halvings < kMaxDepthHalvings) {
             addCurve(curve.piece(0, 0.5), halvings + 1);
             addCurve(curve.piece(0.5, 1), halvings + 1);
         } else {

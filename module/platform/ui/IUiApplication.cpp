@@ -2,7 +2,7 @@
 
 namespace sheetwright {
 
-using Member = ui::ApplicationMember;
+using ui::ApplicationMember;
 
 void IUiApplicationInfo::setHostProduct(std::u16string_view productCode) const {
     call(ui::ApplicationInfoMember::SetHostProduct, productCode);
@@ -14,27 +14,28 @@ bool IUiPrintSupport::isPrinterReady() const {
 
 HResult IUiApplication::connectHost(std::u16string_view product, std::u16string_view version,
                                     WindowHandle mainWindow) const {
-    return call(Member::ConnectHost, product, version, mainWindow).toInt();
+    return call(ApplicationMember::ConnectHost, product, version, mainWindow).toInt();
 }
 
 IUiStrings IUiApplication::strings() const {
-    return IUiStrings(call(Member::Strings).toObject().query<IDispatch>(ui::kStringsIid));
+    return IUiStrings(call(ApplicationMember::Strings).toObject().query<IDispatch>(ui::kStringsIid));
 }
 
 IUiSettings IUiApplication::settings() const {
-    return IUiSettings(call(Member::Settings).toObject().query<IDispatch>(ui::kSettingsIid));
+    return IUiSettings(call(ApplicationMember::Settings).toObject().query<IDispatch>(ui::kSettingsIid));
 }
 
 IUiPrintSupport IUiApplication::printSupport() const {
-    return IUiPrintSupport(call(Member::PrintSupport).toObject().query<IDispatch>(ui::kPrintSupportIid));
+    return IUiPrintSupport(
+        call(ApplicationMember::PrintSupport).toObject().query<IDispatch>(ui::kPrintSupportIid));
 }
 
 std::u16string IUiApplication::metadataPacket() const {
-    return call(Member::MetadataPacket).toText();
+    return call(ApplicationMember::MetadataPacket).toText();
 }
 
 bool IUiApplication::showSettingsDialog(std::u16string_view productCode) const {
-    return call(Member::ShowSettingsDialog, productCode).toBool();
+    return call(ApplicationMember::ShowSettingsDialog, productCode).toBool();
 }
 
 ui::ConversionDialogResult IUiApplication::runConversionDialog(ConversionDialogArguments& arguments) const {
@@ -45,7 +46,7 @@ ui::ConversionDialogResult IUiApplication::runConversionDialog(ConversionDialogA
         return arguments.layerRecords.isEmpty() ? nullptr : &value;
     };
     const Variant result =
-        call(Member::RunConversionDialog, withLayouts(arguments.layoutRecords),
+        call(ApplicationMember::RunConversionDialog, withLayouts(arguments.layoutRecords),
              withLayouts(arguments.layoutSelection), withLayers(arguments.layerRecords),
              &arguments.storedSettings, withLayers(arguments.predefinedLayerSets), &arguments.layerSettings);
     return ui::ConversionDialogResult{result.toInt()};
@@ -53,37 +54,38 @@ ui::ConversionDialogResult IUiApplication::runConversionDialog(ConversionDialogA
 
 std::u16string IUiApplication::askOutputPath(WindowHandle parent, std::u16string_view folder, bool prompt,
                                              std::u16string_view proposal) const {
-    return call(Member::AskOutputPath, parent, folder, Variant(prompt).toInt(), proposal, ComPtr<IUnknown>())
+    return call(ApplicationMember::AskOutputPath, parent, folder, Variant(prompt).toInt(), proposal,
+                ComPtr<IUnknown>())
         .toText();
 }
 
 std::u16string IUiApplication::askBatchOutput(std::u16string_view folder,
                                               std::u16string_view proposedName) const {
-    return call(Member::AskBatchOutput, folder, 1, proposedName, ComPtr<IUnknown>()).toText();
+    return call(ApplicationMember::AskBatchOutput, folder, 1, proposedName, ComPtr<IUnknown>()).toText();
 }
 
 bool IUiApplication::showResult(std::u16string_view path) const {
-    return call(Member::ShowResult, path, 0).toBool();
+    return call(ApplicationMember::ShowResult, path, 0).toBool();
 }
 
 ui::MailResult IUiApplication::mailDocument(std::u16string_view path) const {
     std::int32_t code = 0;
-    call(Member::MailDocument, path, std::u16string(), &code);
+    call(ApplicationMember::MailDocument, path, std::u16string(), &code);
     return ui::MailResult{code};
 }
 
 bool IUiApplication::sendForReview(std::u16string_view path) const {
     std::int32_t code = 0;
-    return call(Member::SendForReview, path, &code).toBool();
+    return call(ApplicationMember::SendForReview, path, &code).toBool();
 }
 
 bool IUiApplication::writeMenuFile(std::u16string_view path) const {
-    return call(Member::WriteMenuFile, 1, path).toBool();
+    return call(ApplicationMember::WriteMenuFile, 1, path).toBool();
 }
 
 std::u16string IUiApplication::iconPath(ui::ToolbarIcon icon, std::u16string_view folder,
                                         std::u16string_view fileName) const {
-    return call(Member::IconPath, icon, folder, fileName).toText();
+    return call(ApplicationMember::IconPath, icon, folder, fileName).toText();
 }
 
 } // namespace sheetwright

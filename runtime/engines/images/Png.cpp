@@ -18,7 +18,7 @@ struct PngState {
     png_infop info = nullptr;
 };
 
-void onError(png_structp png, png_const_charp message) {
+void onPngError(png_structp png, png_const_charp message) {
     static_cast<ErrorTrap*>(png_get_error_ptr(png))->spring(message);
 }
 
@@ -48,7 +48,7 @@ std::optional<int> blackBit(png_structp png, png_infop info) {
 class PngReader final : public ImageReader {
 public:
     explicit PngReader(ImageSource source) : source_(std::move(source)) {
-        png_structp png = state_.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &trap_, onError,
+        png_structp png = state_.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &trap_, onPngError,
                                                               [](png_structp, png_const_charp) {});
         png_infop info = state_.info = png_create_info_struct(png);
         if (!info)

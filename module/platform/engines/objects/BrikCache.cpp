@@ -7,8 +7,8 @@ namespace sheetwright {
 namespace {
 
 constexpr Procedure<BrikCacheID*()> kNewCacheID{"BrikCacheNewCacheIDProc"};
-constexpr Procedure<void(BrikCacheEntry*)> kAddRef{"BrikCacheAddRefProc"};
-constexpr Procedure<void(BrikCacheEntry*)> kRelease{"BrikCacheReleaseProc"};
+constexpr Procedure<void(BrikCacheEntry*)> kAddEntryRef{"BrikCacheAddRefProc"};
+constexpr Procedure<void(BrikCacheEntry*)> kReleaseEntry{"BrikCacheReleaseProc"};
 constexpr Procedure<void(BrikCacheEntry*, void** data, bool keep)> kMarkNoPurge{"BrikCacheMarkNoPurgeProcV2"};
 
 } // namespace
@@ -21,12 +21,12 @@ BrikCacheID* NewCacheID() {
 }
 
 bool AddRefCacheEntry(BrikCacheEntry* entry) {
-    BrikCacheInterface.call<kAddRef>(entry);
+    BrikCacheInterface.call<kAddEntryRef>(entry);
     return true;
 }
 
 void ReleaseCacheEntry(BrikCacheEntry* entry) {
-    BrikCacheInterface.callIfBound<kRelease>(entry);
+    BrikCacheInterface.callIfBound<kReleaseEntry>(entry);
 }
 
 BrikCacheEntryRef HoldCacheEntry(BrikCacheEntry* entry, bool purgeable) {

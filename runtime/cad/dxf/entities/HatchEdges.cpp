@@ -43,7 +43,7 @@ Curve ellipseOf(const Groups& edge, Convention convention) {
     return ellipse;
 }
 
-Curve splineOf(const Groups& edge) {
+Curve splineEdgeOf(const Groups& edge) {
     auto spline = std::make_shared<AcGeNurbCurve2d>();
     spline->degree = edge.integer(94, 3);
     spline->isPeriodic = edge.flag(74);
@@ -68,7 +68,7 @@ Curve curveOf(const Groups& edge, Convention convention) {
     case EdgeKind::Ellipse:
         return ellipseOf(edge, convention);
     case EdgeKind::Spline:
-        return splineOf(edge);
+        return splineEdgeOf(edge);
     }
     return nullptr;
 }

@@ -12,7 +12,6 @@ namespace {
 
 using typeset::MultilineText;
 
-constexpr int kEmbeddedObject = 101;
 constexpr int kColumnType = 75;
 
 enum BackdropFlag { kFilled = 1, kFilledLikeBackground = 2, kFramed = 16 };

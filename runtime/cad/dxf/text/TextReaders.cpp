@@ -17,8 +17,6 @@ namespace sheetwright::dxf {
 
 namespace {
 
-constexpr int kEmbeddedObject = 101;
-
 enum GenerationFlag { kBackward = 2, kUpsideDown = 4 };
 enum AttributeFlag { kInvisible = 1, kConstant = 2 };
 
@@ -49,7 +47,8 @@ void readLine(AcDbText& text, const Groups& groups, int verticalMode, ReadContex
         .horizontalMode = modeOf(groups.integer(72), AcDb::kTextFit),
         .verticalMode = modeOf(verticalMode, AcDb::kTextTop),
     };
-    std::ranges::replace_if(line.string, [](char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r'; }, u' ');
+    std::ranges::replace_if(
+        line.string, [](char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r'; }, u' ');
     text.setData(std::move(line));
     text.setThickness(groups.real(39));
 }
@@ -79,7 +78,8 @@ EntityPtr readTaggedText(const Record& record, ReadContext& context) {
 void findShape(AcDbShape& shape, const std::u16string& name, const AcDbDatabase& database) {
     for (const AcDbObjectId styleId : AcDbTextStyleTable::of(database).recordIds()) {
         const auto* style = objectOf<AcDbTextStyleTableRecord>(styleId);
-        const FontCacheEntry* file = style && style->isShapeFile() ? typeset::findShapeFile(style->fileName(), &database) : nullptr;
+        const FontCacheEntry* file =
+            style && style->isShapeFile() ? typeset::findShapeFile(style->fileName(), &database) : nullptr;
         if (const auto code = file ? file->codeOfShape(name) : std::nullopt) {
             shape.setStyleId(styleId);
             shape.setShapeNumber(*code);

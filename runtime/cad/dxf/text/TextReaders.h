@@ -9,6 +9,9 @@ struct MultilineText;
 
 namespace sheetwright::dxf {
 
+/// The group behind which a record embeds another.
+constexpr int kEmbeddedObject = 101;
+
 EntityPtr readText(const Record& record, ReadContext& context);
 EntityPtr readAttribute(const Record& record, ReadContext& context);
 EntityPtr readAttributeDefinition(const Record& record, ReadContext& context);
