@@ -72,6 +72,9 @@ constexpr double kMaxDashesPerCurve = 200'000;
 /// whole.
 constexpr std::size_t kMaxTriangulatedCorners = 400;
 
+/// Places in a shaded view at which two areas are compared. The rest are ordered by their mean depth.
+constexpr std::size_t kMaxAreaOverlaps = 20'000'000;
+
 // Fonts and text
 
 // Shape fonts and text layout

@@ -24,4 +24,7 @@ constexpr std::u16string_view kModuleSwitchesKey = u"Software\\Tavenor\\Scrivell
 constexpr std::u16string_view kPrinterJobControlKey =
     u"Software\\Tavenor\\Scrivell Brandor\\PrinterJobControl";
 
+/// The "JobOptions" of a print job whose page may hold nothing transparent.
+constexpr std::u16string_view kArchivalJobOptions = u"PDF/A-1b";
+
 } // namespace sheetwright

@@ -62,11 +62,12 @@ TEST(HiddenLines, TheWallOfAThickCircleHidesAndShowsOnlyItsOutline) {
     EXPECT_EQ(pdf.page(0).picture().inkShare({inViewport(-18, 2), inViewport(18, 28)}), 0);
 }
 
-TEST(HiddenLines, AShadedBoxHasThreeTonesOfItsColour) {
+TEST(HiddenLines, AShadedBoxHasThreeTonesOfItsColourAndStandsOnItsFloor) {
     constexpr int kFlatShaded = 3;
     Drawing drawing;
     for (const Entity& side : cube(40, {}))
         drawing.add(side.colour(1));
+    drawing.add(face({-30, -30, -20}, {200, -30, -20}, {200, 200, -20}, {-30, 200, -20}).colour(3));
     drawing.layout("Sheet", {viewport({.direction = {1, 1, 1}}).with({{281, kFlatShaded}})});
 
     const Pdf pdf = convert(drawing, kWithoutLayers);
@@ -78,7 +79,7 @@ TEST(HiddenLines, AShadedBoxHasThreeTonesOfItsColour) {
     EXPECT_GT(left.red, right.red + 20);
 }
 
-TEST(DepthClipping, ABackPlaneCutsALineAndAFillWhereTheyPassIt) {
+TEST(DepthClipping, ABackPlaneCutsALineAndDropsWhatLiesBehindIt) {
     Drawing drawing;
     drawing.add(line({-50, 0, 0}, {50, 0, -40})).add(solid(square(20, {0, 40})));
     drawing.add({"SOLID", pointTags(10, {0, -40, -20}) + pointTags(11, {20, -40, -20}) +

@@ -1,5 +1,6 @@
 // The vector route and the plot route draw a page each in its own way, so each is a check on the other.
 
+#include "formats/plotstyles/CompressedText.h"
 #include "tests/support/Convert.h"
 
 #include <filesystem>
@@ -7,11 +8,13 @@
 namespace sheetwright::test {
 namespace {
 
-/// The share of the ink that may lie more than a pixel from like ink on the other page.
-constexpr double kTolerance = 0.01;
+/// The share of the ink that may lie more than a pixel from like ink on the other page. It is not 0 because
+/// the renderer fits glyphs and upright lines to its pixels, but neither outlines nor lines in a path with
+/// slanted ones.
+constexpr double kTolerance = 0.015;
 
-/// Along a page's longer side.
-constexpr double kPixels = 900;
+/// Along a page's longer side. With fewer, that fitting outweighs everything else.
+constexpr double kPixels = 1800;
 
 void expectSameInk(const Pdf& vector, const Pdf& plotted) {
     ASSERT_EQ(vector.pageCount(), plotted.pageCount());
@@ -23,6 +26,44 @@ void expectSameInk(const Pdf& vector, const Pdf& plotted) {
                         .picture(dotsPerInch)
                         .matches(plotted.page(index).picture(dotsPerInch), kTolerance))
             << "page " << index;
+    }
+}
+
+TEST(BothRoutes, DrawPensLinetypesAndBodiesAlike) {
+    const ScratchFolder folder;
+    const std::string rest = "\ncolor=255\nscreen=100\nend_style=4\njoin_style=5\n}\n";
+    folder.write("pens.ctb",
+                 plotstyles::compressedTextFile("CTB", "plot_style{\n0{\nlinetype=3\nfill_style=73" + rest +
+                                                           "1{\nlinetype=31\nfill_style=68" + rest + "}\n"));
+    const Tags halfClear{{440, 0x02000080}};
+    const Vertices bend{{-90, -60, 0, 2, 6}, {-40, -60, 0.5, 6, 6}, {-40, -20}};
+    Drawing drawing;
+    drawing.linetype("Dotted", {0, -4}).layer("Fence", {.colour = 5, .linetype = "Dashed", .lineWeight = 70});
+    drawing.block("Post", {circle({0, 0}, 12).colour(0), line({-15, 0}, {15, 0}).linetype("ByBlock")});
+    drawing.addAll({line({-90, 60}, {90, 55}).colour(1),
+                    line({-90, 50}, {90, 45}).linetype("Dotted").lineWeight(100),
+                    solid(square(40, {60, -40})).colour(2), polyline(bend).on("Fence"),
+                    insert("Post", {{0, 0}, 30, {2, 2, 2}}).on("Fence").colour(3),
+                    solidHatch({square(40, {10, -30}), square(15, {10, -30})}).withCommon(halfClear),
+                    arc({-60, 15}, 20, 0, 200).with({{39, 15.0}})});
+    drawing.layout("Sheet",
+                   {viewport({.centre = {100, 100}, .width = 180, .scale = 0.8, .twistDegrees = 20}),
+                    viewport({.centre = {300, 180}, .direction = {1, -2, 2}})},
+                   {.quarterTurns = 2, .area = PlotArea::Layout, .plotStyleTable = "pens.ctb"});
+
+    const auto by = [&](const char* method) {
+        return convert(drawing, {"--method", method, "--plot-style-path", folder.path()});
+    };
+    expectSameInk(by("vector"), by("plot"));
+}
+
+TEST(BothRoutes, FlattenTransparencyForAnArchiveFile) {
+    const Drawing drawing = Drawing{}.add(solid(square(40)).colour(1).withCommon({{440, 0x02000080}}));
+    for (const char* method : {"vector", "plot"}) {
+        const Pdf pdf = convert(drawing, {"--method", method, "--standard", "pdfa"});
+        ASSERT_EQ(pdf.page(0).paths().size(), 1u) << method;
+        EXPECT_EQ(pdf.page(0).paths()[0].fillOpacity, 1) << method;
+        EXPECT_THAT(pdf.page(0).paths()[0].fillColour, LooksLike(Colour{255, 127, 127})) << method;
     }
 }
 

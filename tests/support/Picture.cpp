@@ -96,6 +96,15 @@ bool Picture::hasNearby(Colour colour, int column, int row) const {
     return false;
 }
 
+std::pair<int, int> Picture::inkedColumns(int row) const {
+    const std::string_view samples =
+        row < height_ ? std::string_view(samples_).substr(3 * row * width_, 3 * width_) : "";
+    const std::size_t first = samples.find_first_not_of('\xFF');
+    if (first == std::string_view::npos)
+        return {width_, 0};
+    return {static_cast<int>(first / 3), static_cast<int>(samples.find_last_not_of('\xFF') / 3 + 1)};
+}
+
 testing::AssertionResult Picture::matches(const Picture& other, double tolerance) const {
     if (std::abs(width_ - other.width_) > 1 || std::abs(height_ - other.height_) > 1)
         return testing::AssertionFailure() << "the pages differ in size";
@@ -103,8 +112,11 @@ testing::AssertionResult Picture::matches(const Picture& other, double tolerance
     std::string marked(samples_.size(), '\xFF');
     double inked = 0;
     double unmatched = 0;
-    for (int row = 0; row < height_; ++row)
-        for (int column = 0; column < width_; ++column) {
+    for (int row = 0; row < height_; ++row) {
+        const auto [ourFirst, ourBound] = inkedColumns(row);
+        const auto [theirFirst, theirBound] = other.inkedColumns(row);
+        const int bound = std::min(width_, std::max(ourBound, theirBound));
+        for (int column = std::min(ourFirst, theirFirst); column < bound; ++column) {
             const Colour ours = pixel(column, row);
             const Colour theirs = other.pixel(column, row);
             if (ours == kWhite && theirs == kWhite)
@@ -118,6 +130,7 @@ testing::AssertionResult Picture::matches(const Picture& other, double tolerance
                            : onlyTheirs ? "\1\1\xFF"
                                         : "\xD0\xD0\xD0");
         }
+    }
     if (unmatched <= tolerance * inked)
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << fmt::format(

@@ -53,6 +53,8 @@ public:
 
 private:
     Colour pixel(int column, int row) const;
+    /// From the first that is not white to behind the last.
+    std::pair<int, int> inkedColumns(int row) const;
     bool hasNearby(Colour colour, int column, int row) const;
     template <class Visit>
     void forEachPixelIn(const Box& region, Visit visit) const;

@@ -4,6 +4,7 @@
 #include "module/capture/linetypes/ComplexLinetypeElements.h"
 #include "module/capture/linetypes/ThicknessEdges.h"
 #include "module/capture/paths/GeometryHelpers.h"
+#include "runtime/cad/entities/strokes/WallSteps.h"
 #include "runtime/cad/geometry/curves/AcGeLine3d.h"
 
 #include <algorithm>
@@ -115,8 +116,7 @@ void WideOutline::drawArcPiece(const AcGeCircArc3d& arc, const Taper& widths) {
 // An arc that is only outlined is shaded with lines across its width.
 void WideOutline::drawRadialLines(const AcGeCircArc3d& arc, const AcGeCircArc3d& inner,
                                   const AcGeCircArc3d& outer) {
-    constexpr double kLinesPerHalfTurn = 50;
-    const int steps = 1 + static_cast<int>(kLinesPerHalfTurn * (arc.sweep() / kPi) + 1e-9);
+    const int steps = ribStepsOf(arc.sweep());
     const bool isSector = inner.radius() <= arc.center().reach();
     const int margin = isSector ? 0 : 1;
     for (int step = margin; step <= steps - margin; ++step) {

@@ -9,6 +9,7 @@
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Files.h"
 #include "runtime/system/Registry.h"
+#include "runtime/system/RegistryKeys.h"
 #include "runtime/system/Termination.h"
 #include "runtime/system/Text.h"
 
@@ -18,14 +19,16 @@ bool plotLayout(AcDbObjectId layoutId) {
     const auto* layout = objectOf<AcDbLayout>(layoutId);
     if (!layout || !equalsIgnoringCase(layout->getPlotCfgName(), kPdfPlotDevice))
         return false;
-    const std::optional<std::u16string> path = registry().text(
-        RegistryRoot::CurrentUser,
-        printerJobKey(acDocManagerPtr()->curDocument()->fileName(), layout->getLayoutName()), u"OutFile");
+    const std::u16string job =
+        printerJobKey(acDocManagerPtr()->curDocument()->fileName(), layout->getLayoutName());
+    const std::optional<std::u16string> path = registry().text(RegistryRoot::CurrentUser, job, u"OutFile");
     if (!path)
         return false;
 
     PageWriter page(AcGeMatrix2d::rotation(-kHalfPi * static_cast<int>(layout->plotRotation())));
-    plotSheet(*layout, page);
+    const bool isArchival =
+        registry().text(RegistryRoot::CurrentUser, job, u"JobOptions") == kArchivalJobOptions;
+    plotSheet(*layout, isArchival ? Transparency::Flattened : Transparency::Kept, page);
     const auto [width, height] = layout->getPlotPaperSize();
     try {
         if (!isCancelRequested())

@@ -67,9 +67,9 @@ public:
 
 class SheetPlotter {
 public:
-    SheetPlotter(const AcDbLayout& layout, Surface& page)
-        : layout_(layout), database_(*layout.database()), page_(page), pens_(layout),
-          sheet_(viewOfSheet(layout)) {}
+    SheetPlotter(const AcDbLayout& layout, Transparency transparency, Surface& page)
+        : layout_(layout), database_(*layout.database()), page_(page), pens_(layout, transparency),
+          pictures_(transparency), sheet_(viewOfSheet(layout)) {}
 
     void plot() {
         const AcDbObjectId blockId = layout_.getBlockTableRecordId();
@@ -144,8 +144,8 @@ private:
 
 } // namespace
 
-void plotSheet(const AcDbLayout& layout, Surface& page) {
-    SheetPlotter(layout, page).plot();
+void plotSheet(const AcDbLayout& layout, Transparency transparency, Surface& page) {
+    SheetPlotter(layout, transparency, page).plot();
 }
 
 } // namespace sheetwright::plot

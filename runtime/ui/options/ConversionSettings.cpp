@@ -1,6 +1,7 @@
 #include "runtime/ui/options/ConversionSettings.h"
 
 #include "runtime/system/Files.h"
+#include "runtime/system/RegistryKeys.h"
 #include "runtime/system/Text.h"
 #include "runtime/ui/dialogs/Terminal.h"
 
@@ -81,7 +82,8 @@ ConversionSettings settingsFrom(const Options& options) {
         {Setting::PromptForFileName, options.ask},
         {Setting::ViewResult, options.view},
         {Setting::JobRecordEnabled, !options.jobLog.empty()},
-        {Setting::JobOptionsName, u"Standard"},
+        {Setting::JobOptionsName,
+         std::u16string(standardOf(options) == PdfStandard::PdfA1 ? kArchivalJobOptions : u"Standard")},
         {Setting::LanguageFolder, u"enu"},
         {Setting::LayoutScope, static_cast<int>(layoutScopeOf(options))},
         {Setting::OmitModelLayout, options.noModel},

@@ -1,10 +1,17 @@
-// The feet of the upright lines by which a wireframe shows the wall of an arc with thickness.
+// The lines by which a wireframe shows that an arc has a thickness or a width.
 #pragma once
 
 #include "runtime/cad/geometry/curves/AcGeCircArc3d.h"
 
 namespace sheetwright {
 
+/// Into how many pieces the lines across its width part a wide arc.
+inline int ribStepsOf(double sweep) {
+    constexpr double kRibsPerHalfTurn = 50;
+    return 1 + static_cast<int>(kRibsPerHalfTurn * (sweep / kPi) + 1e-9);
+}
+
+/// Visits the feet of the upright lines in its wall.
 template <class Visitor>
 void forEachWallStep(const AcGeCircArc3d& arc, Visitor visit) {
     constexpr double kStepsPerHalfTurn = 100;

@@ -6,6 +6,8 @@
 #include "runtime/cad/graphics/AcGiWorldDraw.h"
 #include "runtime/cad/typeset/fonts/FontLibrary.h"
 #include "runtime/cad/typeset/fonts/PolylinePen.h"
+#include "runtime/system/Diagnostics.h"
+#include "runtime/system/Text.h"
 
 #include <cmath>
 
@@ -19,7 +21,8 @@ void AcDbShape::trace(double deviation, std::function<void(std::span<const AcGeP
     drawer.setHeight(size());
 
     const AcGeVector3d along = lettering_.direction() * widthFactor();
-    const AcGeVector3d stem = normal().crossProduct(lettering_.direction()) + along.normal() * std::tan(oblique());
+    const AcGeVector3d stem =
+        normal().crossProduct(lettering_.direction()) + along.normal() * std::tan(oblique());
     typeset::PolylinePen pen(deviation, std::move(stroke));
     pen.setTransform(AcGeMatrix3d::coordSystem(position(), along, stem, normal()));
     pen.moveTo(drawer.position);
@@ -28,14 +31,19 @@ void AcDbShape::trace(double deviation, std::function<void(std::span<const AcGeP
 }
 
 bool AcDbShape::worldDraw(AcGiWorldDraw& draw) const {
-    trace(draw.deviation(), [&](std::span<const AcGePoint3d> stroke) { draw.geometry().polyline(stroke, &normal()); });
+    if (const auto* style = objectOf<AcDbTextStyleTableRecord>(styleId_);
+        style && !typeset::findShapeFile(style->fileName()))
+        warn("shape not drawn: file \"" + toUtf8(style->fileName()) + "\" not found");
+    trace(draw.deviation(),
+          [&](std::span<const AcGePoint3d> stroke) { draw.geometry().polyline(stroke, &normal()); });
     return true;
 }
 
 std::optional<AcDbExtents> AcDbShape::geomExtents() const {
     constexpr double kRelativeDeviation = 0.001;
     AcDbExtents extents;
-    trace(std::abs(size()) * kRelativeDeviation, [&](std::span<const AcGePoint3d> stroke) { extents.addExt(boxAround(stroke)); });
+    trace(std::abs(size()) * kRelativeDeviation,
+          [&](std::span<const AcGePoint3d> stroke) { extents.addExt(boxAround(stroke)); });
     extents.expandBy(normal() * thickness_);
     return ifValid(extents);
 }

@@ -64,7 +64,11 @@ void CurveTracer::trace(Points points) const {
 }
 
 void CurveTracer::trace(const AcGeCurve3d& curve, bool closesPattern) const {
-    const double length = pattern_ ? curve.length() : 0;
+    if (!pattern_)
+        return traceSolid(curve);
+    const AcGeCurve3d::Ptr projection = foreshortened(curve);
+    const AcGeCurve3d& measured = projection ? *projection : curve;
+    const double length = measured.length();
     if (!(length > 0) || !patternFor(length))
         return traceSolid(curve);
 
@@ -76,8 +80,18 @@ void CurveTracer::trace(const AcGeCurve3d& curve, bool closesPattern) const {
         return traceSolid(curve);
     if (closesPattern && curve.isClosed())
         layout = FitLinetypeToLength(layout.pattern, length);
-    traceDashes(curve, layout);
-    traceElements(curve, layout, {normal_});
+    traceDashes(curve, measured, layout);
+    traceElements(curve, layout, {normal_, projection.get()});
+}
+
+AcGeCurve3d::Ptr CurveTracer::foreshortened(const AcGeCurve3d& curve) const {
+    if (!traits_.measuresDashesOnPaper() || projector_.modelToPage().isPerspective())
+        return nullptr;
+    const AcGeVector3d view = projector_.viewDirection();
+    const bool keepsItsLength = curve.type() == AcGe::kLineSeg3d
+                                    ? curve.firstDerivative(0).isPerpendicularTo(view)
+                                    : normal_.isParallelTo(view);
+    return keepsItsLength ? nullptr : curve.orthoProject({AcGePoint3d::kOrigin, view});
 }
 
 void CurveTracer::trace(const AcDbPolyline& polyline, std::size_t first, std::size_t bound) const {
@@ -103,9 +117,13 @@ void CurveTracer::traceSegments(const AcDbPolyline& polyline, std::size_t first,
     }
 }
 
-void CurveTracer::traceDashes(const AcGeCurve3d& curve, const DashLayout& layout) const {
-    const AcGeInterval params = curve.getInterval();
-    const auto paramAt = [&](double distance) { return params.clamp(curve.paramAtLength(distance)); };
+void CurveTracer::traceDashes(const AcGeCurve3d& curve, const AcGeCurve3d& measured,
+                              const DashLayout& layout) const {
+    // A projection keeps each point's share of the parameter range.
+    const auto paramAt = [&, range = measured.getInterval()](double distance) {
+        return curve.getInterval().at((range.clamp(measured.paramAtLength(distance)) - range.lowerBound()) /
+                                      range.length());
+    };
     const auto traceDot = [&](const AcGePoint3d& point) { traceSolid(AcGeLineSeg3d(point, point)); };
     const bool isStraight = curve.type() == AcGe::kLineSeg3d;
 

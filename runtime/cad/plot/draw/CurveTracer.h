@@ -3,6 +3,7 @@
 #pragma once
 
 #include "runtime/cad/entities/strokes/LinetypeElements.h"
+#include "runtime/cad/geometry/curves/AcGeCurve3d.h"
 #include "runtime/cad/plot/draw/Projector.h"
 #include "runtime/cad/plot/draw/Traits.h"
 
@@ -37,7 +38,9 @@ private:
 
     std::optional<DashPattern> patternFor(double length) const;
     void traceSolid(const AcGeCurve3d& curve) const;
-    void traceDashes(const AcGeCurve3d& curve, const DashLayout& layout) const;
+    /// The curve as the view shows it, if that is shorter and is what dashes are measured on.
+    AcGeCurve3d::Ptr foreshortened(const AcGeCurve3d& curve) const;
+    void traceDashes(const AcGeCurve3d& curve, const AcGeCurve3d& measured, const DashLayout& layout) const;
     void traceElements(const AcGeCurve3d& curve, const DashLayout& layout,
                        const ElementPlacement& placement) const;
     void traceSegments(const AcDbPolyline& polyline, std::size_t first, std::size_t bound) const;

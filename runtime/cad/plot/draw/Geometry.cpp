@@ -10,6 +10,7 @@
 #include "runtime/cad/graphics/ShellFaces.h"
 #include "runtime/cad/typeset/TextStyles.h"
 #include "runtime/cad/typeset/TextTracing.h"
+#include "runtime/cad/typeset/fonts/FontLibrary.h"
 
 namespace sheetwright::plot {
 namespace {
@@ -202,6 +203,7 @@ bool Geometry::shell(Points vertices, std::span<const std::int32_t> faceList, co
 
 bool Geometry::text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
                     std::u16string_view string, bool raw, const AcGiTextStyle& style) {
+    typeset::warnIfReplaced(style);
     Projector& target = projector();
     Pen pen = traits_.pen();
     pen.fillStyle = PlotStyleFill::Object;

@@ -10,10 +10,10 @@
 
 namespace sheetwright::plot {
 
-PenSet::PenSet(const AcDbLayout& layout)
+PenSet::PenSet(const AcDbLayout& layout, Transparency transparency)
     : database_(*layout.database()), pointsPerUnit_(layout.sheet().millimetresPerUnit * kPointsPerMillimetre),
       defaultWeight_(acedGetVar(u"LWDEFAULT").value_or(Resbuf()).real() / 100),
-      plotsTransparency_(layout.plotTransparency()) {
+      plotsTransparency_(layout.plotTransparency()), transparency_(transparency) {
     const double millimetresPerPaperUnit =
         layout.plotPaperUnits() == AcDbPlotSettings::kInches ? kMillimetresPerInch : 1;
     if (layout.printLineweights())
@@ -58,6 +58,11 @@ Pen PenSet::penFor(const Look& look) {
             weight = table_.lineweightOf(*style);
     }
     pen.width = weight * pointsPerWeight_;
+    if (transparency_ == Transparency::Flattened) {
+        pen.inkShare = pen.alpha / 255.0;
+        pen.alpha = AcCmTransparency::kOpaque;
+        pen.rgb = tinted(pen.rgb, pen.inkShare);
+    }
     return pen;
 }
 

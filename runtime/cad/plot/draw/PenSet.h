@@ -26,7 +26,7 @@ struct Look {
 
 class PenSet {
 public:
-    explicit PenSet(const AcDbLayout& layout);
+    PenSet(const AcDbLayout& layout, Transparency transparency);
 
     /// Of the layout's own plane.
     double pointsPerUnit() const { return pointsPerUnit_; }
@@ -46,6 +46,7 @@ private:
     double pointsPerWeight_ = 0; ///< per millimetre of line weight
     double defaultWeight_ = 0;   ///< in millimetres
     bool plotsTransparency_ = false;
+    Transparency transparency_;
 
     PlotStyleTable table_;
     std::unordered_map<AcDbObjectId, const PlotStyleEntry*> namedStyles_;

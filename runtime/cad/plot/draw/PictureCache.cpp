@@ -7,8 +7,16 @@
 #include "runtime/system/Diagnostics.h"
 
 namespace sheetwright::plot {
+namespace {
 
 using images::PixelFormat;
+
+images::PixelAdjustments fadedFor(const Pen& pen, images::PixelAdjustments adjustments) {
+    adjustments.fade = 100 - static_cast<int>(std::lround((100 - adjustments.fade) * pen.inkShare));
+    return adjustments;
+}
+
+} // namespace
 
 Picture::Ptr PictureCache::find(const Key& key, const std::function<images::Bitmap()>& decode,
                                 const std::function<void(std::string_view)>& warnNotDrawn) {
@@ -22,22 +30,24 @@ Picture::Ptr PictureCache::find(const Key& key, const std::function<images::Bitm
     return entry->second;
 }
 
-Picture::Ptr PictureCache::pictureOf(const AcDbRasterImage& image) {
+Picture::Ptr PictureCache::pictureOf(const AcDbRasterImage& image, const Pen& pen) {
     const auto* definition = objectOf<AcDbRasterImageDef>(image.imageDefId());
     if (!definition)
         warn("image without a definition not drawn");
     if (!definition || !definition->isLoaded())
         return nullptr;
 
-    Key key{definition->objectId(), definition->header().format, image.adjustments()};
-    if (key.format == PixelFormat::Rgba && !image.isSetDisplayOpt(AcDbRasterImage::kTransparent))
+    Key key{definition->objectId(), definition->header().format, fadedFor(pen, image.adjustments())};
+    const bool keepsAlphas =
+        transparency_ == Transparency::Kept && image.isSetDisplayOpt(AcDbRasterImage::kTransparent);
+    if (key.format == PixelFormat::Rgba && !keepsAlphas)
         key.format = PixelFormat::Rgb;
     return find(
         key, [&] { return definition->makeScanLines(key.format, key.adjustments); },
         [&](std::string_view reason) { definition->warnNotDrawn(reason); });
 }
 
-Picture::Ptr PictureCache::pictureOf(const AcDbPdfReference& underlay) {
+Picture::Ptr PictureCache::pictureOf(const AcDbPdfReference& underlay, const Pen& pen) {
     const auto* definition = objectOf<AcDbPdfDefinition>(underlay.definitionId());
     if (!definition)
         warn("underlay without a definition not drawn");
@@ -45,7 +55,7 @@ Picture::Ptr PictureCache::pictureOf(const AcDbPdfReference& underlay) {
         return nullptr;
 
     const Key key{definition->objectId(), underlay.isMonochrome() ? PixelFormat::Gray : PixelFormat::Rgb,
-                  underlay.adjustments(), underlay.layerStates()};
+                  fadedFor(pen, underlay.adjustments()), underlay.layerStates()};
     const auto render = [&] {
         images::Bitmap bitmap =
             images::renderPage(definition->page(), key.layers, key.format)->readBitmap(key.format);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/cad/plot/page/Picture.h"
+#include "runtime/cad/plot/page/Surface.h"
 #include "runtime/cad/rx/AcDbObjectId.h"
 #include "runtime/engines/images/PdfPage.h"
 #include "runtime/engines/images/PixelAdjustments.h"
@@ -20,8 +21,10 @@ namespace sheetwright::plot {
 /// Each answer is null, after a warning, when there is no picture to be had.
 class PictureCache {
 public:
-    Picture::Ptr pictureOf(const AcDbRasterImage& image);
-    Picture::Ptr pictureOf(const AcDbPdfReference& underlay);
+    explicit PictureCache(Transparency transparency) : transparency_(transparency) {}
+
+    Picture::Ptr pictureOf(const AcDbRasterImage& image, const Pen& pen);
+    Picture::Ptr pictureOf(const AcDbPdfReference& underlay, const Pen& pen);
     Picture::Ptr pictureOf(const AcDbOle2Frame& frame);
 
 private:
@@ -38,6 +41,7 @@ private:
     Picture::Ptr find(const Key& key, const std::function<images::Bitmap()>& decode,
                       const std::function<void(std::string_view reason)>& warnNotDrawn);
 
+    Transparency transparency_;
     std::map<Key, Picture::Ptr> pictures_;
 };
 

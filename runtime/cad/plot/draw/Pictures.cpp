@@ -41,7 +41,7 @@ void Geometry::drawImage(const AcDbRasterImage& image) {
                                           AcDbRasterVariables::kImageFrameOff};
 
     const Picture::Ptr picture =
-        image.isSetDisplayOpt(AcDbRasterImage::kShow) ? pictures_.pictureOf(image) : nullptr;
+        image.isSetDisplayOpt(AcDbRasterImage::kShow) ? pictures_.pictureOf(image, traits_.pen()) : nullptr;
     if (picture && picture->header.format == images::PixelFormat::Bitonal &&
         !image.isSetDisplayOpt(AcDbRasterImage::kTransparent))
         drawMask(frame.isClipInverted ? frame.whole : frame.outline, false);
@@ -54,7 +54,7 @@ void Geometry::drawUnderlay(const AcDbPdfReference& underlay) {
     const AcGeMatrix3d toModel = underlay.transform();
     const Ring whole = size.isZeroLength() ? Ring() : underlay.pageOutline(size);
     const Ring clip = underlay.clipOutline();
-    drawPicture(underlay.isOn() ? pictures_.pictureOf(underlay) : nullptr,
+    drawPicture(underlay.isOn() ? pictures_.pictureOf(underlay, traits_.pen()) : nullptr,
                 {.corners = {toModel.origin(), toModel * AcGePoint3d(size.x, 0, 0),
                              toModel * AcGePoint3d(0, size.y, 0)},
                  .whole = whole,

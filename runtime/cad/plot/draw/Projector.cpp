@@ -211,7 +211,7 @@ void Projector::blend(std::span<const ShadedCorner> corners, const Pen& pen) {
         };
         if (std::ranges::all_of(corners.first(3), isInRange))
             for (const ShadedCorner& corner : corners.first(3))
-                onPage.push_back({modelToPage() * corner.point, corner.rgb});
+                onPage.push_back({modelToPage() * corner.point, tinted(corner.rgb, pen.inkShare)});
     }
     if (!onPage.empty())
         surface_.blend(onPage, pen);

@@ -124,14 +124,18 @@ std::uint32_t Traits::faceColor() const {
     return rgb == 0 ? kLightGray : rgb;
 }
 
+bool Traits::measuresDashesOnPaper() const {
+    return viewport_ && database_.psltscale();
+}
+
 std::optional<DashPattern> Traits::dashPattern(double pointsPerUnit) const {
     const Look resolved = look();
     DashPattern pattern{pens_.styleLinetypeFor(resolved), 1 / pointsPerUnit};
     if (!pattern.linetype) {
-        const bool keepsSizeOnPaper = viewport_ && database_.psltscale();
+
         pattern = {objectOf<AcDbLinetypeTableRecord>(resolved.linetypeId),
                    std::abs(database_.ltscale() * linetypeScale_) *
-                       (keepsSizeOnPaper ? pens_.pointsPerUnit() / pointsPerUnit : 1)};
+                       (measuresDashesOnPaper() ? pens_.pointsPerUnit() / pointsPerUnit : 1)};
     }
     if (!pattern.linetype || pattern.elements().empty() ||
         !(pattern.length() * pointsPerUnit > kFinestPattern))

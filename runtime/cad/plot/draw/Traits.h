@@ -32,6 +32,8 @@ public:
 
     /// The linetype in force where a unit measures so many points, unless it looks solid there.
     std::optional<DashPattern> dashPattern(double pointsPerUnit) const;
+    /// Whether dashes have their size on the paper, whatever the viewport's scale and direction.
+    bool measuresDashesOnPaper() const;
     bool takesLinetypeFromStyle() const { return pens_.styleLinetypeFor(look()) != nullptr; }
 
     /// Whether the drawing wants any area filled.

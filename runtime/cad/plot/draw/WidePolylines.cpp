@@ -2,6 +2,7 @@
 // bodies elsewhere.
 
 #include "runtime/cad/entities/curves/AcDbPolyline.h"
+#include "runtime/cad/entities/strokes/WallSteps.h"
 #include "runtime/cad/entities/strokes/WidePolylineCutter.h"
 #include "runtime/cad/plot/draw/CurveTracer.h"
 
@@ -24,6 +25,8 @@ public:
         if (widths.isThin())
             return drawThin(arc);
         const WideSegment segment{{}, arc, widths, normal};
+        if (!isFilled_ && projector_.view().shading == Shading::Wireframe)
+            return addRibs(segment);
         const AcGeCircArc3d outerSide(arc.center(), arc.normal(), arc.refVec(),
                                       arc.radius() + widths.widest() / 2, arc.startAng(), arc.endAng());
         const std::size_t count = outerSide.getSamplePoints(projector_.deviation()).size();
@@ -51,6 +54,20 @@ public:
     void finish() { projector_.fill(filled_, FillRule::NonZero, tracer_.pen_); }
 
 private:
+    // A wireframe shows a wide arc as a row of narrow pieces, quarter turn by quarter turn.
+    void addRibs(const WideSegment& segment) {
+        const double sweep = segment.arc->sweep();
+        for (double start = 0; start < sweep - 1e-9; start += kHalfPi) {
+            const double quarter = std::min(kHalfPi, sweep - start);
+            const int steps = ribStepsOf(quarter);
+            const auto edgeAt = [&](int step) {
+                return segment.squareEdgeAt((start + quarter * step / steps) / sweep);
+            };
+            for (int step = 0; step < steps; ++step)
+                drawWidePiece(edgeAt(step), edgeAt(step + 1));
+        }
+    }
+
     void add(Ring outline) {
         if (isFilled_)
             filled_.push_back(std::move(outline));

@@ -14,25 +14,26 @@ constexpr double kShortestPart = 0.1;
 /// Triangles are taken to be this much larger, so that no line slips through between two of them.
 constexpr double kOverlap = 0.002;
 
+/// How far a line must reach into a triangle not to be merely its neighbour.
+constexpr double kTouch = 0.02;
+
 constexpr std::size_t kOccludersPerLeaf = 8;
 
-std::optional<AcGeInterval> partBehind(const AcDbExtents& box, const AcGePoint3d& from,
-                                       const AcGePoint3d& to) {
-    if (box.maxPoint().z <= std::min(from.z, to.z))
-        return std::nullopt;
+std::optional<AcGeInterval> partInBox(const AcDbExtents& box, const AcGePoint3d& from,
+                                      const AcGePoint3d& to) {
     return clipLineToBox(from.xy(), (to - from).xy(), kSegmentRange, box.xy().grownBy(kOverlap));
 }
 
 } // namespace
 
-void Occluders::add(const Triangle& triangle, const AcDbExtents2d& shown) {
+void Occluders::add(const Triangle& triangle, std::size_t area, const AcDbExtents2d& shown) {
     const auto& [a, b, c] = triangle;
     const AcGeVector3d normal = (b - a).crossProduct(c - a).normal();
     AcDbExtents box;
     for (const AcGePoint3d& corner : triangle)
         box.addPoint(AcGePoint3d(closestPointInBox(corner.xy(), shown), corner.z));
     if (normal.z > 0)
-        occluders_.push_back({triangle, normal, box});
+        occluders_.push_back({triangle, normal, box, area});
 }
 
 void Occluders::index() {
@@ -57,43 +58,62 @@ void Occluders::addNode(std::size_t first, std::size_t bound) {
     addNode(first + members.size() / 2, bound);
 }
 
-std::optional<AcGeInterval> Occluders::Occluder::hiddenPart(const AcGePoint3d& from,
+std::optional<AcGeInterval> Occluders::Occluder::partWithin(double margin, const AcGePoint3d& from,
                                                             const AcGePoint3d& to) const {
-    std::optional<AcGeInterval> part = partBehind(box, from, to);
-    keepNotNegative(part, normal.dotProduct(corners[0] - from) - kSkin, normal.dotProduct(from - to));
+    std::optional<AcGeInterval> part = partInBox(box, from, to);
     for (std::size_t i = 0; part && i < corners.size(); ++i) {
         const AcGeVector2d side = (corners[(i + 1) % corners.size()] - corners[i]).xy().normal();
-        keepNotNegative(part, side.crossProduct((from - corners[i]).xy()) + kOverlap,
+        keepNotNegative(part, side.crossProduct((from - corners[i]).xy()) + margin,
                         side.crossProduct((to - from).xy()));
     }
     return part;
 }
 
-void Occluders::collectHiddenParts(std::size_t node, const AcGePoint3d& from, const AcGePoint3d& to,
-                                   std::vector<AcGeInterval>& parts) const {
+template <class Visit>
+void Occluders::forEachNear(std::size_t node, const AcGePoint3d& from, const AcGePoint3d& to, double farthest,
+                            const Visit& visit) const {
     const auto& [box, first, bound, second] = nodes_[node];
-    if (!partBehind(box, from, to))
+    if (box.maxPoint().z <= farthest || !partInBox(box, from, to))
         return;
     if (second != 0) {
-        collectHiddenParts(node + 1, from, to, parts);
-        collectHiddenParts(second, from, to, parts);
+        forEachNear(node + 1, from, to, farthest, visit);
+        forEachNear(second, from, to, farthest, visit);
         return;
     }
     for (std::size_t i = first; i < bound; ++i)
-        if (const std::optional<AcGeInterval> part = occluders_[i].hiddenPart(from, to))
-            parts.push_back(*part);
+        visit(occluders_[i]);
+}
+
+std::vector<Occluders::Passing> Occluders::passings(const AcGePoint3d& from, const AcGePoint3d& to,
+                                                    const AcGePoint3d& middle) const {
+    std::vector<Passing> found;
+    forEachNear(0, from, to, std::numeric_limits<double>::lowest(), [&](const Occluder& occluder) {
+        if (const std::optional<AcGeInterval> part = occluder.partWithin(-kTouch, from, to)) {
+            double depth = occluder.depthOf(interpolate(from, to, part->at(0.5)));
+            if (std::abs(depth) <= kSkin)
+                depth = occluder.depthOf(middle);
+            found.push_back({occluder.area, depth > kSkin    ? Side::Behind
+                                            : depth < -kSkin ? Side::InFront
+                                                             : Side::InPlane});
+        }
+    });
+    return found;
 }
 
 std::vector<AcGeInterval> Occluders::visibleParts(const AcGePoint3d& from, const AcGePoint3d& to) const {
     std::vector<AcGeInterval> hidden;
-    collectHiddenParts(0, from, to, hidden);
-    const double length = (to - from).xy().length();
-    std::erase_if(hidden, [&](const AcGeInterval& part) { return part.length() == 0; });
+    forEachNear(0, from, to, std::min(from.z, to.z), [&](const Occluder& occluder) {
+        std::optional<AcGeInterval> part = occluder.partWithin(kOverlap, from, to);
+        keepNotNegative(part, occluder.depthOf(from) - kSkin, occluder.normal.dotProduct(from - to));
+        if (part && part->length() > 0)
+            hidden.push_back(*part);
+    });
     if (hidden.empty())
         return {kSegmentRange};
 
     std::ranges::sort(hidden, {}, &AcGeInterval::lowerBound);
     hidden.emplace_back(1, 1);
+    const double length = (to - from).xy().length();
     std::vector<AcGeInterval> visible;
     double reached = 0;
     for (const AcGeInterval& part : hidden) {

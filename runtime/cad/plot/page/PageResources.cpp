@@ -9,9 +9,9 @@
 namespace sheetwright::plot {
 namespace {
 
-std::string imageEntries(const images::ImageHeader& header, std::string_view more) {
-    return fmt::format("/Type/XObject/Subtype/Image/Filter/FlateDecode/Width {}/Height {}{}", header.width,
-                       header.height, more);
+std::string imageEntries(const images::ImageHeader& header, std::string_view more, bool isJpeg = false) {
+    return fmt::format("/Type/XObject/Subtype/Image/Filter/{}Decode/Width {}/Height {}{}",
+                       isJpeg ? "DCT" : "Flate", header.width, header.height, more);
 }
 
 std::string addImage(PageFile& file, const Picture& picture) {
@@ -23,7 +23,7 @@ std::string addImage(PageFile& file, const Picture& picture) {
         kind = gray;
     else if (!picture.alphas.empty())
         kind += "/SMask " + file.addStream(imageEntries(picture.header, gray), picture.alphas);
-    return file.addStream(imageEntries(picture.header, kind), picture.colors);
+    return file.addStream(imageEntries(picture.header, kind, picture.isPhotograph), picture.colors);
 }
 
 std::string addPattern(PageFile& file, const FillStyleCell& cell, const AcGeMatrix2d& sheetTurn) {

@@ -1,22 +1,48 @@
 #include "runtime/cad/plot/page/Picture.h"
 
+#include "runtime/engines/images/Encoders.h"
 #include "runtime/folium/core/Deflate.h"
 
+#include <algorithm>
+
 namespace sheetwright::plot {
+namespace {
+
+using images::PixelFormat;
+
+/// Line work deflates far better than this, and would suffer from a lossy encoding.
+constexpr std::size_t kLeastDeflation = 5;
+constexpr double kJpegTableFactor = 0.15;
+
+std::string asJpeg(std::string_view samples, const images::ImageHeader& header) {
+    return images::encodeJpeg(header, kJpegTableFactor, [&](images::WritableBytes row) {
+        std::ranges::copy(samples.substr(0, row.size()), row.begin());
+        samples.remove_prefix(row.size());
+    });
+}
+
+} // namespace
 
 Picture::Picture(const images::Bitmap& bitmap) : header(bitmap.header()) {
-    const std::string_view pixels(reinterpret_cast<const char*>(bitmap.pixels().data()),
-                                  bitmap.pixels().size());
-    if (header.format != images::PixelFormat::Rgba) {
-        colors = folium::flateEncode(pixels);
+    std::string_view samples(reinterpret_cast<const char*>(bitmap.pixels().data()), bitmap.pixels().size());
+    std::string withoutAlphas;
+    if (header.format == PixelFormat::Rgba) {
+        for (std::size_t i = 0; i < samples.size(); i += 4) {
+            withoutAlphas += samples.substr(i, 3);
+            alphas += samples[i + 3];
+        }
+        alphas = folium::flateEncode(alphas);
+        samples = withoutAlphas;
+        header.format = PixelFormat::Rgb;
+    }
+    colors = folium::flateEncode(samples);
+    if (header.format == PixelFormat::Bitonal || colors.size() * kLeastDeflation < samples.size() ||
+        std::max(header.width, header.height) > images::kMaxJpegSide)
         return;
+    if (std::string lossy = asJpeg(samples, header); lossy.size() < colors.size()) {
+        colors = std::move(lossy);
+        isPhotograph = true;
     }
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        colors += pixels.substr(i, 3);
-        alphas += pixels[i + 3];
-    }
-    colors = folium::flateEncode(colors);
-    alphas = folium::flateEncode(alphas);
 }
 
 } // namespace sheetwright::plot

@@ -16,7 +16,8 @@ struct Picture {
     /// A bitonal picture has only ink, which the pen colours.
     images::ImageHeader header;
     std::string colors;
-    std::string alphas; ///< empty unless the format has them
+    bool isPhotograph = false; ///< whose colours are JPEG data; all else is deflated
+    std::string alphas;        ///< empty for a picture that is opaque
 };
 
 } // namespace sheetwright::plot

@@ -2,7 +2,7 @@
 // Areas are then painted from the back to the front, and over them the parts of lines that no area hides.
 #pragma once
 
-#include "runtime/cad/plot/page/Occluders.h"
+#include "runtime/cad/plot/page/PaintingOrder.h"
 
 #include <functional>
 
@@ -25,26 +25,34 @@ public:
     void flush();
 
 private:
-    /// A line, or an area that paints itself.
-    struct Item {
+    struct Line {
         Clip::Ptr clip;
         Pen pen;
-        std::vector<AcGePoint3d> line = {};
-        std::function<void()> paint = {};
-        double nearness = 0;
+        std::vector<AcGePoint3d> points;
+        std::size_t areasBefore = 0;
+    };
+
+    struct Area {
+        Clip::Ptr clip;
+        std::function<void()> paint;
         bool isBlank = false; ///< white, and so of use only over something else
     };
 
-    void addArea(Points points, std::function<void()> paint);
+    void addArea(Ring outline, std::function<void()> paint);
+    /// For the area that was added last.
     void addOccluders(Rings rings);
-    void sortByDepth();
-    void strokeVisibleParts(const Item& item);
+
+    void paint(const Area& area);
+    void paintAsDrawn();
+    void paintByDepth();
+    void strokeVisibleParts(const Line& line);
 
     Surface& page_;
     Clip::Ptr clip_;
-    std::vector<Item> items_;
+    std::vector<Line> lines_;
+    std::vector<Area> areas_;
+    std::vector<AreaOutline> outlines_; ///< one for each area
     Occluders occluders_;
-    bool hasFaces_ = false;
 };
 
 } // namespace sheetwright::plot

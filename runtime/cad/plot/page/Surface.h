@@ -22,10 +22,15 @@ using Rings = std::span<const Ring>;
 constexpr double kPointsPerMillimetre = 72 / 25.4;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
+/// Flattened, whatever is transparent looks as it would on bare paper.
+enum class Transparency { Kept, Flattened };
+
 struct Pen {
     std::uint32_t rgb = 0;
     bool isGray = false;
     std::uint8_t alpha = 255;
+    double inkShare =
+        1;            ///< What flattening has left of the colour, and is to leave of gradients and pictures.
     double width = 0; ///< in points; 0 is the thinnest line
     PlotStyleEnd end = PlotStyleEnd::Object;
     PlotStyleJoin join = PlotStyleJoin::Object;

@@ -7,6 +7,7 @@
 #include "runtime/cad/typeset/fonts/Font.h"
 #include "runtime/engines/faces/FaceCatalog.h"
 #include "runtime/engines/faces/KnownFaces.h"
+#include "runtime/system/Diagnostics.h"
 #include "runtime/system/Folders.h"
 #include "runtime/system/Path.h"
 #include "runtime/system/Text.h"
@@ -119,6 +120,12 @@ const Font& fontOf(const AcGiTextStyle& style) {
 const Font& fontOf(const Face& face, bool vertical) {
     const Font::Source source{.name = face.name().family, .face = &face, .vertical = vertical};
     return library.faceFonts.try_emplace({&face, vertical}, source).first->second;
+}
+
+void warnIfReplaced(const AcGiTextStyle& style) {
+    const std::u16string_view wanted = fontNameOf(style);
+    if (const std::u16string& used = fontOf(style).source().name; !wanted.empty() && used != wanted)
+        warnOnce("font \"" + toUtf8(wanted) + "\" not found, using \"" + toUtf8(used) + "\"");
 }
 
 const FontCacheEntry* findShapeFile(std::u16string_view fileName, const AcDbDatabase* drawing) {

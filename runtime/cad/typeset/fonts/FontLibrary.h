@@ -20,6 +20,9 @@ class Font;
 const Font& fontOf(const AcGiTextStyle& style);
 const Font& fontOf(const Face& face, bool vertical);
 
+/// Tells the user when another font stands in for the style's.
+void warnIfReplaced(const AcGiTextStyle& style);
+
 /// Null when the file search does not find the file, or it does not load. The drawing is the working one,
 /// unless another is given.
 const FontCacheEntry* findShapeFile(std::u16string_view fileName, const AcDbDatabase* drawing = nullptr);
