@@ -103,6 +103,20 @@ TEST(Solids, AreCountedInOneWarning) {
     EXPECT_THAT(outcome.errors, testing::HasSubstr("3-D solid, region or surface not drawn (2 times)"));
 }
 
+TEST(Dimension, AStandardArrowheadNeedsNoBlock) {
+    const Entity dimension{"DIMENSION", Tags{{3, "Plan"}, {70, 0}} + pointTags(10, {50, 20}) +
+                                            pointTags(13, {0, 0}) + pointTags(14, {50, 0})};
+    const auto hasTick = [&](const char* name) {
+        return convert(Drawing{}
+                           .record("DIMSTYLE", "Plan", {{41, 8.0}, {173, 1}, {6, name}, {7, name}})
+                           .add(dimension))
+            .page(0)
+            .hasInkAt(model(3, 23));
+    };
+    EXPECT_TRUE(hasTick("ARCHTICK"));
+    EXPECT_FALSE(hasTick("_None"));
+}
+
 } // namespace
 
 } // namespace sheetwright::test

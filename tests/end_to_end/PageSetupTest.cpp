@@ -46,13 +46,13 @@ TEST(PageSetup, HiddenLayersCountForAFittedPageOnlyWhenTheyAreChosen) {
         const Drawing drawing = Drawing{}
                                     .modelPage({.device = ""})
                                     .layer("Site", look)
-                                    .addAll({circle({0, 0}, 10), circle({500, 0}, 10).on("Site")});
-        const auto inkWidth = [&](const Arguments& options) {
+                                    .addAll({circle({0, 0}, 10), circle({0, 500}, 10).on("Site")});
+        const auto inkHeight = [&](const Arguments& options) {
             const Box ink = convert(drawing, options).page(0).picture(48).inkBounds();
-            return (ink.max.x - ink.min.x) * 25.4 / 72;
+            return (ink.max.y - ink.min.y) * 25.4 / 72;
         };
-        EXPECT_NEAR(inkWidth({}), 297 - 15, 2);
-        EXPECT_NEAR(inkWidth({"--layer", "0", "--layer", "Site", "--no-layers"}), 420 - 15, 2);
+        EXPECT_NEAR(inkHeight({}), 297 - 15, 2);
+        EXPECT_NEAR(inkHeight({"--layer", "0", "--layer", "Site", "--no-layers"}), 420 - 15, 2);
     }
 }
 

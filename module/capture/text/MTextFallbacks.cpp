@@ -5,6 +5,8 @@
 #include "module/capture/text/PlacedText.h"
 #include "module/text/shx/TextToMText.h"
 #include "runtime/cad/typeset/TextStyles.h"
+#include "runtime/cad/typeset/fonts/Font.h"
+#include "runtime/cad/typeset/fonts/FontLibrary.h"
 #include "runtime/system/ScopeExit.h"
 #include "runtime/system/Text.h"
 
@@ -17,6 +19,8 @@ bool drawingMissingCharacters = false;
 AcSmartPtr<AcDbText> makeTwin(const PlacedText& text, std::u16string_view string) {
     AcGiTextStyle style = text.style;
     style.styleName = MakeTextStyleName();
+    // The host has fitted the width to a stand-in face, and will do so again for the twin.
+    style.xScale /= typeset::fontOf(style).source().widthFactor;
     style.backward = text.isBackward();
     style.upsideDown = text.isUpsideDown();
     const AcDbObjectId styleId = toAcDbTextStyle(style, *text.geometry.context.database());

@@ -125,8 +125,7 @@ void setUpModel(AcDbLayout& layout, const AcDbDatabase& database) {
     view.zoomTo(database.extents());
 
     Choices choices = layout.choices();
-    // The model has no sheet. Only a program that fills in its defaults would plot it as a layout.
-    if (hasPaper(choices) && hasDevice(choices) && choices.plotType != AcDbPlotSettings::kLayout) {
+    if (hasPaper(choices) && hasDevice(choices)) {
         const std::optional<std::string> fault = faultOfSetUp(layout, view.get());
         if (!fault)
             return;

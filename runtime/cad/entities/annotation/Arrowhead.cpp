@@ -2,12 +2,37 @@
 
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
 #include "runtime/cad/entities/blocks/AcDbBlockReference.h"
+#include "runtime/cad/entities/curves/AcDbLine.h"
 #include "runtime/cad/entities/faces/AcDbSolid.h"
+#include "runtime/system/Text.h"
 
 namespace sheetwright {
 
+namespace {
+
+enum class Shape { Arrow, Tick, Block };
+
+/// A style may name a standard arrowhead whose block the file does not hold.
+Shape shapeOf(AcDbObjectId blockId) {
+    const auto* block = objectOf<AcDbBlockTableRecord>(blockId);
+    if (!block)
+        return Shape::Arrow;
+    const std::u16string& name = block->getName();
+    if (!block->entityIds().empty() || endsWithIgnoringCase(name, u"None"))
+        return Shape::Block;
+    return endsWithIgnoringCase(name, u"Tick") || endsWithIgnoringCase(name, u"Oblique") ? Shape::Tick
+                                                                                         : Shape::Arrow;
+}
+
+} // namespace
+
 std::unique_ptr<AcDbEntity> Arrowhead::entity() const {
-    if (objectOf<AcDbBlockTableRecord>(blockId)) {
+    const Shape shape = shapeOf(blockId);
+    if (shape == Shape::Tick) {
+        const AcGeVector3d half = (direction + normal.crossProduct(direction)) * (size / 2);
+        return std::make_unique<AcDbLine>(tip - half, tip + half);
+    }
+    if (shape == Shape::Block) {
         auto reference = std::make_unique<AcDbBlockReference>(tip, blockId);
         reference->setNormal(normal);
         reference->setRotation(normal.perpVector().angleTo(direction, normal));
@@ -16,7 +41,8 @@ std::unique_ptr<AcDbEntity> Arrowhead::entity() const {
     }
     const AcGePoint3d base = tip - direction * size;
     const AcGeVector3d halfWidth = normal.crossProduct(direction) * (size / 6);
-    auto arrow = std::make_unique<AcDbSolid>(AcDbSolid::Corners{base - halfWidth, base + halfWidth, tip, tip});
+    auto arrow =
+        std::make_unique<AcDbSolid>(AcDbSolid::Corners{base - halfWidth, base + halfWidth, tip, tip});
     arrow->setNormal(normal);
     return arrow;
 }
@@ -26,7 +52,7 @@ AcGePoint3d Arrowhead::lineEnd() const {
     constexpr double kStemEnd = -0.99;
     const auto* block = objectOf<AcDbBlockTableRecord>(blockId);
     const std::optional<AcDbExtents> extents = block ? block->extents() : std::nullopt;
-    const bool hasStem = !block || (extents && extents->minPoint().x < kStemEnd);
+    const bool hasStem = shapeOf(blockId) == Shape::Arrow || (extents && extents->minPoint().x < kStemEnd);
     return hasStem ? tip - direction * size : tip;
 }
 

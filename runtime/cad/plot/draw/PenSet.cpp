@@ -12,7 +12,7 @@ namespace sheetwright::plot {
 
 PenSet::PenSet(const AcDbLayout& layout, Transparency transparency)
     : database_(*layout.database()), pointsPerUnit_(layout.sheet().millimetresPerUnit * kPointsPerMillimetre),
-      defaultWeight_(acedGetVar(u"LWDEFAULT").value_or(Resbuf()).real() / 100),
+      defaultWeight_(defaultLineWeightOf(layout)),
       plotsTransparency_(layout.plotTransparency()), transparency_(transparency) {
     const double millimetresPerPaperUnit =
         layout.plotPaperUnits() == AcDbPlotSettings::kInches ? kMillimetresPerInch : 1;
