@@ -21,6 +21,22 @@ std::vector<std::string> wordsOf(const Page& page) {
     return words;
 }
 
+/// Sorted. Where the words of slanted or tiny text end is the reader's guess, so samples are compared by
+/// these.
+std::string charactersOf(const Pdf& pdf) {
+    std::string text = runCommand({"pdftotext", "-raw", pdf.path(), "-"}).output;
+    std::erase_if(text, [](unsigned char byte) { return byte <= ' '; });
+    std::ranges::sort(text);
+    return text;
+}
+
+/// A drawn page also has the letters of linetypes as text, and the whole of a text that a viewport cuts.
+bool hasMoreTextWhenDrawn(const std::string& drawing) {
+    return std::ranges::any_of(std::array{"all-entities-20", "entity-sampler", "survey-cyrillic",
+                                          "text-cases", "viewports-clipped", "viewports-images", "xclip"},
+                               [&](const char* name) { return drawing.find(name) != std::string::npos; });
+}
+
 /// Three layers of one colour each, which alternate, also inside a block, and are seen through two viewports.
 Drawing threeLayersAround(Point centre, int quarterTurns) {
     const auto at = [&](double x, double y) { return Point{centre.x + x, centre.y + y}; };
@@ -100,6 +116,24 @@ TEST(PlottedStructure, EachLayerHoldsJustItsOwnInkAndNoMarkerIsLeft) {
     }
 }
 
+TEST(PlottedStructure, TheChoiceOfLayersHoldsOnEveryPage) {
+    Drawing drawing;
+    drawing.layer("Frozen", {.frozen = true}).layer("Off", {.off = true}).layer("Other");
+    drawing.block("Part", {circle({}, 10), circle({}, 20).on("Frozen")});
+    drawing.addAll({line({-50, 40}, {50, 40}), line({-50, 50}, {50, 50}).on("Frozen"),
+                    insert("Part", {{-50, 0}}).on("Off"), insert("Part").on("Other"),
+                    insert("Part", {{50, 0}}).on("Frozen")});
+    drawing.layout("Sheet", {viewport()});
+
+    const Arguments choice{"--layer", "Frozen", "--no-layers"};
+    const Pdf plotted = convert(drawing, kPlot + choice);
+    const Pdf drawn = convert(drawing, kVector + choice);
+    for (const int index : {0, 1}) {
+        EXPECT_THAT(plotted.page(index).subpaths(), SizeIs(4));
+        EXPECT_TRUE(plotted.page(index).picture().matches(drawn.page(index).picture(), 0.01));
+    }
+}
+
 TEST(PlottedStructure, ACircleIsAFewCurvesAndARingOnePathWithAHole) {
     const auto round = [](double radius) { return Vertices{{80 - radius, 0, 1}, {80 + radius, 0, 1}}; };
     const Drawing drawing = Drawing{}.add(circle({-80, 0}, 30)).add(solidHatch({round(30), round(15)}));
@@ -139,12 +173,12 @@ TEST(PlottedStructure, TextIsFoundOverItsInkAndOnlyWhereThePlotShowsIt) {
         const Point centre = word.box.centre();
         const Box ink = pdf.page(1).picture().inkBounds(
             Box{{centre.x - 60, centre.y - 12}, {centre.x + 60, centre.y + 12}});
-        EXPECT_THAT(ink.centre(), IsWithin(6, centre)) << word.text;
+        EXPECT_THAT(ink.centre(), IsWithin(4, centre)) << word.text;
         EXPECT_NEAR(ink.width(), word.box.width(), 5) << word.text;
     }
 }
 
-TEST(PlottedStructure, EverySampleHasTheSamePagesLayersAndMeasuresOnBothRoutes) {
+TEST(PlottedStructure, EverySampleHasTheSamePagesLayersTextAndMeasuresOnBothRoutes) {
     SKIP_WITHOUT_CORPUS();
     for (const std::string& drawing : corpusDrawings()) {
         SCOPED_TRACE(drawing);
@@ -152,6 +186,10 @@ TEST(PlottedStructure, EverySampleHasTheSamePagesLayersAndMeasuresOnBothRoutes) 
         const Pdf drawn = convertFile(drawing, kVector);
         EXPECT_THAT(plotted.messages, testing::Not(testing::HasSubstr("cannot be split")));
         EXPECT_EQ(plotted.layers(), drawn.layers());
+        const std::string plottedText = charactersOf(plotted);
+        const std::string drawnText = charactersOf(drawn);
+        EXPECT_TRUE(std::ranges::includes(drawnText, plottedText));
+        EXPECT_GE(plottedText.size(), drawnText.size() * (hasMoreTextWhenDrawn(drawing) ? 0.7 : 1));
         ASSERT_EQ(plotted.pageCount(), drawn.pageCount());
         for (int index = 0; index < drawn.pageCount(); ++index)
             expectSameSizeAndMeasures(plotted.page(index), drawn.page(index));

@@ -5,6 +5,7 @@
 #include "runtime/cad/geometry/curves/CubicBezier.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sheetwright {
 namespace {

@@ -5,18 +5,19 @@
 #include "runtime/cad/typeset/fonts/FontLibrary.h"
 #include "runtime/cad/typeset/fonts/GlyphRow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sheetwright {
 namespace {
 
-HiddenTextLine collectFragmentLine(const typeset::TypesetText& text, const typeset::Fragment& fragment) {
+HiddenTextLine collectFragmentLine(const typeset::TypesetText& text, const typeset::Fragment& fragment,
+                                   const typeset::GlyphRow& row, double descent) {
     const AcGiTextStyle& style = fragment.style;
-    const typeset::GlyphRow row(typeset::fontOf(style), fragment.text, fragment.raw);
     const AcGeVector3d along = text.toWorld.xAxis() * style.textSize;
     const AcGeVector3d up = text.toWorld.yAxis() * style.textSize + along * std::tan(style.obliquingAngle);
 
-    HiddenTextLine line{.direction = along * style.xScale, .up = up, .descent = row.font().descent()};
+    HiddenTextLine line{.direction = along * style.xScale, .up = up, .descent = descent};
     AcGePoint3d start = text.inWorld(fragment.position);
     // A column reads downwards, and its characters hang from their middle.
     if (row.font().isVertical()) {
@@ -28,11 +29,21 @@ HiddenTextLine collectFragmentLine(const typeset::TypesetText& text, const types
     return line;
 }
 
+// All lines reach as far down as the lowest ink of any, so that a change of format does not part a word.
 std::vector<HiddenTextLine> collectLines(const typeset::TypesetText& text) {
+    std::vector<typeset::GlyphRow> rows;
+    double descent = 0;
+    for (const typeset::Fragment& fragment : text.fragments) {
+        const typeset::GlyphRow& row =
+            rows.emplace_back(typeset::fontOf(fragment.style), fragment.text, fragment.raw);
+        if (row.ink().isValid())
+            descent = std::max(descent, -row.ink().minPoint().y);
+    }
+
     std::vector<HiddenTextLine> lines;
-    for (const typeset::Fragment& fragment : text.fragments)
-        if (fragment.text.find_first_not_of(u' ') != std::u16string::npos)
-            lines.push_back(collectFragmentLine(text, fragment));
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        if (rows[index].ink().isValid())
+            lines.push_back(collectFragmentLine(text, text.fragments[index], rows[index], descent));
     return lines;
 }
 

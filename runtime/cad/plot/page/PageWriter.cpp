@@ -3,6 +3,7 @@
 #include "runtime/cad/plot/page/Triangulation.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace sheetwright::plot {
 namespace {
