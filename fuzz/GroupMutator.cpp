@@ -45,6 +45,8 @@ public:
         while (!dxf.empty());
     }
 
+    bool isEmpty() const { return groups_.empty(); }
+
     std::string text() const {
         std::string dxf;
         for (const auto& [code, value] : groups_)
@@ -170,7 +172,9 @@ private:
 
 std::string mutateGroups(std::string_view dxf, unsigned seed, ByteMutator mutateBytes) {
     File file(dxf, seed);
-    file.mutate(mutateBytes);
+    // A conversion costs far more than a change, so each tries several.
+    for (unsigned i = 0; i <= seed / 64 % 4 && !file.isEmpty(); ++i)
+        file.mutate(mutateBytes);
     return file.text();
 }
 

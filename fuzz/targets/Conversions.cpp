@@ -19,14 +19,26 @@ namespace sheetwright::fuzz {
 
 using namespace test;
 
-void convertDxf(std::string_view input) {
+namespace {
+
+void convertDxfBy(const char* method, std::string_view input) {
     // A drawing is its own external reference, and chooses its options with a comment.
     placeFile(u"copy.dxf", input);
     const auto asks = [&](std::string_view option) { return input.find(option) != std::string_view::npos; };
     convert(input, {.noLayers = asks("--no-layers"),
                     .noForms = asks("--no-forms"),
                     .standard = asks("--pdfa") ? "pdfa" : "",
-                    .method = "vector"});
+                    .method = method});
+}
+
+} // namespace
+
+void convertDxf(std::string_view input) {
+    convertDxfBy("vector", input);
+}
+
+void plotDxf(std::string_view input) {
+    convertDxfBy("plot", input);
 }
 
 void convertProxyGraphics(std::string_view input) {

@@ -4,11 +4,15 @@
 #include "formats/text/CodePageGuess.h"
 #include "fuzz/targets/Harness.h"
 #include "fuzz/targets/Targets.h"
+#include "runtime/cad/editor/sheetsets/SheetSetManager.h"
+#include "runtime/engines/images/ImageReader.h"
 #include "runtime/system/Check.h"
 #include "runtime/system/Files.h"
+#include "runtime/system/com/ComError.h"
 #include "runtime/ui/options/SettingsFile.h"
 
 #include <cmath>
+#include <vector>
 
 namespace sheetwright::fuzz {
 namespace {
@@ -24,6 +28,23 @@ public:
 };
 
 } // namespace
+
+void decodeImage(std::string_view input) try {
+    // A few bytes may well describe a huge image; its first rows show as much as all would.
+    constexpr std::size_t kEnoughBytes = 1 << 20;
+    const auto reader =
+        images::openImage({reinterpret_cast<const std::uint8_t*>(input.data()), input.size()});
+    const images::ImageHeader header = reader->header();
+    if (header.byteSize() <= kEnoughBytes) {
+        reader->readBitmap(input.size() % 2 ? header.format : images::PixelFormat::Gray);
+        return;
+    }
+    std::vector<std::uint8_t> row(header.rowSize());
+    for (std::size_t done = 0; done < kEnoughBytes; done += row.size())
+        reader->readRow(row);
+} catch (const images::ImageError&) {
+    // A damaged image is refused.
+}
 
 void drawShapeFont(std::string_view input) {
     FontCacheEntry font;
@@ -52,6 +73,17 @@ void readSettingsFile(std::string_view input) {
     } catch (const FileError&) {
         // A damaged file is refused.
     }
+}
+
+void readSheetSet(std::string_view input) try {
+    const auto manager = makeSheetSetManager().query<IAcSmSheetSetMgr>();
+    const ComPtr<IAcSmSheetEnumerator> sheets = manager->openDatabase(placeFile(u"set.dst", input));
+    while (sheets->next()) {
+    }
+} catch (const FileError&) {
+    // It is no sheet set.
+} catch (const ComError&) {
+    // A sheet is damaged.
 }
 
 } // namespace sheetwright::fuzz

@@ -7,10 +7,18 @@ namespace sheetwright::fuzz {
 namespace {
 
 constexpr Target kTargets[] = {
-    {"dxf", convertDxf, true},       {"dxf-binary", convertDxf},
-    {"mtext", convertTextCodes},     {"plot-styles", convertWithPlotStyles},
-    {"proxy", convertProxyGraphics}, {"settings-file", readSettingsFile},
-    {"shx", drawShapeFont},          {"stored-settings", convertWithStoredSettings},
+    {"dxf", convertDxf, true},
+    {"dxf-binary", convertDxf},
+    {"dxf-plot", plotDxf, true},
+    {"image", decodeImage},
+    {"mtext", convertTextCodes},
+    {"page-content", reworkPageContent},
+    {"plot-styles", convertWithPlotStyles},
+    {"proxy", convertProxyGraphics},
+    {"settings-file", readSettingsFile},
+    {"sheet-set", readSheetSet},
+    {"shx", drawShapeFont},
+    {"stored-settings", convertWithStoredSettings},
 };
 
 } // namespace

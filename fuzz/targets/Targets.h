@@ -18,12 +18,17 @@ struct Target {
 const Target& targetNamed(std::string_view name);
 
 void convertDxf(std::string_view input);
+void plotDxf(std::string_view input);
 void convertProxyGraphics(std::string_view input);
 void convertTextCodes(std::string_view input);
 void convertWithPlotStyles(std::string_view input);
 void convertWithStoredSettings(std::string_view input);
 
+void reworkPageContent(std::string_view input);
+
+void decodeImage(std::string_view input);
 void drawShapeFont(std::string_view input);
 void readSettingsFile(std::string_view input);
+void readSheetSet(std::string_view input);
 
 } // namespace sheetwright::fuzz

@@ -10,6 +10,7 @@
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Limits.h"
 #include "runtime/system/ScopeExit.h"
+#include "runtime/system/WorkBudget.h"
 
 namespace sheetwright {
 namespace {
@@ -55,6 +56,7 @@ void writeEntityLinks(PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
 } // namespace
 
 void DrawEntity(PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
+    WorkBudget::spend(WorkBudget::kEntity);
     if (entity.visibility() != AcDb::kVisible || !entityExtentsVisible(geometry, entity) ||
         !geometry.traits.setupTraitsForEntity(entity))
         return;
@@ -74,12 +76,19 @@ void DrawEntity(PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
     state.infiniteLineExtents.reset();
 }
 
-void DrawDrawable(PdfGiWorldGeometry& geometry, const AcGiDrawable& drawable) {
+bool AdmitNestedEntity(PdfGiWorldGeometry& geometry) {
     EntityState& state = geometry.state;
-    if (state.nestedDepth >= limits::kMaxBlockDepth || ++state.nestedCount > limits::kMaxNestedEntities) {
-        warnOnce("blocks are nested too deeply or too often to be drawn in full");
+    if (state.nestedDepth < limits::kMaxBlockDepth && ++state.nestedCount <= limits::kMaxNestedEntities)
+        return !WorkBudget::isSpent();
+    warnOnce("blocks are nested too deeply or too often to be drawn in full");
+    geometry.content.notePlaceDependent();
+    return false;
+}
+
+void DrawDrawable(PdfGiWorldGeometry& geometry, const AcGiDrawable& drawable) {
+    if (!AdmitNestedEntity(geometry))
         return;
-    }
+    EntityState& state = geometry.state;
     const ScopedValue depth(state.nestedDepth, state.nestedDepth + 1);
     if (const AcDbEntity* entity = AcDbEntity::cast(&drawable))
         DrawEntity(geometry, *entity);

@@ -18,4 +18,7 @@ void DispatchEntityDraw(PdfGiWorldGeometry& geometry, const AcDbEntity& entity);
 /// The drawable's `worldDraw`, and its `viewportDraw` if that asks for it.
 void LetDrawItself(const AcGiDrawable& drawable);
 
+/// Counts one more entity within another. False, after a warning, when that is too much to ask.
+bool AdmitNestedEntity(PdfGiWorldGeometry& geometry);
+
 } // namespace sheetwright

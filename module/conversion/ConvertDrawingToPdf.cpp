@@ -15,13 +15,17 @@
 #include "module/platform/folium/FoliumTables.h"
 #include "module/plotroute/ConverterState.h"
 #include "module/text/fonts/HiddenTextFont.h"
+#include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/cad/database/AcTransactionManager.h"
+#include "runtime/cad/database/ObjectStore.h"
 #include "runtime/cad/editor/CommandLine.h"
 #include "runtime/cad/editor/SystemVariables.h"
 #include "runtime/system/Check.h"
+#include "runtime/system/Files.h"
 #include "runtime/system/ScopeExit.h"
 #include "runtime/system/Window.h"
+#include "runtime/system/WorkBudget.h"
 
 #include <optional>
 
@@ -122,6 +126,8 @@ private:
     }
 
     ConversionResult writePages(folium::Document* document) {
+        const WorkBudget budget(fileInfo(database_.fileName()).value_or(FileInfo()).size,
+                                database_.objectStore().size());
         UnlockLayers(database_);
         creator_.hiddenTextFont = CreateNotDefSpecialFont(document);
         if (interactor_.layersRequested)

@@ -12,6 +12,12 @@ namespace sheetwright::limits {
 /// Different warnings kept for one drawing; further ones are only counted.
 constexpr std::size_t kMaxDistinctWarnings = 200;
 
+// All the work of one conversion, in the steps of `WorkBudget`
+
+constexpr double kStepsPerDrawing = 40'000'000;
+constexpr double kStepsPerByte = 200;
+constexpr double kStepsPerObject = 2000;
+
 // Files, settings and child processes
 
 /// A file that is read into memory in one piece, such as a plot style table.
@@ -36,6 +42,8 @@ constexpr int kMaxMeasuredBlockDepth = 200;
 /// External references within external references, and how many files one drawing may load.
 constexpr std::size_t kMaxXrefDepth = 16;
 constexpr std::size_t kMaxXrefFiles = 1000;
+/// Each reference holds its own copy of a file, also of one that was loaded before.
+constexpr std::uint64_t kMaxRepeatedXrefBytes = 500 << 20;
 
 // DXF files
 
@@ -58,8 +66,9 @@ constexpr std::size_t kMaxGradientPoints = 3'000'000;
 
 /// Block references inside one another.
 constexpr std::size_t kMaxBlockDepth = 64;
-/// Entities drawn on behalf of one entity of a layout, at all depths together.
-constexpr std::size_t kMaxNestedEntities = 20'000'000;
+/// Entities drawn on behalf of one entity of a layout, at all depths together. Those in a form count
+/// each time that it is placed, because a viewer has to draw them.
+constexpr std::size_t kMaxNestedEntities = 100'000'000;
 
 // Linetypes
 

@@ -8,6 +8,7 @@
 #include "runtime/cad/entities/text/AcDbAttribute.h"
 #include "runtime/cad/graphics/AcGiClipBoundary.h"
 #include "runtime/system/ScopeExit.h"
+#include "runtime/system/WorkBudget.h"
 
 namespace sheetwright {
 namespace {
@@ -18,6 +19,7 @@ using folium::Ref;
 /// Null when nothing was drawn.
 template <class Draw>
 Ref<folium::Element> drawIntoForm(PdfGiWorldGeometry& geometry, Draw draw) {
+    WorkBudget::spend(WorkBudget::kPdfObject);
     const ContentTarget outer = geometry.content.setContentTarget({.content = PageCraft.newContent()});
     const ScopedValue unclipped(geometry.clips.currentClip, nullptr);
     const ScopeExit back([&] { geometry.content.setContentTarget(outer); });
@@ -56,7 +58,7 @@ public:
     void drawMInsertCells(const AcDbMInsertBlock& array) {
         const auto drawCells = [&] {
             for (int row = 0; row < array.rows(); ++row) {
-                for (int column = 0; column < array.columns(); ++column) {
+                for (int column = 0; column < array.columns() && AdmitNestedEntity(geometry_); ++column) {
                     const ModelTransformScope cell(geometry_,
                                                    AcGeMatrix3d::translation(array.cellOffset(row, column)));
                     drawCell();
@@ -77,21 +79,26 @@ private:
 
     FormPlacement makeBlockForm() {
         const AcGeMatrix3d blockToPage = geometry_.modelToPage() * blockTransform_;
-        if (std::optional<FormPlacement> cached = geometry_.formCache->find(key_, blockToPage))
+        if (std::optional<FormPlacement> cached = geometry_.formCache->find(key_, blockToPage)) {
+            geometry_.state.nestedCount += cached->entityCount;
             return std::move(*cached);
+        }
 
         geometry_.flushPendingPath();
         const std::size_t dependenciesBefore = geometry_.content.placeDependentCount();
-        Ref<folium::Element> form =
-            drawIntoForm(geometry_, [&] { DispatchEntityDraw(geometry_, bareReference(reference_)); });
+        const std::size_t entitiesBefore = geometry_.state.nestedCount;
+        FormPlacement made{
+            drawIntoForm(geometry_, [&] { DispatchEntityDraw(geometry_, bareReference(reference_)); })};
+        made.entityCount = geometry_.state.nestedCount - entitiesBefore;
         if (geometry_.content.placeDependentCount() == dependenciesBefore)
-            geometry_.formCache->store(key_, blockToPage, form);
-        return {std::move(form), {}};
+            geometry_.formCache->store(key_, blockToPage, made);
+        return made;
     }
 
     void place(const FormPlacement& placement) {
         if (!placement.form)
             return;
+        WorkBudget::spend(WorkBudget::kEntity);
         const Ref<folium::Element> element = PageCraft.newFormElem(placement.form);
         PageCraft.setElemMatrix(element, placement.matrix);
         geometry_.flushPendingPath();

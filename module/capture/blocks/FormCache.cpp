@@ -6,6 +6,7 @@
 #include "module/conversion/PDFCreator.h"
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/tables/AcDbLayerTableRecord.h"
+#include "runtime/system/WorkBudget.h"
 
 #include <algorithm>
 #include <tuple>
@@ -82,18 +83,18 @@ std::optional<FormPlacement> FormCache::find(const FormCacheKey& key, const AcGe
     const auto& variants = found->second;
     for (auto variant = variants.lower_bound(size * (1 - kSizeTolerance));
          variant != variants.end() && variant->first <= size * (1 + kSizeTolerance); ++variant) {
+        WorkBudget::spend(1);
         const AcGeMatrix3d difference = blockToPage * variant->second.pageToBlock;
         if (onlyTurnsAndMoves(difference))
-            return FormPlacement{variant->second.form, PageMatrix(difference)};
+            return FormPlacement{variant->second.form, PageMatrix(difference), variant->second.entityCount};
     }
     return std::nullopt;
 }
 
-void FormCache::store(const FormCacheKey& key, const AcGeMatrix3d& blockToPage,
-                      folium::Ref<folium::Element> form) {
+void FormCache::store(const FormCacheKey& key, const AcGeMatrix3d& blockToPage, const FormPlacement& made) {
     const double size = sizeOnPage(blockToPage);
     if (std::isfinite(size) && !blockToPage.isSingular())
-        forms_[key].emplace(size, Variant{std::move(form), blockToPage.inverse()});
+        forms_[key].emplace(size, FormCacheEntry{made.form, made.entityCount, blockToPage.inverse()});
 }
 
 } // namespace sheetwright

@@ -44,6 +44,7 @@ struct FormCacheKeyLess {
 struct FormPlacement {
     folium::Ref<folium::Element> form; ///< null for a block of which nothing shows
     folium::Matrix matrix;
+    std::size_t entityCount = 0; ///< at all depths
 };
 
 class FormCache {
@@ -54,16 +55,17 @@ public:
     FormCacheKey keyOf(const PdfGiWorldGeometry& geometry);
 
     std::optional<FormPlacement> find(const FormCacheKey& key, const AcGeMatrix3d& blockToPage) const;
-    void store(const FormCacheKey& key, const AcGeMatrix3d& blockToPage, folium::Ref<folium::Element> form);
+    void store(const FormCacheKey& key, const AcGeMatrix3d& blockToPage, const FormPlacement& made);
 
 private:
-    struct Variant {
+    struct FormCacheEntry {
         folium::Ref<folium::Element> form;
+        std::size_t entityCount;
         AcGeMatrix3d pageToBlock;
     };
 
     /// The variants of a key go by their size on the page, which a turn does not change.
-    std::map<FormCacheKey, std::multimap<double, Variant>, FormCacheKeyLess> forms_;
+    std::map<FormCacheKey, std::multimap<double, FormCacheEntry>, FormCacheKeyLess> forms_;
     std::vector<PassLook> passLooks_;
     std::optional<std::size_t> passLook_;
 };

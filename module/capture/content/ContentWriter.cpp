@@ -9,6 +9,7 @@
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/PdfObjects.h"
 #include "runtime/cad/geometry/AcGeMatrix3d.h"
+#include "runtime/system/WorkBudget.h"
 
 namespace sheetwright {
 namespace {
@@ -131,6 +132,7 @@ void ContentWriter::onPendingPathFull() {
 }
 
 void ContentWriter::encode(const GeometricPath& path, bool filled, double dashPeriod) {
+    WorkBudget::spend(path.points().size());
     pathData_.clear();
     if (EmitPathData(path, pathData_, modelToPage_, {filled, dashPeriod}))
         notePlaceDependent();

@@ -4,6 +4,7 @@
 #include "module/capture/PdfGiContext.h"
 #include "module/capture/traits/PdfGiSubEntityTraits.h"
 #include "runtime/cad/graphics/AcGiCommonDraw.h"
+#include "runtime/system/WorkBudget.h"
 
 namespace sheetwright {
 
@@ -15,7 +16,7 @@ public:
     int numberOfIsolines() const override { return isolines_; }
     void setIsolines(int count) { isolines_ = count; }
 
-    bool regenAbort() const override { return false; }
+    bool regenAbort() const override { return WorkBudget::isSpent(); }
     bool isDragging() const override { return false; }
     double deviation() const override { return CurrentPdfGiContext->tolerance; }
 

@@ -11,6 +11,7 @@
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/typeset/TextStyles.h"
 #include "runtime/system/Diagnostics.h"
+#include "runtime/system/WorkBudget.h"
 
 namespace sheetwright {
 namespace {
@@ -34,27 +35,33 @@ void drawText(PlacedText text) {
 
 TextMeasureHelper& PdfGiWorldGeometry::textMeasure() {
     if (!textMeasure_) {
-        folium::Font* hiddenTextFont = CurrentConversionSession ? CurrentConversionSession->hiddenTextFont.get() : nullptr;
-        textMeasure_ = std::make_unique<TextMeasureHelper>(*context.database(), context.objectDocument, hiddenTextFont);
+        folium::Font* hiddenTextFont =
+            CurrentConversionSession ? CurrentConversionSession->hiddenTextFont.get() : nullptr;
+        textMeasure_ =
+            std::make_unique<TextMeasureHelper>(*context.database(), context.objectDocument, hiddenTextFont);
     }
     return *textMeasure_;
 }
 
-bool PdfGiWorldGeometry::text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
-                              std::u16string_view string, bool raw, const AcGiTextStyle& style) {
+bool PdfGiWorldGeometry::text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                              const AcGeVector3d& direction, std::u16string_view string, bool raw,
+                              const AcGiTextStyle& style) {
     if (string.empty())
         return false;
+    WorkBudget::spend(WorkBudget::kEntity + WorkBudget::kCharacter * static_cast<double>(string.size()));
     flushPendingPath();
     try {
-        drawText({*this, style, textMeasure().FindOrCreatePdfFont(style), position, normal.normal(), direction.normal(), string, raw});
+        drawText({*this, style, textMeasure().FindOrCreatePdfFont(style), position, normal.normal(),
+                  direction.normal(), string, raw});
     } catch (const CBrikError& error) {
         warn(std::string("text not drawn: ") + error.what());
     }
     return false;
 }
 
-bool PdfGiWorldGeometry::text(const AcGePoint3d& position, const AcGeVector3d& normal, const AcGeVector3d& direction,
-                              double height, double widthFactor, double oblique, std::u16string_view string) {
+bool PdfGiWorldGeometry::text(const AcGePoint3d& position, const AcGeVector3d& normal,
+                              const AcGeVector3d& direction, double height, double widthFactor,
+                              double oblique, std::u16string_view string) {
     AcGiTextStyle style = textStyleOrStandard(context.database()->standardTextStyle());
     style.textSize = height;
     style.xScale = widthFactor;

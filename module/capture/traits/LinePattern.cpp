@@ -2,6 +2,7 @@
 
 #include "formats/plotstyles/PlotStyleEntry.h"
 #include "runtime/cad/database/tables/AcDbLinetypeTableRecord.h"
+#include "runtime/system/Diagnostics.h"
 
 #include <algorithm>
 #include <array>
@@ -36,6 +37,8 @@ folium::LinePattern BuildLinePattern(const AcDbLinetypeTableRecord& linetype, do
     pattern.count = static_cast<std::uint32_t>(std::min((place | 1) + 1, lengths.size()));
     for (std::size_t i = 0; i < pattern.count; ++i)
         pattern.values[i] = folium::floatToFixed(std::min(lengths[i], kLongestValue));
+    if (std::ranges::max(pattern.values) == 0 && std::ranges::max(lengths) > 0)
+        warnOnce("linetype with vanishingly short dashes drawn solid");
     return std::ranges::max(pattern.values) > kTooFineToSee ? pattern : folium::LinePattern{};
 }
 

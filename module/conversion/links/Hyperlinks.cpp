@@ -20,6 +20,7 @@
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Path.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/WorkBudget.h"
 
 #include <array>
 
@@ -158,6 +159,7 @@ bool WriteHyperlinkAnnotations(const AcDbEntity& entity, folium::Page* page,
     if (rect.isEmpty())
         return true;
 
+    WorkBudget::spend(WorkBudget::kPdfObject);
     folium::Annotation annotation;
     bool leadsSomewhere = false;
     if (!InFoliumFrame([&] {

@@ -16,6 +16,7 @@
 #include "runtime/cad/entities/curves/AcDbPolyline.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/ScopeExit.h"
+#include "runtime/system/WorkBudget.h"
 
 #include <optional>
 
@@ -137,6 +138,8 @@ private:
     }
 
     void drawModel(const AcDbExtents2d& window) {
+        if (WorkBudget::isSpent())
+            return;
         const AcSmartPtr<AcDbBlockTableRecord> model(setup_.database->modelSpaceId());
         if (setup_.modelViewports().size() < kViewportsWorthAnIndex)
             return drawInOrder(model->drawOrder());

@@ -17,6 +17,7 @@
 #include "runtime/cad/entities/text/AcDbAttribute.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Limits.h"
+#include "runtime/system/WorkBudget.h"
 
 #include <algorithm>
 
@@ -33,8 +34,8 @@ class MarkedBlock {
 public:
     MarkedBlock(AcDbObjectId blockId, MarkerContexts contexts, AcDbObjectId inheritedLayerId,
                 const AcGeMatrix3d& worldToBlock)
-        : block_(blockId, AcDb::kForWrite), contexts_(std::move(contexts)), inheritedLayerId_(inheritedLayerId),
-          worldToBlock_(worldToBlock) {}
+        : block_(blockId, AcDb::kForWrite), contexts_(std::move(contexts)),
+          inheritedLayerId_(inheritedLayerId), worldToBlock_(worldToBlock) {}
 
     AcDbObjectId layerOf(const AcDbEntity& entity) const { return EffectiveLayer(entity, inheritedLayerId_); }
     const AcDbIdMapping& mapping() const { return mapping_; }
@@ -54,7 +55,8 @@ public:
     /// Each view has its own last layer, since it misses the markers in references that it does not show.
     void markLayer(AcDbObjectId layerId) {
         for (ViewportMarkerContext* context : contexts_)
-            if ((context->layerIds.empty() || context->layerIds.back() != layerId) && !hides(*context, layerId)) {
+            if ((context->layerIds.empty() || context->layerIds.back() != layerId) &&
+                !hides(*context, layerId)) {
                 context->layerIds.push_back(layerId);
                 place(*context, MarkerCode::Layer);
             }
@@ -71,7 +73,8 @@ public:
 
         const AcDbObjectId layerId = layerOf(*reference);
         MarkerContexts showing = contexts_;
-        std::erase_if(showing, [&](const ViewportMarkerContext* context) { return hides(*context, layerId); });
+        std::erase_if(showing,
+                      [&](const ViewportMarkerContext* context) { return hides(*context, layerId); });
         MarkedBlock inner(reference->blockTableRecord(), std::move(showing), layerId,
                           reference->blockTransform().inverse() * worldToBlock_);
         add(std::move(reference));
@@ -101,7 +104,8 @@ private:
 
 /// The copy of a dimension must not follow the geometry that the original measures.
 void dissociate(AcDbDimension& dimension) {
-    if (const AcSmartPtr<AcDbDictionary> extensions(dimension.extensionDictionary(), AcDb::kForWrite); extensions) {
+    if (const AcSmartPtr<AcDbDictionary> extensions(dimension.extensionDictionary(), AcDb::kForWrite);
+        extensions) {
         extensions->remove(u"ACAD_DIMASSOC");
         dimension.releaseExtensionDictionary();
     }
@@ -126,7 +130,9 @@ public:
     }
 
 private:
-    void hide(AcDbObjectId id) const { AcSmartPtr<AcDbEntity>(id, AcDb::kForWrite)->setLayer(hiddenLayerId_); }
+    void hide(AcDbObjectId id) const {
+        AcSmartPtr<AcDbEntity>(id, AcDb::kForWrite)->setLayer(hiddenLayerId_);
+    }
 
     void copySelected(AcDbEntity& entity, MarkedBlock& target) {
         if (!LayerPlots(entity.layerId())) {
@@ -161,11 +167,13 @@ private:
 
     bool canExpand(const AcDbBlockReference& reference) {
         const AcSmartPtr<AcDbBlockTableRecord> block(reference.blockTableRecord());
-        if (!block || reference.blockTransform().isSingular() || std::ranges::count(openBlocks_, block->objectId()) > 0)
+        if (!block || reference.blockTransform().isSingular() ||
+            std::ranges::count(openBlocks_, block->objectId()) > 0)
             return false;
         const auto* grid = AcDbMInsertBlock::cast(&reference);
         const double cells = grid ? 1.0 * grid->rows() * grid->columns() : 1;
-        const double cost = cells * static_cast<double>(block->entityIds().size() + limits::kCopiesWorthOneBlock);
+        const double cost =
+            cells * static_cast<double>(block->entityIds().size() + limits::kCopiesWorthOneBlock);
         if (openBlocks_.size() >= limits::kMaxExpandedBlockDepth || cost > budget_) {
             warn("block too large to be split by layer is plotted on the layer of its reference");
             return false;
@@ -197,8 +205,8 @@ private:
         copy.finish();
     }
 
-    /// Attributes do not share the block's transform, only what its reference passes down. So they get a block of
-    /// their own, shown as it is.
+    /// Attributes do not share the block's transform, only what its reference passes down. So they get a
+    /// block of their own, shown as it is.
     static void expandAttributes(const AcDbBlockReference& reference, MarkedBlock& target) {
         AcDbObjectIterator attributes = reference.attributeIterator();
         if (attributes.done())
@@ -220,7 +228,8 @@ private:
     PDFConverter::AcDbProxyObjectReactor proxies_;
     AcDbObjectIdArray expandedIds_;
     AcDbObjectIdArray openBlocks_;
-    double budget_ = limits::kMaxExpandedEntities;
+    double budget_ =
+        std::min(limits::kMaxExpandedEntities, WorkBudget::shareOfPattern() / WorkBudget::kEntity);
 };
 
 } // namespace

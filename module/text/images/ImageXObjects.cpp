@@ -4,6 +4,7 @@
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/PdfObjects.h"
 #include "runtime/system/ScopeExit.h"
+#include "runtime/system/WorkBudget.h"
 
 namespace sheetwright {
 namespace {
@@ -104,6 +105,7 @@ Object WriteImageXObjectFromTempFiles(const ImageExportContext& context, ObjectD
 
 void PlaceImage(PdfGiWorldGeometry& geometry, const ImageExportContext& context, Object xObject,
                 std::span<const AcGePoint3d> clip) {
+    WorkBudget::spend(WorkBudget::kPdfObject);
     const folium::Ref<folium::Element> element =
         PageCraft.newImage(xObject, placementMatrix(context), geometry.traits.graphicsState.fill);
     geometry.pushClipPolygon(clip);

@@ -14,6 +14,7 @@
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/ScopeExit.h"
 #include "runtime/system/Termination.h"
+#include "runtime/system/WorkBudget.h"
 
 namespace sheetwright::plot {
 namespace {
@@ -82,7 +83,7 @@ public:
             plotBlock(blockId, sheet_);
         for (const AcDbObjectId id : objectOf<AcDbBlockTableRecord>(blockId)->entityIds())
             if (const auto* viewport = objectOf<AcDbViewport>(id);
-                viewport && viewport->isOn() && viewport->number() != 1)
+                viewport && viewport->isOn() && viewport->number() != 1 && !WorkBudget::isSpent())
                 plotBlock(database_.modelSpaceId(), viewThrough(sheet_, *viewport, clipOf(*viewport)));
         if (layout_.drawViewportsFirst())
             plotBlock(blockId, sheet_);

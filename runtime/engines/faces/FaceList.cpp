@@ -98,3 +98,12 @@ std::vector<ListedFace> listFacesIn(const std::string& folder) {
 }
 
 } // namespace sheetwright::faces
+
+// The leak checker cannot follow the offsets by which fontconfig holds on to parts of its configuration.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}

@@ -12,6 +12,7 @@
 #include "runtime/system/Path.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace sheetwright {
@@ -168,10 +169,16 @@ private:
             throw std::runtime_error("it is circular");
         if (chain_.size() > limits::kMaxXrefDepth || ++fileCount_ > limits::kMaxXrefFiles)
             throw std::runtime_error("there are too many");
+        if (!loaded_.insert(path).second)
+            repeatedBytes_ += fileInfo(path).value_or(FileInfo()).size;
+        if (repeatedBytes_ > limits::kMaxRepeatedXrefBytes)
+            throw std::runtime_error("the same files are referred to too often");
     }
 
     std::vector<std::u16string> chain_;
+    std::set<std::u16string> loaded_;
     std::size_t fileCount_ = 0;
+    std::uint64_t repeatedBytes_ = 0;
 };
 
 AcDbBlockTableRecord* workingReference(std::u16string_view blockName) {

@@ -1,6 +1,7 @@
 #include "runtime/cad/entities/blocks/AcDbMInsertBlock.h"
 
 #include "runtime/cad/graphics/AcGiWorldDraw.h"
+#include "runtime/system/WorkBudget.h"
 
 namespace sheetwright {
 
@@ -14,6 +15,7 @@ AcGeVector3d AcDbMInsertBlock::cellOffset(int row, int column) const {
 bool AcDbMInsertBlock::worldDraw(AcGiWorldDraw& draw) const {
     for (int row = 0; row < grid_.rows; ++row) {
         for (int column = 0; column < grid_.columns && !draw.regenAbort(); ++column) {
+            WorkBudget::spend(WorkBudget::kEntity);
             const ModelTransformScope cell(draw.geometry(),
                                            AcGeMatrix3d::translation(cellOffset(row, column)));
             AcDbBlockReference::worldDraw(draw);

@@ -6,6 +6,7 @@
 #include "runtime/cad/graphics/AcGiShellData.h"
 #include "runtime/cad/graphics/AcGiWorldDraw.h"
 #include "runtime/system/Diagnostics.h"
+#include "runtime/system/WorkBudget.h"
 
 namespace sheetwright {
 namespace {
@@ -32,7 +33,11 @@ hatch::Ring flattened(const Loop& loop, double deviation) {
     forEachCurve(loop, [&](const AcGeCurve3d& curve) {
         if (points.empty() || !points.back().isEqualTo(curve.startPoint()))
             points.push_back(curve.startPoint());
+        if (WorkBudget::isSpent())
+            return;
+        const std::size_t before = points.size();
         curve.appendSamplePoints(deviation, points);
+        WorkBudget::spend(WorkBudget::kDash * static_cast<double>(points.size() - before));
     });
     if (points.size() > 1 && points.back().isEqualTo(points.front()))
         points.pop_back();

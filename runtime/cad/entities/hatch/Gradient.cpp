@@ -1,6 +1,7 @@
 #include "runtime/cad/entities/hatch/Gradient.h"
 
 #include "runtime/system/Limits.h"
+#include "runtime/system/WorkBudget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,7 @@ public:
             for (std::size_t side = 0; side + 1 < sides.size(); side += 2)
                 addTrapezium(sides[side], sides[side + 1], cuts[i], cuts[i + 1]);
         }
+        WorkBudget::spend(points_.size());
         return std::move(points_);
     }
 

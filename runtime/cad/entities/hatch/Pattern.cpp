@@ -1,6 +1,7 @@
 #include "runtime/cad/entities/hatch/Pattern.h"
 
 #include "runtime/system/Limits.h"
+#include "runtime/system/WorkBudget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,13 +44,16 @@ public:
             step_ = {-step_.x, -step_.y};
         for (const double dash : dashes_)
             period_ += std::abs(dash);
+        for (const Ring& ring : region)
+            WorkBudget::spend(ring.size());
     }
 
     bool cut(double finest, double share, const StrokeSink& stroke) {
         if (!box_.isValid() || step_.y == 0)
             return true;
+        const double most = step_.y < finest ? limits::kMaxUnseenHatchStrokes : limits::kMaxHatchStrokes;
         const double budget =
-            share * (step_.y < finest ? limits::kMaxUnseenHatchStrokes : limits::kMaxHatchStrokes);
+            std::max(1.0, share * std::min(most, WorkBudget::shareOfPattern() / WorkBudget::kDash));
         // Dashes too many for even a few lines merge into one.
         const bool mergesDashes = dashesPerLine() > budget / 100;
         if (mergesDashes)
@@ -78,6 +82,7 @@ private:
     void cutLine(double number, Sweep& sweep, const StrokeSink& stroke) const {
         const double y = number * step_.y;
         const std::vector<Side>& sides = sweep.sidesAt(y);
+        WorkBudget::spend(sides.size());
         for (std::size_t i = 0; i + 1 < sides.size(); i += 2) {
             const double left = std::max(sides[i].xAt(y), box_.minPoint().x);
             const double right = std::min(sides[i + 1].xAt(y), box_.maxPoint().x);
@@ -123,7 +128,8 @@ bool cutPattern(const std::vector<PatternLine>& pattern, const Region& region, c
     const double share = 1.0 / static_cast<double>(pattern.size());
     bool isWhole = true;
     for (const PatternLine& line : pattern)
-        isWhole = Family(line, region, window).cut(view.finest, share, stroke) && isWhole;
+        isWhole =
+            !WorkBudget::isSpent() && Family(line, region, window).cut(view.finest, share, stroke) && isWhole;
     return isWhole;
 }
 

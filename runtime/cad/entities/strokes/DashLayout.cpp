@@ -1,6 +1,7 @@
 #include "runtime/cad/entities/strokes/DashLayout.h"
 
 #include "runtime/system/Limits.h"
+#include "runtime/system/WorkBudget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,8 +24,9 @@ bool DashPattern::hasShapesOrTexts() const {
 }
 
 bool DashPattern::canCover(double curveLength) const {
-    return length() > 0 && std::isfinite(length()) &&
-           curveLength / length() * linetype->numDashes() <= limits::kMaxDashesPerCurve;
+    const double most =
+        std::min(limits::kMaxDashesPerCurve, WorkBudget::shareOfPattern() / WorkBudget::kDash);
+    return length() > 0 && std::isfinite(length()) && curveLength / length() * linetype->numDashes() <= most;
 }
 
 DashLayout DashLayout::part(double from, double partLength) const {
@@ -48,6 +50,7 @@ void DashLayout::forEachDash(double from, double to, const std::function<void(co
     const int first = std::clamp(static_cast<int>((from + offset) / period), 0, count);
     for (int repetition = first; repetition == first || repetition * period - offset <= to + slack;
          ++repetition) {
+        WorkBudget::spend(WorkBudget::kDash * pattern.linetype->numDashes());
         double position = repetition * period - offset;
         for (const AcDbLinetypeDash& element : pattern.elements()) {
             const bool drawnOut = offset < 0 && &element == &pattern.elements().front();

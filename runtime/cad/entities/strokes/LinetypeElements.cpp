@@ -5,6 +5,7 @@
 #include "runtime/cad/entities/text/AcDbShape.h"
 #include "runtime/cad/entities/text/AcDbText.h"
 #include "runtime/cad/geometry/curves/AcGeCurve3d.h"
+#include "runtime/system/WorkBudget.h"
 
 namespace sheetwright {
 namespace {
@@ -40,7 +41,7 @@ public:
     void run() {
         const double end = layout_.length * (1 + 1e-9);
         double distance = -layout_.offset;
-        for (int repetition = 0; repetition < layout_.count; ++repetition) {
+        for (int repetition = 0; repetition < layout_.count && !WorkBudget::isSpent(); ++repetition) {
             for (const AcDbLinetypeDash& element : layout_.pattern.elements()) {
                 distance += std::abs(element.length) * layout_.pattern.scale;
                 if (!element.shapeStyle.isNull() && distance >= 0 && distance <= end)
@@ -51,6 +52,7 @@ public:
 
 private:
     void placeLinetypeElement(const AcDbLinetypeDash& element, double distance) {
+        WorkBudget::spend(WorkBudget::kEntity);
         const auto* style = objectOf<AcDbTextStyleTableRecord>(element.shapeStyle);
         if (!style)
             return;

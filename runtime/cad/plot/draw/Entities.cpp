@@ -17,6 +17,7 @@
 #include "runtime/system/Limits.h"
 #include "runtime/system/ScopeExit.h"
 #include "runtime/system/Termination.h"
+#include "runtime/system/WorkBudget.h"
 
 namespace sheetwright::plot {
 namespace {
@@ -34,7 +35,8 @@ AcGiRegenType Geometry::WorldDraw::regenType() const {
 }
 
 bool Geometry::WorldDraw::regenAbort() const {
-    return geometry_.nestedCount_ > limits::kMaxNestedEntities || isCancelRequested();
+    return geometry_.nestedCount_ > limits::kMaxNestedEntities || WorkBudget::isSpent() ||
+           isCancelRequested();
 }
 
 int Geometry::WorldDraw::numberOfIsolines() const {
@@ -47,6 +49,9 @@ bool Geometry::draw(const AcGiDrawable& drawable) {
         warnOnce("blocks are nested too deeply or too often to be drawn in full");
         return true;
     }
+    WorkBudget::spend(WorkBudget::kEntity);
+    if (depth_ > 0 && WorkBudget::isSpent())
+        return true;
     const ScopedValue nested(depth_, depth_ + 1);
     if (const AcDbEntity* entity = AcDbEntity::cast(&drawable))
         drawEntity(*entity);

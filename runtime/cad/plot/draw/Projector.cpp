@@ -3,6 +3,7 @@
 #include "runtime/cad/geometry/BoxClipping.h"
 #include "runtime/cad/graphics/AcGiClipBoundary.h"
 #include "runtime/cad/plot/page/PolylineRuns.h"
+#include "runtime/system/WorkBudget.h"
 
 #include <algorithm>
 
@@ -129,6 +130,7 @@ bool Projector::mayShow(const AcGePoint3d& point, double reach) const {
 }
 
 bool Projector::projectWhole(Points points, std::vector<AcGePoint3d>& projected) const {
+    WorkBudget::spend(WorkBudget::kPlottedPoint * static_cast<double>(points.size()));
     const Bounds& bounds = bounds_.back();
     projected.clear();
     for (const AcGePoint3d& point : points) {
