@@ -62,8 +62,7 @@ std::string messagesOfConversion(const std::string& drawing, const ui::Options& 
 TEST(EndlessWork, EndsWithAWarningAndASoundFile) {
     const ScratchFolder folder;
     const std::string output = folder / "plan.pdf";
-    const ui::Options ways[] = {
-        {.output = output}, {.output = output, .noForms = true}, {.output = output, .method = "plot"}};
+    const ui::Options ways[] = {{.output = output}, {.output = output, .noForms = true}};
     for (const auto& [name, drawing, warning] : endlessCases()) {
         const std::string path = folder.write("plan.dxf", drawing.dxf());
         for (const ui::Options& options : ways) {

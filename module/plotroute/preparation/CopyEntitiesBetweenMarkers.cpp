@@ -179,6 +179,7 @@ private:
             return false;
         }
         budget_ -= cost;
+        WorkBudget::spend(WorkBudget::kEntity * cost);
         return true;
     }
 

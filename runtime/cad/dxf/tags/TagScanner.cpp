@@ -52,7 +52,8 @@ double unusualNumber(std::string_view text) {
 
 void setNumber(Tag& tag, double number) {
     tag.isBadNumber = !(std::abs(number) <= limits::kMaxDxfMagnitude);
-    tag.real = tag.isBadNumber ? 0 : number;
+    // What is too small to divide by is as good as nothing.
+    tag.real = tag.isBadNumber || std::abs(number) < 1 / limits::kMaxDxfMagnitude ? 0 : number;
 }
 
 } // namespace
