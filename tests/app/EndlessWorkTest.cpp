@@ -40,8 +40,7 @@ std::vector<EndlessCase> endlessCases() {
         {"array", Drawing(arrays).add(insert("Cell").with(largestArray)), "too many cells"},
         {"array of arrays", Drawing(arrays).add(insert("Array").with(largestArray)), kTooMuchWork},
         {"many hatches", Drawing{}.addAll(Entities(100, fineHatch)), "too dense"},
-        {"many dashes",
-         Drawing{}.linetype("Fine", {0.01, -0.01}).addAll(Entities(100, wavy.linetype("Fine"))),
+        {"many dashes", Drawing{}.linetype("Fine", {0.2, -0.2}).addAll(Entities(300, wavy.linetype("Fine"))),
          "too many dashes"},
         {"many viewports", Drawing{}.addAll(Entities(300, stroke)).layout("Sheet", Entities(300, viewport())),
          kTooMuchWork},
@@ -62,7 +61,8 @@ std::string messagesOfConversion(const std::string& drawing, const ui::Options& 
 TEST(EndlessWork, EndsWithAWarningAndASoundFile) {
     const ScratchFolder folder;
     const std::string output = folder / "plan.pdf";
-    const ui::Options ways[] = {{.output = output}, {.output = output, .noForms = true}};
+    const ui::Options ways[] = {
+        {.output = output}, {.output = output, .noForms = true}, {.output = output, .method = "plot"}};
     for (const auto& [name, drawing, warning] : endlessCases()) {
         const std::string path = folder.write("plan.dxf", drawing.dxf());
         for (const ui::Options& options : ways) {
@@ -77,7 +77,7 @@ TEST(EndlessWork, EndsWithAWarningAndASoundFile) {
 TEST(EndlessWork, LeavesThePlainEntitiesOfThePage) {
     const ScratchFolder folder;
     const Drawing drawing = tenfoldNest({}, Scales::Distinct).add(circle({0, 0}, 50));
-    messagesOfConversion(folder.write("plan.dxf", drawing.dxf()), {});
+    messagesOfConversion(folder.write("plan.dxf", drawing.dxf()), {.output = folder / "plan.pdf"});
     EXPECT_TRUE(Pdf(folder / "plan.pdf").page(0).hasInkAt(model(50, 0)));
 }
 

@@ -137,7 +137,8 @@ TEST(HostileInput, AFullDiskIsAnErrorAndLeavesTheOldFile) {
     folder.write("plan.pdf", "old");
 
     // Beyond the limit on a file's size a write fails as it does on a full disk.
-    const Outcome outcome = runCommand({"prlimit", "--fsize=100000", builtProgram(), "convert", drawing});
+    const Outcome outcome = runCommand(
+        {"prlimit", "--fsize=100000", builtProgram(), "convert", drawing, "-o", folder / "plan.pdf"});
 
     EXPECT_EQ(outcome.status, 1) << outcome;
     EXPECT_THAT(outcome.errors, HasSubstr("plan.pdf: File too large"));
@@ -152,13 +153,14 @@ TEST(HostileInput, SixteenProcessesSideBySideGiveTheBytesThatOneGives) {
     const std::string drawing = folder.write("plan.dxf", largeDrawing());
     const Surroundings shared{.environment = {"SOURCE_DATE_EPOCH=1700000000", "TMPDIR=" + home.path(),
                                               "XDG_CONFIG_HOME=" + home.path()}};
-    ASSERT_EQ(runSheetwright({"convert", drawing}, shared).status, 0);
+    const Arguments command{builtProgram(), "convert", drawing, "-o", folder / "plan.pdf"};
+    ASSERT_EQ(runCommand(command, shared).status, 0);
     const std::string alone = contentOf(folder / "plan.pdf");
 
     // They even write to one name, so each is read back while others may still be writing.
     std::list<Process> processes;
     for (int i = 0; i < 16; ++i)
-        processes.emplace_back(Arguments{builtProgram(), "convert", drawing}, shared);
+        processes.emplace_back(command, shared);
     for (Process& process : processes) {
         EXPECT_EQ(process.wait().status, 0);
         EXPECT_TRUE(contentOf(folder / "plan.pdf") == alone);

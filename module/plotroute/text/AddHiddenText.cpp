@@ -17,6 +17,7 @@
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Limits.h"
 #include "runtime/system/ScopeExit.h"
+#include "runtime/system/WorkBudget.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -148,8 +149,9 @@ private:
     }
 
     bool hasBudget() {
+        WorkBudget::spend(WorkBudget::kEntity);
         if (++nestedCount_ <= limits::kMaxNestedEntities)
-            return true;
+            return nestedCount_ == 1 || !WorkBudget::isSpent();
         warnOnce("blocks are nested too often for all their text to be made searchable");
         return false;
     }

@@ -49,7 +49,7 @@ public:
             for (std::size_t side = 0; side + 1 < sides.size(); side += 2)
                 addTrapezium(sides[side], sides[side + 1], cuts[i], cuts[i + 1]);
         }
-        WorkBudget::spend(points_.size());
+        WorkBudget::spend(WorkBudget::kDash * static_cast<double>(points_.size()));
         return std::move(points_);
     }
 
@@ -105,7 +105,8 @@ private:
 } // namespace
 
 std::vector<ShadedPoint> shadeRegion(const Gradient& gradient, const Region& region) {
-    return region.empty() ? std::vector<ShadedPoint>() : Shader(gradient, region).shade();
+    return region.empty() || WorkBudget::isSpent() ? std::vector<ShadedPoint>()
+                                                   : Shader(gradient, region).shade();
 }
 
 } // namespace sheetwright::hatch

@@ -2,6 +2,7 @@
 
 #include "runtime/cad/geometry/curves/AcGeCubicSplineCurve3d.h"
 #include "runtime/system/Limits.h"
+#include "runtime/system/WorkBudget.h"
 
 #include <algorithm>
 #include <array>
@@ -128,6 +129,10 @@ std::vector<AcGeNurbCurve3d::Span> AcGeNurbCurve3d::spans() const {
 // De Boor's algorithm, whose last two points also give the derivative. It works relative to a nearby control
 // point, so that a curve far from the origin keeps its digits.
 AcGeNurbCurve3d::Jet AcGeNurbCurve3d::evalSpan(std::size_t span, double param) const {
+    // The points that come of an ordinary spline pay for it.
+    constexpr int kHighestUsualDegree = 5;
+    if (degree_ > kHighestUsualDegree)
+        WorkBudget::spend(degree_ * degree_ / 16);
     const std::size_t degree = degree_;
     const std::size_t first = span - degree;
     const AcGePoint3d& origin = controlPoints_[first];
