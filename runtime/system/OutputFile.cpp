@@ -53,6 +53,7 @@ void OutputFile::createPartialFile() {
 
     static std::atomic<unsigned> counter;
     const std::string folder = destination_.substr(0, destination_.rfind('/') + 1);
+    const SignalsPostponed postponed;
     std::string name;
     do {
         name =

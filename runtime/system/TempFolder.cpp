@@ -27,6 +27,7 @@ std::string makePrivateFolder() {
 } // namespace
 
 const std::u16string& privateFolder() {
+    const SignalsPostponed postponed;
     static const Leftover folder(makePrivateFolder());
     static const std::u16string path = widePath(folder.path());
     return path;

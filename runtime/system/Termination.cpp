@@ -101,6 +101,16 @@ Leftover::~Leftover() {
             leftover = nullptr;
 }
 
+SignalsPostponed::SignalsPostponed() {
+    sigset_t all;
+    ::sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &previous_);
+}
+
+SignalsPostponed::~SignalsPostponed() {
+    ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+}
+
 void handleTerminationSignals() {
     provideSignalStack();
     handle(SIGINT, onInterrupt);

@@ -1,6 +1,7 @@
 // How the process ends early: Ctrl-C, and the removal of unfinished files whatever the way out.
 #pragma once
 
+#include <csignal>
 #include <string>
 
 namespace sheetwright {
@@ -20,6 +21,18 @@ public:
 private:
     std::string path_;
     int owner_; ///< the process id: a forked child must leave its parent's files alone
+};
+
+/// Makes signals wait until the scope ends, as they must between making a file and noting it as a `Leftover`.
+class [[nodiscard]] SignalsPostponed {
+public:
+    SignalsPostponed();
+    SignalsPostponed(const SignalsPostponed&) = delete;
+    SignalsPostponed& operator=(const SignalsPostponed&) = delete;
+    ~SignalsPostponed();
+
+private:
+    sigset_t previous_{};
 };
 
 /// From now on Ctrl-C says so in one line and ends the process with `kCancelledExitStatus`.
