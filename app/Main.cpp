@@ -2,7 +2,7 @@
 #include "app/Console.h"
 #include "app/Runtime.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Termination.h"
+#include "runtime/system/process/Termination.h"
 
 #include <cstdlib>
 #include <new>

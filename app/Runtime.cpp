@@ -11,10 +11,10 @@
 #include "runtime/folium/FoliumLibrary.h"
 #include "runtime/system/Check.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Folders.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/Registry.h"
 #include "runtime/system/RegistryKeys.h"
+#include "runtime/system/files/Folders.h"
+#include "runtime/system/files/Path.h"
 
 namespace sheetwright {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "runtime/cad/editor/AcApDocument.h"
 #include "runtime/cad/editor/Host.h"
-#include "runtime/system/Library.h"
+#include "runtime/system/process/Library.h"
 #include "runtime/ui/Server.h"
 #include "runtime/ui/options/Options.h"
 

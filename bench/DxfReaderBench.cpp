@@ -4,7 +4,7 @@
 #include "bench/figures/Workloads.h"
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/dxf/DxfReader.h"
-#include "runtime/system/Files.h"
+#include "runtime/system/files/Files.h"
 #include "tests/support/Process.h"
 
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
-// A million separate lines in twenty alternating colours, from the first element to the saved file. The yardstick is
-// what zlib's level 6, which is gzip's, takes only to compress the same operators.
+// A million separate lines in twenty alternating colours, from the first element to the saved file. The
+// yardstick is what zlib's level 6, which is gzip's, takes only to compress the same operators.
 
 #include "module/platform/folium/FoliumSession.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/PdfObjects.h"
-#include "runtime/system/TempFolder.h"
+#include "runtime/system/files/TempFolder.h"
 #include "tests/support/InstallFolium.h"
 
 #include <benchmark/benchmark.h>
@@ -56,7 +56,8 @@ void writeAMillionLines(benchmark::State& state) {
 
 void onlyCompressThemWithZlib(benchmark::State& state) {
     const DocumentHolder document = drawLines();
-    const folium::Object streams = DictGet(DocTree.pageDict(DocTree.acquirePage(document.get(), 0)), "Contents");
+    const folium::Object streams =
+        DictGet(DocTree.pageDict(DocTree.acquirePage(document.get(), 0)), "Contents");
     std::string operators;
     for (int i = 0; i < ObjLayer.arrayLength(streams); ++i)
         operators += ObjLayer.streamData(ObjLayer.arrayGet(streams, i));
@@ -64,7 +65,8 @@ void onlyCompressThemWithZlib(benchmark::State& state) {
     std::vector<Bytef> compressed(compressBound(operators.size()));
     for (auto _ : state) {
         uLongf size = compressed.size();
-        compress2(compressed.data(), &size, reinterpret_cast<const Bytef*>(operators.data()), operators.size(), 6);
+        compress2(compressed.data(), &size, reinterpret_cast<const Bytef*>(operators.data()),
+                  operators.size(), 6);
     }
 }
 

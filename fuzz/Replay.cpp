@@ -1,6 +1,6 @@
 // Runs a target on the inputs given, with any compiler: fuzz-replay TARGET FILE-OR-FOLDER...
 #include "fuzz/targets/Targets.h"
-#include "runtime/system/Files.h"
+#include "runtime/system/files/Files.h"
 
 #include <iostream>
 #include <span>

@@ -4,10 +4,10 @@
 //     create-pdf plan.dxf plan.pdf [LAYOUT...]
 #include "app/Runtime.h"
 #include "module/host/automation/ITvnrAcadPlotscribe20140.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/Termination.h"
 #include "runtime/system/Text.h"
 #include "runtime/system/com/ClassTable.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/process/Termination.h"
 
 #include <fmt/core.h>
 

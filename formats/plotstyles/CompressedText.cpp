@@ -1,8 +1,8 @@
 #include "formats/plotstyles/CompressedText.h"
 
 #include "runtime/system/Check.h"
-#include "runtime/system/Files.h"
 #include "runtime/system/Limits.h"
+#include "runtime/system/files/Files.h"
 
 #include <zlib.h>
 

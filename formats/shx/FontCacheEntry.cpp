@@ -2,9 +2,9 @@
 
 #include "formats/shx/ShxByteReader.h"
 #include "formats/text/TextCodes.h"
-#include "runtime/system/Files.h"
 #include "runtime/system/Limits.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Files.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,11 +2,11 @@
 
 #include "app/Runtime.h"
 #include "runtime/cad/dxf/ReadError.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/OutputFile.h"
 #include "runtime/system/ScopeExit.h"
-#include "runtime/system/TempFolder.h"
 #include "runtime/system/WorkBudget.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/OutputFile.h"
+#include "runtime/system/files/TempFolder.h"
 
 #include <cstdlib>
 

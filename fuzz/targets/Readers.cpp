@@ -7,8 +7,8 @@
 #include "runtime/cad/editor/sheetsets/SheetSetManager.h"
 #include "runtime/engines/images/ImageReader.h"
 #include "runtime/system/Check.h"
-#include "runtime/system/Files.h"
 #include "runtime/system/com/ComError.h"
+#include "runtime/system/files/Files.h"
 #include "runtime/ui/options/SettingsFile.h"
 
 #include <cmath>

@@ -22,10 +22,10 @@
 #include "runtime/cad/editor/CommandLine.h"
 #include "runtime/cad/editor/SystemVariables.h"
 #include "runtime/system/Check.h"
-#include "runtime/system/Files.h"
 #include "runtime/system/ScopeExit.h"
 #include "runtime/system/Window.h"
 #include "runtime/system/WorkBudget.h"
+#include "runtime/system/files/Files.h"
 
 #include <optional>
 

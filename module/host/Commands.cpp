@@ -8,10 +8,10 @@
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/cad/editor/CommandLine.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/ScopeExit.h"
-#include "runtime/system/Termination.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Path.h"
+#include "runtime/system/process/Termination.h"
 
 namespace sheetwright {
 namespace {

@@ -12,7 +12,7 @@
 #include "runtime/cad/editor/AcEditor.h"
 #include "runtime/cad/editor/AcRxDynamicLinker.h"
 #include "runtime/cad/rx/AcRxRegistry.h"
-#include "runtime/system/Library.h"
+#include "runtime/system/process/Library.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "module/platform/HostAutomation.h"
 
 #include "runtime/cad/editor/Host.h"
-#include "runtime/system/Library.h"
+#include "runtime/system/process/Library.h"
 
 namespace sheetwright {
 

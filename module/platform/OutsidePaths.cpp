@@ -1,9 +1,9 @@
 #include "module/platform/OutsidePaths.h"
 
 #include "module/platform/CRegistry.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/RegistryKeys.h"
-#include "runtime/system/TempFolder.h"
+#include "runtime/system/files/Path.h"
+#include "runtime/system/files/TempFolder.h"
 
 namespace sheetwright {
 

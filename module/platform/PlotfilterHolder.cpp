@@ -1,7 +1,7 @@
 #include "module/platform/PlotfilterHolder.h"
 
 #include "module/platform/OutsidePaths.h"
-#include "runtime/system/Library.h"
+#include "runtime/system/process/Library.h"
 
 namespace sheetwright {
 

@@ -4,7 +4,7 @@
 #include "runtime/engines/base/ComponentLibrary.h"
 #include "runtime/engines/color/ColorEngine.h"
 #include "runtime/engines/font/FontEngine.h"
-#include "runtime/system/Library.h"
+#include "runtime/system/process/Library.h"
 
 namespace sheetwright::engines {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "runtime/cad/dxf/DxfReader.h"
 #include "runtime/filter/PlotfilterObject.h"
-#include "runtime/system/Files.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Files.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 // layouts of a DXF file, which is how such a file enters a batch. It reads no DWF and writes no 3-D.
 #pragma once
 
-#include "runtime/system/Library.h"
+#include "runtime/system/process/Library.h"
 
 #include <string_view>
 

@@ -3,7 +3,7 @@
 #include "runtime/folium/core/Atoms.h"
 #include "runtime/folium/core/Frames.h"
 #include "runtime/folium/core/Tables.h"
-#include "runtime/system/Library.h"
+#include "runtime/system/process/Library.h"
 
 #include <initializer_list>
 

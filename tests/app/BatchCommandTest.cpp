@@ -1,8 +1,8 @@
 #include "app/Runtime.h"
 #include "runtime/cad/editor/SystemVariables.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/Registry.h"
 #include "runtime/system/RegistryKeys.h"
+#include "runtime/system/files/Path.h"
 #include "tests/support/Convert.h"
 
 #include <gmock/gmock.h>

@@ -3,10 +3,10 @@
 #include "module/platform/CRegistry.h"
 #include "module/platform/ui/IConversionProgress.h"
 #include "module/platform/ui/IUiSecuritySettings.h"
-#include "runtime/system/Folders.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/RegistryKeys.h"
 #include "runtime/system/com/ClassTable.h"
+#include "runtime/system/files/Folders.h"
+#include "runtime/system/files/Path.h"
 #include "runtime/ui/protocol/Records.h"
 #include "tests/support/Convert.h"
 

@@ -8,9 +8,9 @@
 #include "runtime/cad/editor/AcRxDynamicLinker.h"
 #include "runtime/cad/editor/SystemVariables.h"
 #include "runtime/cad/editor/Workspace.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/Library.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/process/Library.h"
 #include "tests/support/Convert.h"
 
 #include <gmock/gmock.h>

@@ -12,9 +12,9 @@
 #include "runtime/cad/entities/text/AcDbShape.h"
 #include "runtime/cad/typeset/TextStyles.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/ScopeExit.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Path.h"
 
 #include <cmath>
 

@@ -10,8 +10,8 @@
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/PdfObjects.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Path.h"
-#include "runtime/system/Termination.h"
+#include "runtime/system/files/Path.h"
+#include "runtime/system/process/Termination.h"
 
 namespace sheetwright {
 namespace {

@@ -11,9 +11,9 @@
 #include "module/platform/folium/PdfObjects.h"
 #include "module/platform/ui/WTavenorPlotscribeX.h"
 #include "runtime/system/CodePage.h"
-#include "runtime/system/OutputFile.h"
 #include "runtime/system/RegistryKeys.h"
-#include "runtime/system/TempFolder.h"
+#include "runtime/system/files/OutputFile.h"
+#include "runtime/system/files/TempFolder.h"
 
 namespace sheetwright {
 namespace {

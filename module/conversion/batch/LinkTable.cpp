@@ -1,6 +1,6 @@
 #include "module/conversion/batch/LinkTable.h"
 
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Path.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "module/conversion/batch/OutputNames.h"
 
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Path.h"
 
 namespace sheetwright {
 

@@ -9,8 +9,8 @@
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/AcDbDatabaseSummaryInfo.h"
 #include "runtime/system/CodePage.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Path.h"
 
 namespace sheetwright {
 
@@ -22,7 +22,8 @@ std::string mimeTypeOf(std::u16string_view path) {
     return "image/vnd" + toUtf8(toLower(PathFindExtensionW(path)));
 }
 
-folium::Object newEmbeddedStream(folium::ObjectDoc* doc, const folium::FilePath& path, std::string_view mimeType) {
+folium::Object newEmbeddedStream(folium::ObjectDoc* doc, const folium::FilePath& path,
+                                 std::string_view mimeType) {
     const std::string data = ScrivSupport.readFile(path);
     const folium::Object parameters = ObjLayer.makeIndirect(MakeDict(doc, {{"Size", data.size()}}));
     const folium::FileDates dates = ScrivSupport.fileDates(path);
@@ -38,7 +39,8 @@ folium::Object newEmbeddedStream(folium::ObjectDoc* doc, const folium::FilePath&
     return stream;
 }
 
-folium::Object newEmbeddedFileSpec(folium::Object stream, std::u16string_view name, std::u16string_view description) {
+folium::Object newEmbeddedFileSpec(folium::Object stream, std::u16string_view name,
+                                   std::u16string_view description) {
     folium::ObjectDoc* doc = ObjLayer.ownerDoc(stream);
     return ObjLayer.makeIndirect(MakeDict(doc, {{"Type", "Filespec"_atom},
                                                 {"UF", name},
@@ -58,7 +60,8 @@ void AttachSourceDrawing(folium::Document* document) {
 
 void AttachFile(folium::Document* document, std::u16string_view path, std::u16string_view name,
                 std::string_view mimeType, std::u16string_view description) {
-    const folium::Object stream = newEmbeddedStream(DocTree.objLayerDoc(document), WidePathToFoliumPath(path), mimeType);
+    const folium::Object stream =
+        newEmbeddedStream(DocTree.objLayerDoc(document), WidePathToFoliumPath(path), mimeType);
     folium::NameTree tree = DocTree.getNameTree(document, "EmbeddedFiles"_atom);
     if (!tree)
         tree = DocTree.newNameTree(document, "EmbeddedFiles"_atom);

@@ -18,9 +18,9 @@
 #include "runtime/cad/database/AcDbHyperlink.h"
 #include "runtime/cad/database/layouts/AcDbLayout.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/Text.h"
 #include "runtime/system/WorkBudget.h"
+#include "runtime/system/files/Path.h"
 
 #include <array>
 

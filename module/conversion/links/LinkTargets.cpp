@@ -1,7 +1,7 @@
 #include "module/conversion/links/LinkTargets.h"
 
-#include "runtime/system/Path.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Path.h"
 
 namespace sheetwright {
 
@@ -11,11 +11,13 @@ std::u16string ResolveRelativeTarget(std::u16string_view target, std::u16string_
     return PathCombineW(PathIsRelativeW(target) ? PathRemoveFileSpecW(base) : u"", target);
 }
 
-bool IsUrlTarget(std::u16string_view target, std::u16string_view hyperlinkBase, std::u16string_view drawingPath) {
+bool IsUrlTarget(std::u16string_view target, std::u16string_view hyperlinkBase,
+                 std::u16string_view drawingPath) {
     return PathIsURLW(target) || PathIsURLW(ResolveRelativeTarget(target, hyperlinkBase, drawingPath));
 }
 
-bool IsUncTarget(std::u16string_view target, std::u16string_view hyperlinkBase, std::u16string_view drawingPath) {
+bool IsUncTarget(std::u16string_view target, std::u16string_view hyperlinkBase,
+                 std::u16string_view drawingPath) {
     return PathIsUNCW(ResolveRelativeTarget(target, hyperlinkBase, drawingPath));
 }
 

@@ -3,11 +3,11 @@
 #include "module/capture/draw/PdfGiWorldDraw.h"
 #include "module/conversion/PDFCreator.h"
 #include "module/conversion/pages/LayoutHelpers.h"
-#include "module/conversion/pages/LayoutPageSetup.h"
 #include "module/conversion/pages/Measures.h"
 #include "module/conversion/pages/PieceInfo.h"
 #include "module/conversion/pages/RouteChoice.h"
 #include "module/conversion/pages/SheetDrawing.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/HostAutomation.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/ui/WTavenorPlotscribeX.h"
@@ -18,10 +18,10 @@
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/cad/database/AcTransactionManager.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/ScopeExit.h"
-#include "runtime/system/TempFolder.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Path.h"
+#include "runtime/system/files/TempFolder.h"
 
 #include <fmt/core.h>
 

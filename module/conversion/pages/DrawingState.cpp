@@ -3,7 +3,7 @@
 #include "module/capture/draw/PdfGiViewport.h"
 #include "module/capture/traits/LayerCache.h"
 #include "module/conversion/PDFCreator.h"
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/holders/AcDbSymbolTablePtr.h"
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/tables/AcDbLayerTableRecord.h"

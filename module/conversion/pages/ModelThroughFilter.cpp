@@ -1,6 +1,6 @@
 #include "module/conversion/pages/ModelThroughFilter.h"
 
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/PlotfilterHolder.h"
 #include "module/platform/folium/FoliumSession.h"
 #include "module/platform/folium/FoliumTables.h"

@@ -1,7 +1,7 @@
 #include "module/conversion/pages/PieceInfo.h"
 
 #include "module/capture/draw/PdfGiViewport.h"
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/PdfObjects.h"
 #include "runtime/cad/database/AcDbDatabase.h"

@@ -2,7 +2,7 @@
 
 #include "module/capture/draw/PdfGiViewport.h"
 #include "module/conversion/PDFCreator.h"
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/holders/AcSmartPtr.h"
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/layouts/AcDbLayout.h"

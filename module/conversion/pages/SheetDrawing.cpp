@@ -6,7 +6,7 @@
 #include "module/conversion/PDFCreator.h"
 #include "module/conversion/pages/EntityIndex.h"
 #include "module/conversion/pages/LayoutHelpers.h"
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/holders/AcSmartPtr.h"
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"

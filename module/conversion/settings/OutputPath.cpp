@@ -3,10 +3,10 @@
 #include "module/conversion/batch/OutputNames.h"
 #include "module/platform/CRegistry.h"
 #include "module/platform/ui/WTavenorPlotscribeX.h"
-#include "runtime/system/Folders.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/RegistryKeys.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Folders.h"
+#include "runtime/system/files/Path.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 #include "module/conversion/settings/SettingsStore.h"
 #include "module/platform/ui/WTavenorPlotscribeX.h"
 #include "runtime/cad/database/AcDbDatabase.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/OutputFile.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/OutputFile.h"
 
 namespace sheetwright {
 namespace {

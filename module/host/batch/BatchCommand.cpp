@@ -17,10 +17,10 @@
 #include "runtime/cad/editor/AcApDocument.h"
 #include "runtime/cad/editor/SystemVariables.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/FolderIndex.h"
-#include "runtime/system/OutputFile.h"
 #include "runtime/system/ScopeExit.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/FolderIndex.h"
+#include "runtime/system/files/OutputFile.h"
 
 #include <algorithm>
 #include <thread>

@@ -1,7 +1,7 @@
 // What a batch settles before its first file: the answers of the batch dialog, and the settings that follow.
 #pragma once
 
-#include "module/conversion/pages/BatchPageSetup.h"
+#include "module/conversion/pages/setup/BatchPageSetup.h"
 #include "runtime/ui/protocol/BatchRecords.h"
 
 #include <optional>

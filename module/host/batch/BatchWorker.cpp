@@ -9,8 +9,8 @@
 #include "module/host/FailureText.h"
 #include "module/host/batch/RunningBatch.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
-#include "runtime/system/Files.h"
 #include "runtime/system/ScopeExit.h"
+#include "runtime/system/files/Files.h"
 
 #include <algorithm>
 

@@ -7,9 +7,9 @@
 #include "module/platform/folium/FoliumFrame.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/ui/WTavenorPlotscribeX.h"
-#include "runtime/system/Path.h"
-#include "runtime/system/TempFolder.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Path.h"
+#include "runtime/system/files/TempFolder.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "module/conversion/batch/LinkTable.h"
 #include "module/platform/ui/WTavenorPlotscribeX.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Path.h"
 
 namespace sheetwright {
 namespace {

@@ -1,8 +1,8 @@
 #include "module/host/menus/MenuFolder.h"
 
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/Folders.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/Folders.h"
 
 namespace sheetwright {
 namespace {

@@ -6,9 +6,9 @@
 #include "module/platform/ui/WTavenorPlotscribeX.h"
 #include "runtime/cad/editor/SystemVariables.h"
 #include "runtime/cad/editor/Workspace.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/OutputFile.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/OutputFile.h"
 
 namespace sheetwright {
 namespace {

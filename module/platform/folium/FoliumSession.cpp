@@ -5,11 +5,11 @@
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/MakerLibraries.h"
 #include "runtime/filter/PlotfilterObject.h"
-#include "runtime/system/Folders.h"
-#include "runtime/system/Library.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/RegistryKeys.h"
 #include "runtime/system/ScopeExit.h"
+#include "runtime/system/files/Folders.h"
+#include "runtime/system/files/Path.h"
+#include "runtime/system/process/Library.h"
 
 namespace sheetwright {
 

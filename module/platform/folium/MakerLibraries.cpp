@@ -2,7 +2,7 @@
 
 #include "module/platform/engines/BrikContext.h"
 #include "module/platform/folium/JpxCallbacks.h"
-#include "runtime/system/Library.h"
+#include "runtime/system/process/Library.h"
 
 #include <functional>
 #include <vector>
@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::uint32_t kGrafelClientVersion = 0x41E45;
 
-template <class Initialize, class Terminate = EngineTerminateFn> struct MakerLibrary {
+template <class Initialize, class Terminate = EngineTerminateFn>
+struct MakerLibrary {
     void load(std::u16string_view folder, std::u16string_view fileName, std::string_view initializeName,
               std::string_view terminateName) {
         library = Library::load(std::u16string(folder) + u"\\x64\\" + std::u16string(fileName));
@@ -85,9 +86,9 @@ bool LoadMakerLibraries(std::u16string_view installFolder) {
     loaded.jpxKit.load(installFolder, u"JpxKit.DLL", "JpxKitInit", "JpxKitShutDown");
     loaded.rnx.load(installFolder, u"RNX.DLL", "RNX_Initialize", "RNX_Terminate");
 
-    const bool complete = loaded.tinct.isComplete() && loaded.grafel.isComplete() && loaded.brik.isComplete() &&
-                          loaded.brikUtils.isComplete() && loaded.typhon.isComplete() && loaded.jpxKit.library &&
-                          loaded.rnx.isComplete();
+    const bool complete = loaded.tinct.isComplete() && loaded.grafel.isComplete() &&
+                          loaded.brik.isComplete() && loaded.brikUtils.isComplete() &&
+                          loaded.typhon.isComplete() && loaded.jpxKit.library && loaded.rnx.isComplete();
     if (!complete)
         UnloadMakerLibraries();
     return complete;
@@ -97,7 +98,8 @@ BrikGetProcFn InitializeMakerLibraries(const folium::FoliumInitData& initData) {
     const BrikGetProcFn running = runningContext();
     const BrikGetProcFn context = running ? joinLibraries(running) : startLibraries(initData);
     if (context)
-        noteStart(loaded.brikUtils.initialize(context) != 0, loaded.brikUtils.terminate); // nothing depends on it
+        noteStart(loaded.brikUtils.initialize(context) != 0,
+                  loaded.brikUtils.terminate); // nothing depends on it
     else
         TerminateMakerLibraries();
     return context;

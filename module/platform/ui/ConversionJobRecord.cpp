@@ -1,7 +1,7 @@
 #include "module/platform/ui/ConversionJobRecord.h"
 
 #include "runtime/system/Clock.h"
-#include "runtime/system/Files.h"
+#include "runtime/system/files/Files.h"
 
 namespace sheetwright {
 

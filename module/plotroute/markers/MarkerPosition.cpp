@@ -1,7 +1,7 @@
 #include "module/plotroute/markers/MarkerPosition.h"
 
 #include "module/capture/content/ClipStack.h"
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "runtime/cad/editor/views/ViewportOutline.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
 #include "runtime/system/Limits.h"
@@ -21,7 +21,9 @@ public:
             bounds_.addPoint(corner);
     }
 
-    Position ifShown(const AcGePoint2d& point) const { return outline_.contains(point) ? Position(point) : std::nullopt; }
+    Position ifShown(const AcGePoint2d& point) const {
+        return outline_.contains(point) ? Position(point) : std::nullopt;
+    }
 
     /// Tries the middle of the box, then its upright middle line, then its left and its right half.
     Position within(const AcDbExtents2d& box, int depth = 0) const {
@@ -67,7 +69,8 @@ private:
 
 } // namespace
 
-Position FindMarkerPosition(const AcDbViewport& viewport, const AcDbExtents2d& paperLimits, double markerSize) {
+Position FindMarkerPosition(const AcDbViewport& viewport, const AcDbExtents2d& paperLimits,
+                            double markerSize) {
     const AcDbExtents2d box = viewport.geomExtents()->xy();
     const bool isOnPaper = box.intersects(paperLimits);
     // The middle of a viewport that reaches far beyond the paper could be out of the plot's range.

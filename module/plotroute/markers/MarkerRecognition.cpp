@@ -1,6 +1,6 @@
 #include "module/plotroute/markers/MarkerRecognition.h"
 
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "runtime/cad/geometry/Angles.h"
 
@@ -20,14 +20,18 @@ struct Sides {
     double base;
 
     double apexDegrees() const {
-        const double cosine = (firstLeg * firstLeg + secondLeg * secondLeg - base * base) / (2 * firstLeg * secondLeg);
+        const double cosine =
+            (firstLeg * firstLeg + secondLeg * secondLeg - base * base) / (2 * firstLeg * secondLeg);
         return std::acos(std::clamp(cosine, -1.0, 1.0)) * 180 / kPi;
     }
 };
 
-double distance(folium::Point a, folium::Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(folium::Point a, folium::Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
-/// A printer may start the path at any corner. No marker is sharper than 60 degrees, so then the longest side is its base.
+/// A printer may start the path at any corner. No marker is sharper than 60 degrees, so then the longest side
+/// is its base.
 Sides sidesOf(const PlottedTriangle& triangle) {
     std::array lengths{distance(triangle[0], triangle[1]), distance(triangle[1], triangle[2]),
                        distance(triangle[2], triangle[0])};
@@ -39,10 +43,12 @@ Sides sidesOf(const PlottedTriangle& triangle) {
 } // namespace
 
 std::optional<PlottedTriangle> MarkerCandidate(const folium::Element* element) {
-    if (PageScan.elemType(element) != folium::ElementType::Path || !folium::fills(PageScan.pathPaintOp(element)))
+    if (PageScan.elemType(element) != folium::ElementType::Path ||
+        !folium::fills(PageScan.pathPaintOp(element)))
         return std::nullopt;
     const folium::PathData data = PageScan.pathData(element);
-    if (data.size() != 9 || data[0] != folium::kMoveTo || data[3] != folium::kLineTo || data[6] != folium::kLineTo)
+    if (data.size() != 9 || data[0] != folium::kMoveTo || data[3] != folium::kLineTo ||
+        data[6] != folium::kLineTo)
         return std::nullopt;
     const folium::Matrix matrix = PageScan.elemMatrix(element);
     const auto pointAt = [&](std::size_t word) {
@@ -64,7 +70,8 @@ MarkerCode MarkerCodeOf(const folium::Element* element) {
 }
 
 folium::Point ExpectedApex(const folium::Matrix& paperToContent, double x, double y) {
-    return ScrivSupport.matrixTransformPoint(paperToContent, {x * kPointsPerMillimetre, y * kPointsPerMillimetre});
+    return ScrivSupport.matrixTransformPoint(paperToContent,
+                                             {x * kPointsPerMillimetre, y * kPointsPerMillimetre});
 }
 
 std::optional<folium::Point> MeasureMarkerOffset(const folium::Element* element, folium::Point expectedApex) {

@@ -1,6 +1,6 @@
 #include "module/plotroute/page/CalibratePlottedPage.h"
 
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/DenseMatrix.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/plotroute/ConverterState.h"

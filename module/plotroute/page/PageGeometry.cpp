@@ -1,6 +1,6 @@
 #include "module/plotroute/page/PageGeometry.h"
 
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/plotroute/ConverterState.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"

@@ -1,8 +1,8 @@
 #include "module/plotroute/page/PlottedPageEntries.h"
 
-#include "module/conversion/pages/LayoutPageSetup.h"
 #include "module/conversion/pages/Measures.h"
 #include "module/conversion/pages/PieceInfo.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/plotroute/ConverterState.h"
 #include "module/plotroute/page/PageGeometry.h"

@@ -1,6 +1,6 @@
 #include "module/plotroute/preparation/ConvertLayoutByPrinting.h"
 
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/holders/AcDbSymbolTablePtr.h"
 #include "module/platform/ui/WTavenorPlotscribeX.h"
 #include "module/plotroute/ConverterState.h"
@@ -78,7 +78,8 @@ void report(const WTavenorPlotscribeX& server, ui::PrintJobResult result) {
     }
 }
 
-ui::PrintJobResult prepareAndPlot(ConverterState& state, const LayoutPageSetup& setup, std::u16string_view pdfPath) {
+ui::PrintJobResult prepareAndPlot(ConverterState& state, const LayoutPageSetup& setup,
+                                  std::u16string_view pdfPath) {
     const ScopedTransaction transaction(*setup.database);
     const PlotSystemVariables variables(state.layersRequested);
     prepareDrawing(state, setup);

@@ -1,7 +1,7 @@
 #include "module/plotroute/preparation/LayoutRecords.h"
 
-#include "module/conversion/pages/LayoutPageSetup.h"
 #include "module/conversion/pages/RouteChoice.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/plotroute/ConverterState.h"
 #include "module/plotroute/markers/PlaceMarker.h"
 #include "runtime/cad/database/AcDbDatabase.h"
@@ -14,7 +14,8 @@
 namespace sheetwright {
 namespace {
 
-ViewportMarkerContext& addContext(ConverterState& state, PlottedLayoutRecord& record, AcDbObjectId viewportId) {
+ViewportMarkerContext& addContext(ConverterState& state, PlottedLayoutRecord& record,
+                                  AcDbObjectId viewportId) {
     const AcDbObjectId layerId = state.markerLayers.emplace_back(CreateMarkerLayer());
     ViewportMarkerContext& context = *record.viewportContexts.emplace_back(
         std::make_unique<ViewportMarkerContext>(viewportId, record.layoutId, layerId, record.isModelLayout));
@@ -63,7 +64,8 @@ void collectPaperViewports(ConverterState& state, PlottedLayoutRecord& record, c
     }
 }
 
-void showOwnMarkersOnly(const ConverterState& state, const ViewportMarkerContext& context, AcDbViewport& viewport) {
+void showOwnMarkersOnly(const ConverterState& state, const ViewportMarkerContext& context,
+                        AcDbViewport& viewport) {
     viewport.freezeLayersInViewport(state.markerLayers);
     viewport.thawLayersInViewport({context.markerLayerId});
 }

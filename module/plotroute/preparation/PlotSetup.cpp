@@ -1,6 +1,6 @@
 #include "module/plotroute/preparation/PlotSetup.h"
 
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/HostAutomation.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/plotroute/ConverterState.h"
@@ -26,7 +26,8 @@ bool liesSideways(Rotation rotation) {
     return rotation == AcDbPlotSettings::k90degrees || rotation == AcDbPlotSettings::k270degrees;
 }
 
-/// From paper points to a sheet as it lies in the printer, when the sheet covers `limits` at so many millimetres a unit.
+/// From paper points to a sheet as it lies in the printer, when the sheet covers `limits` at so many
+/// millimetres a unit.
 folium::Matrix ontoSheet(const AcDbExtents2d& limits, double scale, Rotation rotation) {
     const auto [left, bottom] = limits.minPoint().asVector() * (k * scale);
     const auto [right, top] = limits.maxPoint().asVector() * (k * scale);
@@ -86,7 +87,8 @@ void chooseNearestMedia(IHostLayout& plotted, const AcDbPaperSize& wanted) {
 /// Makes the printer's sheet start where the layout's own does, at so many millimetres a unit.
 void placeOnMedia(IHostLayout& plotted, const AcDbLayout& layout, const AcGePoint2d& corner, double scale) {
     plotted.setUseStandardScale(false);
-    plotted.setCustomScale({plotted.paperUnits() == AcDbPlotSettings::kInches ? scale / kMillimetresPerInch : scale, 1});
+    plotted.setCustomScale(
+        {plotted.paperUnits() == AcDbPlotSettings::kInches ? scale / kMillimetresPerInch : scale, 1});
     if (layout.isModelLayout())
         plotted.setWindowToPlot(layout.getLimits());
     plotted.setPlotType(layout.isModelLayout() ? AcDbPlotSettings::kWindow : AcDbPlotSettings::kLayout);
@@ -103,12 +105,14 @@ void describePage(PlottedLayoutRecord& record, const LayoutPageSetup& setup) {
     record.userUnit = setup.userUnit;
     record.plotRotation = setup.plotRotation;
 
-    const folium::Matrix turn = ontoSheet({{}, {setup.paper.size.width, setup.paper.size.height}}, 1, setup.plotRotation);
+    const folium::Matrix turn =
+        ontoSheet({{}, {setup.paper.size.width, setup.paper.size.height}}, 1, setup.plotRotation);
     const AcGePoint2d low = setup.clipRect.minPoint();
     const AcGePoint2d high = setup.clipRect.maxPoint();
-    const folium::Rect visible =
-        ScrivSupport.matrixTransformRect(turn, {low.x, low.y, std::max(low.x, high.x), std::max(low.y, high.y)});
-    record.margins = {visible.left, visible.bottom, record.pageWidth - visible.right, record.pageHeight - visible.top};
+    const folium::Rect visible = ScrivSupport.matrixTransformRect(
+        turn, {low.x, low.y, std::max(low.x, high.x), std::max(low.y, high.y)});
+    record.margins = {visible.left, visible.bottom, record.pageWidth - visible.right,
+                      record.pageHeight - visible.top};
 }
 
 } // namespace
@@ -126,8 +130,8 @@ PlottedLayoutRecord& SetupLayoutForPlotting(ConverterState& state, const LayoutP
     if (record.isModelLayout)
         setModelPlotArea(state, setup, *layout);
 
-    const double enlargement =
-        std::min<double>(setup.userUnit, kLongestPlottedSide * k / std::max(record.pageWidth, record.pageHeight));
+    const double enlargement = std::min<double>(
+        setup.userUnit, kLongestPlottedSide * k / std::max(record.pageWidth, record.pageHeight));
     const AcDbExtents2d ownLimits = inLayoutUnits(setup, setup.paper.box());
     record.plotScale = setup.pageScale / k * enlargement;
     record.matrixScale = 1 / enlargement;
@@ -140,8 +144,9 @@ PlottedLayoutRecord& SetupLayoutForPlotting(ConverterState& state, const LayoutP
     placeOnMedia(*plotted, *layout, ownLimits.minPoint(), record.plotScale);
 
     record.paperToContent = ontoSheet(layout->sheet().limits, record.plotScale, record.plotRotation);
-    record.contentToPage = ScrivSupport.matrixConcat(ontoSheet(ownLimits, setup.pageScale / k, record.plotRotation),
-                                                     ScrivSupport.matrixInvert(record.paperToContent));
+    record.contentToPage =
+        ScrivSupport.matrixConcat(ontoSheet(ownLimits, setup.pageScale / k, record.plotRotation),
+                                  ScrivSupport.matrixInvert(record.paperToContent));
     return record;
 }
 

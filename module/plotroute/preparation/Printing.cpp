@@ -5,10 +5,10 @@
 #include "module/platform/ui/WTavenorPlotscribeX.h"
 #include "runtime/cad/editor/AcApDocument.h"
 #include "runtime/cad/editor/PrinterJob.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/OutputFile.h"
 #include "runtime/system/ScopeExit.h"
-#include "runtime/system/TempFolder.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/OutputFile.h"
+#include "runtime/system/files/TempFolder.h"
 
 namespace sheetwright {
 namespace {
@@ -39,8 +39,8 @@ ui::PrintJobResult PlotActiveLayout(std::u16string_view pdfPath) {
     const HostDocument document = GetActiveDocument();
 
     const TempFile prefixFile(u"__plsc");
-    const CRegistry job(RegistryRoot::CurrentUser,
-                        printerJobKey(acDocManagerPtr()->curDocument()->fileName(), document->activeLayout()->name()));
+    const CRegistry job(RegistryRoot::CurrentUser, printerJobKey(acDocManagerPtr()->curDocument()->fileName(),
+                                                                 document->activeLayout()->name()));
     const ScopeExit removeJob([&] { job.deleteKeyTree(); });
     writePrinterJobControl(job, server.settings().jobOptionsName(), pdfPath, prefixFile.path());
     removeFile(pdfPath);

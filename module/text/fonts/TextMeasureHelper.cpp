@@ -7,8 +7,8 @@
 #include "runtime/cad/editor/SystemVariables.h"
 #include "runtime/cad/typeset/TextStyles.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Path.h"
 
 #include <fmt/format.h>
 

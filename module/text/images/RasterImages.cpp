@@ -8,8 +8,8 @@
 #include "module/text/images/ConvertedImages.h"
 #include "module/text/images/ImageXObjects.h"
 #include "runtime/cad/entities/references/AcDbRasterImage.h"
-#include "runtime/system/Library.h"
 #include "runtime/system/ScopeExit.h"
+#include "runtime/system/process/Library.h"
 
 #include <cmath>
 #include <new>

@@ -5,9 +5,9 @@
 #include "runtime/cad/database/layouts/AcDbPlotSettingsValidator.h"
 #include "runtime/cad/database/objects/AcDbDictionary.h"
 #include "runtime/system/Check.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/Folders.h"
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/Folders.h"
+#include "runtime/system/files/Path.h"
 
 namespace sheetwright {
 namespace {

@@ -4,9 +4,9 @@
 #include "runtime/cad/database/AcDbSymbolUtilities.h"
 #include "runtime/cad/dxf/sections/Sections.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/HeapGrowth.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/process/HeapGrowth.h"
 
 #include <map>
 

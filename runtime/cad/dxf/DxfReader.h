@@ -2,7 +2,7 @@
 #pragma once
 
 #include "runtime/cad/dxf/ReadError.h"
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Path.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "runtime/cad/editor/AcRxDynamicLinker.h"
 
 #include "runtime/cad/editor/AcApDocument.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Path.h"
 
 #include <algorithm>
 
@@ -10,13 +10,16 @@ namespace sheetwright {
 
 RX_DEFINE_CLASS(AcRxDynamicLinker, AcRxObject, u"");
 
-std::list<AcRxDynamicLinker::Module>::const_iterator AcRxDynamicLinker::find(std::u16string_view fileName) const {
+std::list<AcRxDynamicLinker::Module>::const_iterator
+AcRxDynamicLinker::find(std::u16string_view fileName) const {
     return std::ranges::find_if(modules_, [&](const Module& module) {
         return equalsIgnoringCase(module.fileName, PathFindFileNameW(fileName));
     });
 }
 
-bool AcRxDynamicLinker::isModuleLoaded(std::u16string_view fileName) const { return find(fileName) != modules_.end(); }
+bool AcRxDynamicLinker::isModuleLoaded(std::u16string_view fileName) const {
+    return find(fileName) != modules_.end();
+}
 
 bool AcRxDynamicLinker::loadModule(std::u16string_view fileName) {
     if (isModuleLoaded(fileName))
@@ -56,11 +59,17 @@ void AcRxDynamicLinker::unloadAllModules() {
         unload(std::prev(modules_.end()));
 }
 
-void AcRxDynamicLinker::unlockApplication(void* packet) { static_cast<Module*>(packet)->isLocked = false; }
+void AcRxDynamicLinker::unlockApplication(void* packet) {
+    static_cast<Module*>(packet)->isLocked = false;
+}
 
-void AcRxDynamicLinker::registerAppMDIAware(void* packet) { static_cast<Module*>(packet)->isMdiAware = true; }
+void AcRxDynamicLinker::registerAppMDIAware(void* packet) {
+    static_cast<Module*>(packet)->isMdiAware = true;
+}
 
-bool AcRxDynamicLinker::forcesSingleDocument() const { return !std::ranges::all_of(modules_, &Module::isMdiAware); }
+bool AcRxDynamicLinker::forcesSingleDocument() const {
+    return !std::ranges::all_of(modules_, &Module::isMdiAware);
+}
 
 void AcRxDynamicLinker::sendToAll(AcRx::AppMsgCode message) {
     for (Module& module : modules_)

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "runtime/cad/rx/AcRxObject.h"
-#include "runtime/system/Library.h"
+#include "runtime/system/process/Library.h"
 
 #include <list>
 #include <string>
@@ -15,7 +15,8 @@ enum AppMsgCode : int { kInitAppMsg = 1, kUnloadAppMsg = 2, kLoadDwgMsg = 3, kUn
 enum AppRetCode : int { kRetOK = 0, kRetError = 3 };
 } // namespace AcRx
 
-// What a module exports, as "acrxEntryPoint" and "acrxGetApiVersion". The packet names the module to the linker.
+// What a module exports, as "acrxEntryPoint" and "acrxGetApiVersion". The packet names the module to the
+// linker.
 using AcRxEntryPoint = AcRx::AppRetCode(AcRx::AppMsgCode message, void* packet);
 using AcRxGetApiVersion = int();
 constexpr int kAcRxApiVersion = 19;

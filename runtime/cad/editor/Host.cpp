@@ -10,8 +10,8 @@
 #include "runtime/cad/editor/sheetsets/SheetSetManager.h"
 #include "runtime/cad/editor/views/ViewCommands.h"
 #include "runtime/cad/rx/AcRxRegistry.h"
-#include "runtime/system/Library.h"
 #include "runtime/system/com/ClassTable.h"
+#include "runtime/system/process/Library.h"
 
 namespace sheetwright {
 namespace {

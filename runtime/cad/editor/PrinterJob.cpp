@@ -1,8 +1,8 @@
 #include "runtime/cad/editor/PrinterJob.h"
 
 #include "runtime/system/CodePage.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/RegistryKeys.h"
+#include "runtime/system/files/Path.h"
 
 #include <algorithm>
 

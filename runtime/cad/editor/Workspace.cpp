@@ -1,8 +1,8 @@
 #include "runtime/cad/editor/Workspace.h"
 
-#include "runtime/system/Files.h"
 #include "runtime/system/Limits.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Files.h"
 
 #include <algorithm>
 

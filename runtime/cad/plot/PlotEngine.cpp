@@ -7,11 +7,11 @@
 #include "runtime/cad/plot/SheetPlot.h"
 #include "runtime/cad/plot/page/PageWriter.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Files.h"
 #include "runtime/system/Registry.h"
 #include "runtime/system/RegistryKeys.h"
-#include "runtime/system/Termination.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/process/Termination.h"
 
 namespace sheetwright::plot {
 

@@ -13,8 +13,8 @@
 #include "runtime/cad/plot/page/Scene.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/ScopeExit.h"
-#include "runtime/system/Termination.h"
 #include "runtime/system/WorkBudget.h"
+#include "runtime/system/process/Termination.h"
 
 namespace sheetwright::plot {
 namespace {

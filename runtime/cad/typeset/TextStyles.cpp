@@ -4,7 +4,7 @@
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/cad/database/tables/AcDbTextStyleTableRecord.h"
 #include "runtime/engines/faces/FaceCatalog.h"
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Path.h"
 
 namespace sheetwright {
 

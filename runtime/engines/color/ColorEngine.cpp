@@ -2,7 +2,7 @@
 
 #include "runtime/engines/api/TinctProcedures.h"
 #include "runtime/engines/base/Counted.h"
-#include "runtime/system/Files.h"
+#include "runtime/system/files/Files.h"
 
 #include <lcms2.h>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "runtime/engines/images/ImageReader.h"
-#include "runtime/system/Files.h"
+#include "runtime/system/files/Files.h"
 
 #include <optional>
 #include <string_view>

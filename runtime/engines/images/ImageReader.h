@@ -5,7 +5,7 @@
 #pragma once
 
 #include "runtime/engines/images/Bitmap.h"
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Path.h"
 
 #include <memory>
 #include <optional>

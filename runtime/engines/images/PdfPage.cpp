@@ -1,10 +1,10 @@
 #include "runtime/engines/images/PdfPage.h"
 
 #include "runtime/engines/images/Decoders.h"
-#include "runtime/system/ChildProcess.h"
 #include "runtime/system/Limits.h"
-#include "runtime/system/TempFolder.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/TempFolder.h"
+#include "runtime/system/process/ChildProcess.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>

@@ -1,8 +1,8 @@
 #include "runtime/engines/images/TiffFile.h"
 
 #include "runtime/engines/images/Decoders.h"
-#include "runtime/system/Library.h"
 #include "runtime/system/Limits.h"
+#include "runtime/system/process/Library.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #include "runtime/folium/core/Failure.h"
 
 #include "runtime/folium/core/Frames.h"
-#include "runtime/system/Files.h"
+#include "runtime/system/files/Files.h"
 
 #include <new>
 #include <stdexcept>
@@ -11,7 +11,8 @@ namespace sheetwright::folium {
 namespace {
 
 struct Failure : std::runtime_error {
-    Failure(ErrorCode failureCode, const std::string& message) : std::runtime_error(message), code(failureCode) {}
+    Failure(ErrorCode failureCode, const std::string& message)
+        : std::runtime_error(message), code(failureCode) {}
 
     ErrorCode code;
 };

@@ -4,8 +4,8 @@
 
 #include "runtime/folium/core/Failure.h"
 #include "runtime/folium/core/Tables.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/TempFolder.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/TempFolder.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "runtime/folium/api/ScrivSupportTable.h"
-#include "runtime/system/FileDescriptor.h"
+#include "runtime/system/files/FileDescriptor.h"
 
 namespace sheetwright::folium {
 

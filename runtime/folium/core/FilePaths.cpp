@@ -3,8 +3,8 @@
 #include "runtime/folium/core/Dates.h"
 #include "runtime/folium/core/Failure.h"
 #include "runtime/folium/core/Tables.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/Path.h"
 
 #include <unistd.h>
 

@@ -3,7 +3,7 @@
 #include "runtime/folium/core/Dates.h"
 #include "runtime/folium/core/Tables.h"
 #include "runtime/folium/document/Document.h"
-#include "runtime/system/OutputFile.h"
+#include "runtime/system/files/OutputFile.h"
 
 namespace sheetwright::folium {
 

@@ -3,8 +3,8 @@
 #include "runtime/folium/core/Atoms.h"
 #include "runtime/folium/core/Dates.h"
 #include "runtime/folium/core/Tables.h"
-#include "runtime/system/Files.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Files.h"
 
 namespace sheetwright::folium {
 

@@ -5,7 +5,7 @@
 #include "runtime/folium/content/Elements.h"
 #include "runtime/folium/objects/ObjectDoc.h"
 #include "runtime/folium/writer/PageWriter.h"
-#include "runtime/system/TempFolder.h"
+#include "runtime/system/files/TempFolder.h"
 
 #include <map>
 #include <memory>

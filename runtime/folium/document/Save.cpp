@@ -5,8 +5,8 @@
 #include "runtime/folium/document/Document.h"
 #include "runtime/folium/document/Metadata.h"
 #include "runtime/folium/document/Security.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/OutputFile.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/OutputFile.h"
 
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDFWriter.hh>

@@ -1,8 +1,8 @@
 #include "runtime/ui/dialogs/HandOver.h"
 
-#include "runtime/system/ChildProcess.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Path.h"
+#include "runtime/system/process/ChildProcess.h"
 
 namespace sheetwright::ui {
 namespace {

@@ -1,7 +1,7 @@
 #include "runtime/ui/dialogs/MenuFiles.h"
 
-#include "runtime/system/Files.h"
-#include "runtime/system/OutputFile.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/OutputFile.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "runtime/ui/dialogs/OutputQuestion.h"
 
-#include "runtime/system/Files.h"
+#include "runtime/system/files/Files.h"
 #include "runtime/ui/dialogs/Terminal.h"
 
 namespace sheetwright::ui {

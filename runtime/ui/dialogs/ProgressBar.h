@@ -1,7 +1,7 @@
 // A progress bar on standard error, when that is a terminal. While it is up, Ctrl-C is a request to cancel.
 #pragma once
 
-#include "runtime/system/Termination.h"
+#include "runtime/system/process/Termination.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "runtime/ui/objects/Application.h"
 
-#include "runtime/system/Folders.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/Window.h"
+#include "runtime/system/files/Folders.h"
+#include "runtime/system/files/Path.h"
 #include "runtime/ui/Texts.h"
 #include "runtime/ui/dialogs/ConversionDialog.h"
 #include "runtime/ui/dialogs/HandOver.h"

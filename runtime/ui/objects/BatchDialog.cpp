@@ -1,7 +1,7 @@
 #include "runtime/ui/objects/BatchDialog.h"
 
-#include "runtime/system/Files.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Files.h"
 #include "runtime/ui/protocol/BatchRecords.h"
 #include "runtime/ui/protocol/Classes.h"
 

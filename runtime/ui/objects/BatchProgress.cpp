@@ -1,9 +1,9 @@
 #include "runtime/ui/objects/BatchProgress.h"
 
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/Text.h"
 #include "runtime/system/Window.h"
+#include "runtime/system/files/Path.h"
 #include "runtime/ui/dialogs/Terminal.h"
 #include "runtime/ui/protocol/Classes.h"
 

@@ -2,9 +2,9 @@
 
 #include "runtime/system/Clock.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/FileDescriptor.h"
-#include "runtime/system/Files.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/FileDescriptor.h"
+#include "runtime/system/files/Files.h"
 #include "runtime/ui/protocol/Records.h"
 
 #include <fcntl.h>

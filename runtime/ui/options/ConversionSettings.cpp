@@ -1,8 +1,8 @@
 #include "runtime/ui/options/ConversionSettings.h"
 
-#include "runtime/system/Files.h"
 #include "runtime/system/RegistryKeys.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Files.h"
 #include "runtime/ui/dialogs/Terminal.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "runtime/ui/options/Options.h"
 
-#include "runtime/system/Path.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Path.h"
 
 namespace sheetwright::ui {
 

@@ -1,10 +1,10 @@
 #include "runtime/ui/options/SettingsFile.h"
 
-#include "runtime/system/Files.h"
-#include "runtime/system/Folders.h"
 #include "runtime/system/Limits.h"
-#include "runtime/system/OutputFile.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/Folders.h"
+#include "runtime/system/files/OutputFile.h"
 #include "runtime/ui/dialogs/Terminal.h"
 #include "runtime/ui/options/OptionTable.h"
 

@@ -1,7 +1,7 @@
 #include "module/platform/ui/ConversionJobRecord.h"
 #include "module/platform/ui/WTavenorPlotscribeX.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/com/ClassTable.h"
+#include "runtime/system/files/Path.h"
 #include "runtime/ui/Server.h"
 #include "tests/support/Files.h"
 

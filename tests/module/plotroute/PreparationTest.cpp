@@ -3,7 +3,7 @@
 
 #include "app/Runtime.h"
 #include "module/capture/PdfGiContext.h"
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/CRegistry.h"
 #include "module/platform/folium/FoliumSession.h"
 #include "module/platform/folium/FoliumTables.h"
@@ -24,7 +24,7 @@
 #include "runtime/cad/entities/faces/AcDbSolid.h"
 #include "runtime/cad/entities/proxy/AcDbProxyEntity.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Path.h"
 #include "tests/support/Drawing.h"
 #include "tests/support/Files.h"
 
@@ -290,6 +290,7 @@ TEST_F(Preparation, EverySampleLayoutPlotsAsManyLayerMarkersAsWereNoted) {
                 marked(index);
         }
         EXPECT_EQ(document.database()->numOpenObjects(), 0u);
+        state = {};
         acDocManagerPtr()->closeDocument(document);
     }
 }

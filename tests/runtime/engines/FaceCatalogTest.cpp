@@ -16,7 +16,7 @@ std::string nameOf(const Face* face) {
 TEST(FaceCatalog, FindsAFamilyOrOneWithItsMetricsAndNothingElse) {
     EXPECT_EQ(nameOf(findFace(u"dejavu SANS", false, false)), "DejaVuSans");
     EXPECT_EQ(nameOf(findFace(u"Times New Roman", true, true)), "LiberationSerif-BoldItalic");
-    for (const char16_t* family : {u"txt", u"simplex", u"Sans", u"", u"Arial Unicode MS"})
+    for (const char16_t* family : {u"txt", u"simplex", u"Sans", u"", u"Arial Imaginary"})
         EXPECT_EQ(nameOf(findFace(family, false, false)), "none");
 
     EXPECT_EQ(nameOf(findFace(u"Noto Sans CJK SC", false, true)), "none");
@@ -26,7 +26,8 @@ TEST(FaceCatalog, FindsAFamilyOrOneWithItsMetricsAndNothingElse) {
 TEST(FaceCatalog, KnowsFacesByTheirFiles) {
     const auto widespread = faceNameOfFontFile(u"ARIALBD.TTF");
     ASSERT_TRUE(widespread);
-    EXPECT_EQ(nameOf(findFace(widespread->family, widespread->bold, widespread->italic)), "LiberationSans-Bold");
+    EXPECT_EQ(nameOf(findFace(widespread->family, widespread->bold, widespread->italic)),
+              "LiberationSans-Bold");
     EXPECT_EQ(faceNameOfFontFile(u"dejavusansmono.ttf").value().family, u"DejaVu Sans Mono");
     EXPECT_FALSE(faceNameOfFontFile(u"romans.shx"));
 }

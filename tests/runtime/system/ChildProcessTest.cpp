@@ -1,4 +1,4 @@
-#include "runtime/system/ChildProcess.h"
+#include "runtime/system/process/ChildProcess.h"
 
 #include <gtest/gtest.h>
 

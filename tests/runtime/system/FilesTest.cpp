@@ -1,6 +1,6 @@
-#include "runtime/system/Files.h"
+#include "runtime/system/files/Files.h"
 
-#include "runtime/system/OutputFile.h"
+#include "runtime/system/files/OutputFile.h"
 #include "tests/support/Files.h"
 
 #include <gmock/gmock.h>

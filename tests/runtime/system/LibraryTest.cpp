@@ -1,4 +1,4 @@
-#include "runtime/system/Library.h"
+#include "runtime/system/process/Library.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Path.h"
 
 #include "runtime/system/Text.h"
 

@@ -1,6 +1,6 @@
 #include "runtime/ui/options/SettingsFile.h"
 
-#include "runtime/system/Files.h"
+#include "runtime/system/files/Files.h"
 #include "tests/support/Files.h"
 
 #include <gmock/gmock.h>

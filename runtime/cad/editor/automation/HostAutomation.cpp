@@ -6,9 +6,9 @@
 #include "runtime/cad/editor/SystemVariables.h"
 #include "runtime/cad/editor/Workspace.h"
 #include "runtime/cad/editor/automation/LayoutObject.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/Folders.h"
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/Folders.h"
+#include "runtime/system/files/Path.h"
 
 namespace sheetwright {
 namespace {

@@ -1,7 +1,7 @@
 #include "runtime/cad/editor/opening/DwgConverter.h"
 
-#include "runtime/system/Files.h"
 #include "runtime/system/Limits.h"
+#include "runtime/system/files/Files.h"
 
 namespace sheetwright {
 namespace {

@@ -1,8 +1,8 @@
 // DWG is a closed format. The host reads it by having another program write the drawing as DXF.
 #pragma once
 
-#include "runtime/system/ChildProcess.h"
-#include "runtime/system/TempFolder.h"
+#include "runtime/system/files/TempFolder.h"
+#include "runtime/system/process/ChildProcess.h"
 
 #include <string_view>
 

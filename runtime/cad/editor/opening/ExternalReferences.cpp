@@ -7,9 +7,9 @@
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
 #include "runtime/cad/editor/opening/ReadDrawing.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Files.h"
 #include "runtime/system/Limits.h"
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/Path.h"
 
 #include <algorithm>
 #include <set>

@@ -5,8 +5,8 @@
 #include "runtime/cad/editor/AcEditor.h"
 #include "runtime/cad/editor/opening/DwgConverter.h"
 #include "runtime/cad/editor/opening/Layouts.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/Path.h"
 
 namespace sheetwright {
 

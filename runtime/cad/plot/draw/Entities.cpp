@@ -16,8 +16,8 @@
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Limits.h"
 #include "runtime/system/ScopeExit.h"
-#include "runtime/system/Termination.h"
 #include "runtime/system/WorkBudget.h"
+#include "runtime/system/process/Termination.h"
 
 namespace sheetwright::plot {
 namespace {

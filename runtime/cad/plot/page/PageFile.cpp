@@ -1,6 +1,6 @@
 #include "runtime/cad/plot/page/PageFile.h"
 
-#include "runtime/system/OutputFile.h"
+#include "runtime/system/files/OutputFile.h"
 
 #include <fmt/format.h>
 

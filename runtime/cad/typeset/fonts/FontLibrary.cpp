@@ -8,9 +8,9 @@
 #include "runtime/engines/faces/FaceCatalog.h"
 #include "runtime/engines/faces/KnownFaces.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Folders.h"
-#include "runtime/system/Path.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Folders.h"
+#include "runtime/system/files/Path.h"
 
 #include <map>
 #include <memory>

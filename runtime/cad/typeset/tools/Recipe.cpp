@@ -1,7 +1,7 @@
 #include "runtime/cad/geometry/Angles.h"
 #include "runtime/cad/typeset/tools/StrokeGlyphs.h"
-#include "runtime/system/Files.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Files.h"
 
 #include <algorithm>
 #include <sstream>

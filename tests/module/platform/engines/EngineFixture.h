@@ -3,7 +3,7 @@
 
 #include "module/platform/engines/BrikContext.h"
 #include "runtime/engines/EngineLibraries.h"
-#include "runtime/system/Library.h"
+#include "runtime/system/process/Library.h"
 
 #include <gtest/gtest.h>
 

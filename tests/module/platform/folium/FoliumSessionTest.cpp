@@ -1,7 +1,7 @@
 #include "module/platform/folium/FoliumSession.h"
 
 #include "module/platform/folium/MakerLibraries.h"
-#include "runtime/system/Library.h"
+#include "runtime/system/process/Library.h"
 #include "tests/support/FoliumFixture.h"
 
 #include <gmock/gmock.h>
@@ -54,7 +54,8 @@ struct Offer {
 LibraryExports foliumOffering(const Offer& changed) {
     static folium::FoliumCoreTable real, core;
     offer = changed;
-    core = real = *Library::load(u"TavenorFolium.dll").find<folium::FoliumGetCoreTableProc>("FoliumGetCoreTable")();
+    core = real =
+        *Library::load(u"TavenorFolium.dll").find<folium::FoliumGetCoreTableProc>("FoliumGetCoreTable")();
     core.findTable = [](folium::Atom name, folium::FoliumTableVersion version) -> const void* {
         if (real.atomString(name) != offer.table)
             return real.findTable(name, version);
@@ -144,14 +145,17 @@ TEST_F(FoliumSessionTest, AFailingStartStopsWhatCameBeforeItOnce) {
         LibraryExport failing;
         int startedBefore;
     } cases[] = {
-        {u"Brik.DLL", {"BrikInitialize4", +[](const BrikStartValues&, std::uint32_t) { return BrikGetProcFn(); }}, 0},
+        {u"Brik.DLL",
+         {"BrikInitialize4", +[](const BrikStartValues&, std::uint32_t) { return BrikGetProcFn(); }},
+         0},
         {u"Tinct.DLL", {"TinctInitialize", +[](BrikGetProcFn) { return 0; }}, 0},
         {u"Grafel.DLL", {"GrafelInitialize", +[](BrikGetProcFn, std::uint32_t) { return 0; }}, 1},
         {u"JpxKit.DLL", {"JpxKitInit", +[](const JpxCallbackTable*) { return 1; }}, 2},
         {u"RNX.DLL", {"RNX_Initialize", +[](BrikGetProcFn) { return 0; }}, 3},
         {u"Typhon.DLL", {"TyphInit", +[](BrikGetProcFn, const TyphInitParams&) { return 0; }}, 4},
         {u"TavenorFolium.dll",
-         {"FoliumInitFriends", +[](const folium::FoliumInitData&, const folium::FoliumFriendsRecord&) { return 1; }},
+         {"FoliumInitFriends",
+          +[](const folium::FoliumInitData&, const folium::FoliumFriendsRecord&) { return 1; }},
          6},
     };
     for (const auto& [file, failing, startedBefore] : cases) {
@@ -162,8 +166,8 @@ TEST_F(FoliumSessionTest, AFailingStartStopsWhatCameBeforeItOnce) {
 }
 
 TEST_F(FoliumSessionTest, NeedsEveryRequiredTable) {
-    for (const char* table : {"ScrivSupport", "ObjLayer", "DocTree", "PageCraft", "PageScan", "HostFonts", "PageBody",
-                              "TagCraft", "TagScan", "SvcExtra", "DocMeta", "HostKit"}) {
+    for (const char* table : {"ScrivSupport", "ObjLayer", "DocTree", "PageCraft", "PageScan", "HostFonts",
+                              "PageBody", "TagCraft", "TagScan", "SvcExtra", "DocMeta", "HostKit"}) {
         SCOPED_TRACE(table);
         expectFailureWith(u"TavenorFolium.dll", foliumOffering({table}));
         EXPECT_EQ(stops, allStops);
@@ -171,7 +175,8 @@ TEST_F(FoliumSessionTest, NeedsEveryRequiredTable) {
 }
 
 TEST_F(FoliumSessionTest, TakesAnOlderVersionOfATable) {
-    const ScopedBuiltInLibrary older(u"TavenorFolium.dll", foliumOffering({"ScrivSupport", 0xA0000, 0x90000}));
+    const ScopedBuiltInLibrary older(u"TavenorFolium.dll",
+                                     foliumOffering({"ScrivSupport", 0xA0000, 0x90000}));
     ASSERT_TRUE(OpenFoliumSession());
     EXPECT_EQ(ScrivSupport.version, 0x90000U);
     CloseFoliumSession();

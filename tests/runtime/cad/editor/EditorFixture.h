@@ -8,7 +8,7 @@
 #include "runtime/cad/editor/AcApDocument.h"
 #include "runtime/cad/editor/Host.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Path.h"
 #include "tests/support/Drawing.h"
 #include "tests/support/Files.h"
 

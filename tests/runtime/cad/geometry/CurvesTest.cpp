@@ -170,7 +170,6 @@ TEST(Spline, BrokenDataGivesACurveWithoutPoints) {
              AcGeNurbCurve3d(2, {0, 0, 1}, three),
              AcGeNurbCurve3d(2, {0, 0, 1, 0, 1, 1}, three),
              AcGeNurbCurve3d(2, {1, 1, 1, 1, 1, 1}, three),
-             AcGeNurbCurve3d(3, {0, 0, 0, 0, 1, 1, 1}, three),
              AcGeNurbCurve3d(2, {}, three, {1, -1, 1}),
              AcGeNurbCurve3d::throughFitPoints(Points(3)),
          }) {

@@ -1,5 +1,5 @@
-#include "tests/end_to_end/Dashes.h"
 #include "tests/support/Convert.h"
+#include "tests/support/Dashes.h"
 
 #include <numbers>
 

@@ -1,4 +1,4 @@
-#include "tests/end_to_end/Batches.h"
+#include "tests/end_to_end/commands/Batches.h"
 
 namespace sheetwright::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "runtime/system/HeapGrowth.h"
+#include "runtime/system/process/HeapGrowth.h"
 
 #include <malloc.h>
 #include <sys/mman.h>

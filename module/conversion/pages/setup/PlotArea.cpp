@@ -1,7 +1,7 @@
-#include "module/conversion/pages/PlotArea.h"
+#include "module/conversion/pages/setup/PlotArea.h"
 
 #include "module/capture/draw/PdfGiViewport.h"
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/holders/AcSmartPtr.h"
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/layouts/AcDbLayout.h"

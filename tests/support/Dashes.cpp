@@ -1,4 +1,4 @@
-#include "tests/end_to_end/Dashes.h"
+#include "tests/support/Dashes.h"
 
 #include <numeric>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "runtime/system/Termination.h"
+#include "runtime/system/process/Termination.h"
 
 #include <dirent.h>
 #include <fcntl.h>

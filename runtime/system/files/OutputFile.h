@@ -2,9 +2,9 @@
 // in the target's folder, which is renamed at the end. Every failure is a `FileError`.
 #pragma once
 
-#include "runtime/system/FileDescriptor.h"
-#include "runtime/system/Path.h"
-#include "runtime/system/Termination.h"
+#include "runtime/system/files/FileDescriptor.h"
+#include "runtime/system/files/Path.h"
+#include "runtime/system/process/Termination.h"
 
 #include <optional>
 #include <string>

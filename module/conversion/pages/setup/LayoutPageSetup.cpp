@@ -1,11 +1,11 @@
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 
 #include "formats/plotstyles/PlotterConfiguration.h"
 #include "module/capture/PdfGiContext.h"
 #include "module/capture/content/ClipStack.h"
 #include "module/conversion/PDFCreator.h"
-#include "module/conversion/pages/BatchPageSetup.h"
-#include "module/conversion/pages/PlotArea.h"
+#include "module/conversion/pages/setup/BatchPageSetup.h"
+#include "module/conversion/pages/setup/PlotArea.h"
 #include "module/platform/holders/AcSmartPtr.h"
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
@@ -16,7 +16,7 @@
 #include "runtime/cad/editor/CommandLine.h"
 #include "runtime/cad/editor/SystemVariables.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Path.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // What a batch puts in place of each layout's own paper and plot style table.
 #pragma once
 
-#include "module/conversion/pages/LayoutPageSetup.h"
+#include "module/conversion/pages/setup/LayoutPageSetup.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "runtime/system/FileDescriptor.h"
+#include "runtime/system/files/FileDescriptor.h"
 
 #include <unistd.h>
 

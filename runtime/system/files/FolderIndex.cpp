@@ -1,7 +1,7 @@
-#include "runtime/system/FolderIndex.h"
+#include "runtime/system/files/FolderIndex.h"
 
-#include "runtime/system/Files.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Files.h"
 
 #include <algorithm>
 #include <map>

@@ -1,9 +1,9 @@
-#include "runtime/system/TempFolder.h"
+#include "runtime/system/files/TempFolder.h"
 
-#include "runtime/system/FileDescriptor.h"
-#include "runtime/system/Files.h"
-#include "runtime/system/Termination.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/FileDescriptor.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/process/Termination.h"
 
 #include <fcntl.h>
 

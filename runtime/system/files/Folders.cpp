@@ -1,7 +1,7 @@
-#include "runtime/system/Folders.h"
+#include "runtime/system/files/Folders.h"
 
-#include "runtime/system/Files.h"
-#include "runtime/system/TempFolder.h"
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "runtime/system/ChildProcess.h"
+#include "runtime/system/process/ChildProcess.h"
 
-#include "runtime/system/FileDescriptor.h"
-#include "runtime/system/Termination.h"
+#include "runtime/system/files/FileDescriptor.h"
+#include "runtime/system/process/Termination.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 // or a device as its font must not hang the program.
 #pragma once
 
-#include "runtime/system/Path.h"
+#include "runtime/system/files/Path.h"
 
 #include <cstddef>
 #include <cstdint>

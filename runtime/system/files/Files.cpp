@@ -1,8 +1,8 @@
-#include "runtime/system/Files.h"
+#include "runtime/system/files/Files.h"
 
-#include "runtime/system/FileDescriptor.h"
-#include "runtime/system/FolderIndex.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/FileDescriptor.h"
+#include "runtime/system/files/FolderIndex.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

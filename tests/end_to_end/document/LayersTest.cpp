@@ -61,7 +61,8 @@ TEST(Layers, ThatAPlotWouldNotShowStartHiddenOrDoNotPrint) {
 
     QPDFObjectHandle unprinted = config.getKey("/AS").getArrayItem(0).getKey("/OCGs");
     ASSERT_THAT(namesOf(unprinted), ElementsAre("Notes"));
-    EXPECT_EQ(unprinted.getArrayItem(0).getKey("/Usage").getKey("/Print").unparse(), "<< /PrintState /OFF >>");
+    EXPECT_EQ(unprinted.getArrayItem(0).getKey("/Usage").getKey("/Print").unparse(),
+              "<< /PrintState /OFF >>");
 }
 
 TEST(Layers, ThatWereNotChosenAreNotInTheFile) {

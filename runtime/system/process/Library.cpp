@@ -1,7 +1,7 @@
-#include "runtime/system/Library.h"
+#include "runtime/system/process/Library.h"
 
-#include "runtime/system/Path.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/files/Path.h"
 
 #include <dlfcn.h>
 

@@ -1,6 +1,6 @@
-#include "runtime/system/OutputFile.h"
+#include "runtime/system/files/OutputFile.h"
 
-#include "runtime/system/Files.h"
+#include "runtime/system/files/Files.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
