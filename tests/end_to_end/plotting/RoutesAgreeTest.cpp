@@ -14,19 +14,29 @@ namespace {
 constexpr double kTolerance = 0.015;
 
 /// Along a page's longer side. With fewer, that fitting outweighs everything else.
-constexpr double kPixels = 1800;
+constexpr int kPixels = 1800;
+
+Picture rendered(const Pdf& pdf, int index, const char* smoothing) {
+    const std::string page = std::to_string(index + 1);
+    const Outcome render = runCommand({"pdftoppm", "-aaVector", smoothing, "-aa", smoothing, "-scale-to",
+                                       std::to_string(kPixels), "-f", page, "-l", page, pdf.path()});
+    return {render.output, pdf.page(index).mediaBox().width()};
+}
+
+/// With smoothing, a line finer than a pixel is black in one path and pale in another. Without it, outlines
+/// are bolder than glyphs. Ink that is missing or misplaced shows both ways.
+testing::AssertionResult haveSameInk(const Pdf& vector, const Pdf& plotted, int index) {
+    const auto compare = [&](const char* smoothing) {
+        return rendered(vector, index, smoothing).matches(rendered(plotted, index, smoothing), kTolerance);
+    };
+    const testing::AssertionResult smoothed = compare("yes");
+    return smoothed ? smoothed : compare("no");
+}
 
 void expectSameInk(const Pdf& vector, const Pdf& plotted) {
     ASSERT_EQ(vector.pageCount(), plotted.pageCount());
-    for (int index = 0; index < vector.pageCount(); ++index) {
-        const Box paper = vector.page(index).mediaBox();
-        const int dotsPerInch =
-            static_cast<int>(std::ceil(72 * kPixels / std::max(paper.width(), paper.height())));
-        EXPECT_TRUE(vector.page(index)
-                        .picture(dotsPerInch)
-                        .matches(plotted.page(index).picture(dotsPerInch), kTolerance))
-            << "page " << index;
-    }
+    for (int index = 0; index < vector.pageCount(); ++index)
+        EXPECT_TRUE(haveSameInk(vector, plotted, index)) << "page " << index;
 }
 
 TEST(BothRoutes, DrawPensLinetypesAndBodiesAlike) {
