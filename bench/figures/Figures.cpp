@@ -9,6 +9,8 @@
 #include "tests/support/Process.h"
 
 #include <fmt/core.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -44,9 +46,16 @@ Cost costOf(const Arguments& command, int runs = 3) {
     return cost;
 }
 
+/// In a process of its own, because the peak memory of this one is handed down to those that it measures.
 void writeFile(const std::string& path, Workload workload, int size) {
-    std::ofstream file(path, std::ios::binary);
-    workload(file, size);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        std::ofstream file(path, std::ios::binary);
+        workload(file, size);
+        _exit(file.flush() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    if (int status = 0; writer < 0 || waitpid(writer, &status, 0) < 0 || status != 0)
+        throw std::runtime_error("cannot write " + path);
 }
 
 class GeneratedDrawing {

@@ -20,7 +20,8 @@ Page& acquired(Page* page) {
 Ref<ElementList> readPage(Page& page) {
     std::string operators;
     for (const Node& stream : page.dict.getPageContents())
-        operators.append(decodedData(stream)).push_back('\n');
+        operators =
+            operators.empty() ? decodedData(stream) : std::move(operators) + '\n' + decodedData(stream);
     return readContent(page.doc.objects(), operators,
                        QPDFPageObjectHelper(page.dict).getAttribute("/Resources", false));
 }

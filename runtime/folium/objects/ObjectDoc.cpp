@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 #include <qpdf/Buffer.hh>
+#include <qpdf/Pl_String.hh>
 
 #include <algorithm>
 #include <cmath>
@@ -132,8 +133,12 @@ void setStreamData(Node stream, std::string_view data, const Node& filter) {
 }
 
 std::string decodedData(Node stream) {
-    const std::shared_ptr<Buffer> buffer = stream.getStreamData(qpdf_dl_specialized);
-    return {buffer->getBuffer(), buffer->getBuffer() + buffer->getSize()};
+    std::string data;
+    Pl_String sink("decoded data", nullptr, data);
+    bool isDecoded = false;
+    if (!stream.pipeStreamData(&sink, &isDecoded, 0, qpdf_dl_specialized) || !isDecoded)
+        fail(ErrorCode::BadDocument, "a stream cannot be decoded");
+    return data;
 }
 
 } // namespace sheetwright::folium

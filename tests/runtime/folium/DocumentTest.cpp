@@ -129,7 +129,8 @@ TEST_F(DocumentTest, CopiedPagesOutliveTheirSource) {
     const Pdf source = save();
 
     DocTree.createPage(document, folium::kAfterLastPage, {0, 0, 10, 10});
-    DocTree.insertPages(document, 0, DocumentHolder(DocTree.openDoc({source.path()})).get(), 0, folium::kAllPages);
+    DocTree.insertPages(document, 0, DocumentHolder(DocTree.openDoc({source.path()})).get(), 0,
+                        folium::kAllPages);
     DocTree.deletePages(document, 0, 0);
 
     ASSERT_EQ(DocTree.pageCount(document), 2);
@@ -153,11 +154,11 @@ TEST_F(DocumentTest, ANameTreeStaysSortedWithinItsLimits) {
 }
 
 TEST_F(DocumentTest, PathsBecomeFileSpecifications) {
-    const folium::FilePath base = ScrivSupport.makePath(u"/work/out/plan.pdf");
+    const folium::FilePath base = ScrivSupport.makePath(u"/home/out/plan.pdf");
     const auto textOf = [&](std::u16string_view path) {
         return ScrivSupport.pathToText(ScrivSupport.makePath(path), &base);
     };
-    EXPECT_EQ(textOf(u"/work/docs\\План.txt"), u"../docs/План.txt");
+    EXPECT_EQ(textOf(u"/home/docs\\План.txt"), u"../docs/План.txt");
     EXPECT_EQ(textOf(u"D:\\Ref\\a.dwg"), u"/D/Ref/a.dwg");
     EXPECT_EQ(textOf(u"\\\\server\\share\\a.dwg"), u"/server/share/a.dwg");
 }

@@ -16,7 +16,11 @@ std::string PageFile::addDictionary(std::string_view entries) {
 }
 
 std::string PageFile::addStream(std::string_view entries, std::string_view data) {
-    return add(fmt::format("<<{}/Length {}>>\nstream\n{}\nendstream", entries, data.size(), data));
+    constexpr std::string_view kEnd = "\nendstream";
+    std::string body = fmt::format("<<{}/Length {}>>\nstream\n", entries, data.size());
+    body.reserve(body.size() + data.size() + kEnd.size());
+    body.append(data).append(kEnd);
+    return add(std::move(body));
 }
 
 std::string PageFile::addResource(const std::string& category, std::string_view reference) {
