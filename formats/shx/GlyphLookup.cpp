@@ -73,7 +73,8 @@ ShxShape ShxTextDrawer::findCharacter(std::u16string_view text) {
         return findGlyphBigFirst(character);
 
     // A big font's codes above 255 are not Unicode: under the character's own it holds another one.
-    ShxShape shape = character <= kLastSingleByte ? findGlyphNormalFirst(character) : findIn(false, character);
+    ShxShape shape =
+        character <= kLastSingleByte ? findGlyphNormalFirst(character) : findIn(false, character);
     if (shape.empty())
         shape = findDraftingSign(character);
     if (!shape.empty() || character <= kLastSingleByte)

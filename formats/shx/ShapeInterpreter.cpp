@@ -148,7 +148,8 @@ void ShapeInterpreter::readBoxedSubshape(ShxByteReader& code) {
     moveBy(origin);
     pen_.moveTo(drawer_.position);
     const ShxFontHeader& header = drawer_.currentFont()->header();
-    const ScopedValue fitted(stretch_, {stretch_.x * size.x / header.width, stretch_.y * size.y / header.above});
+    const ScopedValue fitted(stretch_,
+                             {stretch_.x * size.x / header.width, stretch_.y * size.y / header.above});
     call(subshape);
     drawer_.position = before;
     pen_.moveTo(before);
@@ -225,7 +226,9 @@ void ShapeInterpreter::arc(double radius, double startAngle, double signedSweep)
 
     const double scale = drawer_.scale();
     if (penDown_ && radius * scale != 0) {
-        const auto scaled = [&](Offset offset) { return AcGeVector3d(offset.x * scale, offset.y * scale, 0); };
+        const auto scaled = [&](Offset offset) {
+            return AcGeVector3d(offset.x * scale, offset.y * scale, 0);
+        };
         pen_.arc(drawer_.position - scaled(spoke(0)), AcGeVector3d::kZAxis, radius * scale,
                  scaled(spoke(signedSweep < 0 ? 1 : 0)), std::abs(signedSweep));
     }

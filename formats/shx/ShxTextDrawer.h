@@ -23,7 +23,8 @@ class ShapeInterpreter;
 class ShxTextDrawer {
 public:
     /// Either font may be null. They must outlive the drawer.
-    explicit ShxTextDrawer(const FontCacheEntry* normalFont = nullptr, const FontCacheEntry* bigFont = nullptr);
+    explicit ShxTextDrawer(const FontCacheEntry* normalFont = nullptr,
+                           const FontCacheEntry* bigFont = nullptr);
 
     void setFonts(const FontCacheEntry* normalFont, const FontCacheEntry* bigFont);
     const FontCacheEntry* normalFont() const { return normalFont_; }

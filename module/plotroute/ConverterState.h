@@ -1,8 +1,9 @@
-// The state of the plot route, which makes a page by having the host plot the layout and then giving the plotted page
-// its structure back. There is one for each conversion that takes the route.
+// The state of the plot route, which makes a page by having the host plot the layout and then giving the
+// plotted page its structure back. There is one for each conversion that takes the route.
 //
-// Three spaces are involved. "Paper" is the layout's own coordinates times 72/25.4; in the model these are its display
-// coordinates. "Content" is the plotted page as it comes from the printer, and "page" the finished one, in points.
+// Three spaces are involved. "Paper" is the layout's own coordinates times 72/25.4; in the model these are
+// its display coordinates. "Content" is the plotted page as it comes from the printer, and "page" the
+// finished one, in points.
 #pragma once
 
 #include "module/plotroute/markers/ViewportMarkerContext.h"

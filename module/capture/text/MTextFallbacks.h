@@ -11,7 +11,8 @@ struct PlacedText;
 /// For a text that switches lines on and off.
 void DrawControlCodesViaMText(const PlacedText& text);
 
-/// For a text with characters that its face lacks. False, and nothing is drawn, for the pieces that come back.
+/// For a text with characters that its face lacks. False, and nothing is drawn, for the pieces that come
+/// back.
 bool DrawTextViaMText(const PlacedText& text);
 
 /// A name that no earlier call in this process gave.

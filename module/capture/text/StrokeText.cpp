@@ -37,7 +37,8 @@ std::vector<DrawnWord> drawWords(const PlacedText& text, ShapeDraw& pen, std::ui
     drawer.position = {};
 
     std::vector<DrawnWord> words;
-    for (std::u16string_view rest = text.source; !rest.empty(); rest.remove_prefix(words.back().source.size())) {
+    for (std::u16string_view rest = text.source; !rest.empty();
+         rest.remove_prefix(words.back().source.size())) {
         DrawnWord& word = words.emplace_back(DrawnWord{firstWordOf(rest), drawer.position});
         DrawShxText(drawer, word.source, pen, text.style.vertical, text.raw);
         word.end = drawer.position;
@@ -53,20 +54,25 @@ public:
 
     void add(const DrawnWord& word) {
         TextCodeState switches;
-        const std::u16string characters = DecodeText(switches, word.source, text_.raw, text_.font.shxDrawer.bigFont());
+        const std::u16string characters =
+            DecodeText(switches, word.source, text_.raw, text_.font.shxDrawer.bigFont());
         const AcGeMatrix3d box = boxOver(word);
         const double height = box.yAxis().length();
         const double characterWidth = box.xAxis().length() / static_cast<double>(characters.size());
-        const auto matrix = TextMatrixOnPage(text_.geometry,
-            glyphToModel_ * AcGeMatrix3d::coordSystem(box.origin(), box.xAxis().normal() * height, box.yAxis(), box.zAxis()));
+        const auto matrix = TextMatrixOnPage(
+            text_.geometry,
+            glyphToModel_ * AcGeMatrix3d::coordSystem(box.origin(), box.xAxis().normal() * height,
+                                                      box.yAxis(), box.zAxis()));
         if (characters.empty() || !matrix)
             return;
 
         if (!element_)
             element_ = PageCraft.newText();
         const folium::TextState textState{.renderMode = folium::TextRenderMode::Invisible,
-                                          .horizontalScaling = folium::floatToFixed(100 * characterWidth / height)};
-        PageCraft.textAdd(element_, EncodeTextForFont(text_.font, characters, false).codes, text_.font.pdfFont, state_, textState, *matrix);
+                                          .horizontalScaling =
+                                              folium::floatToFixed(100 * characterWidth / height)};
+        PageCraft.textAdd(element_, EncodeTextForFont(text_.font, characters, false).codes,
+                          text_.font.pdfFont, state_, textState, *matrix);
     }
 
     void write() const {
@@ -81,14 +87,16 @@ private:
         const AcGeVector3d size = ink_.maxPoint() - low;
         const double stretch = text_.style.xScale;
         if (text_.style.vertical && word.end.y < word.start.y) {
-            return AcGeMatrix3d::coordSystem({low.x * stretch, word.start.y, 0}, {0, word.end.y - word.start.y, 0},
-                                             {size.x * stretch, 0, 0}, AcGeVector3d::kZAxis);
+            return AcGeMatrix3d::coordSystem({low.x * stretch, word.start.y, 0},
+                                             {0, word.end.y - word.start.y, 0}, {size.x * stretch, 0, 0},
+                                             AcGeVector3d::kZAxis);
         }
         // Where the pen does not advance, only the strokes say how wide the word is.
         const bool advances = word.end.x > word.start.x;
         const double left = advances ? word.start.x : low.x;
         const double width = advances ? word.end.x - word.start.x : size.x;
-        return AcGeMatrix3d::coordSystem({left * stretch, low.y, 0}, {width * stretch, 0, 0}, {0, size.y, 0}, AcGeVector3d::kZAxis);
+        return AcGeMatrix3d::coordSystem({left * stretch, low.y, 0}, {width * stretch, 0, 0}, {0, size.y, 0},
+                                         AcGeVector3d::kZAxis);
     }
 
     const PlacedText& text_;

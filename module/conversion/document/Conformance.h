@@ -1,4 +1,5 @@
-// Makes a document say that it is PDF/A-1 or PDF/E-1: the identification in its metadata, and an output intent.
+// Makes a document say that it is PDF/A-1 or PDF/E-1: the identification in its metadata, and an output
+// intent.
 #pragma once
 
 #include "runtime/folium/api/Handles.h"

@@ -3,9 +3,9 @@
 #include "module/capture/PdfGiContext.h"
 #include "module/conversion/PDFCreator.h"
 #include "module/conversion/document/DocumentInformation.h"
+#include "module/conversion/document/PdfText.h"
 #include "module/conversion/document/Security.h"
 #include "module/conversion/document/SourceAttachment.h"
-#include "module/conversion/document/PdfText.h"
 #include "module/conversion/links/LinkActions.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/PdfObjects.h"
@@ -21,15 +21,18 @@ void addPageBookmarks(const PDFCreator& creator, folium::Document* document) {
     int pageIndex = 0;
     for (const AcDbObjectId layoutId : creator.selectedLayouts) {
         const std::u16string title = BstrFromPdfText(creator.interactor.layoutTitleAsPdfText(layoutId));
-        DocTree.setBookmarkAction(DocTree.addBookmarkChild(root, title), NewGoToPageAction(document, pageIndex++));
+        DocTree.setBookmarkAction(DocTree.addBookmarkChild(root, title),
+                                  NewGoToPageAction(document, pageIndex++));
     }
 }
 
-void secure(const PDFCreator& creator, folium::Document* document, const IUiSettings& settings, bool archival) {
+void secure(const PDFCreator& creator, folium::Document* document, const IUiSettings& settings,
+            bool archival) {
     if (!archival && !creator.interactor.batchPrepared)
         ConfigureDocumentSecurity(document, settings);
     else if (IsSecurityWanted(settings))
-        warnOnce(archival ? "not encrypted: PDF/A-1 allows no password" : "not encrypted: a batch takes no password");
+        warnOnce(archival ? "not encrypted: PDF/A-1 allows no password"
+                          : "not encrypted: a batch takes no password");
 }
 
 void setSinglePageLayout(folium::ObjectDoc* doc) {

@@ -1,5 +1,5 @@
-// What belongs to the document as a whole and is added after its last page: bookmarks, information, the attached
-// drawing, links between pages, security and the viewer's first view.
+// What belongs to the document as a whole and is added after its last page: bookmarks, information, the
+// attached drawing, links between pages, security and the viewer's first view.
 #pragma once
 
 #include "runtime/folium/api/Handles.h"

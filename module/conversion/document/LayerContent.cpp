@@ -19,7 +19,8 @@ namespace {
 class LayerGroupWriter {
 public:
     LayerGroupWriter(PDFCreator& creator, const PdfGiContext& context)
-        : creator_(creator), document_(context.document), doc_(context.objectDocument), layers_(context.database()) {}
+        : creator_(creator), document_(context.document), doc_(context.objectDocument),
+          layers_(context.database()) {}
 
     void add(const SavedSettingRecord& record) {
         if (record.children.empty()) {
@@ -94,7 +95,8 @@ ConversionResult WriteLayerOptionalContent(PDFCreator& creator) {
     const PdfGiContext& context = *CurrentPdfGiContext;
     try {
         const FoliumFrame frame;
-        creator.creatorText = ObjLayer.makeIndirect(NewPdfTextStringObject(context.objectDocument, CreatorText()));
+        creator.creatorText =
+            ObjLayer.makeIndirect(NewPdfTextStringObject(context.objectDocument, CreatorText()));
         LayerGroupWriter writer(creator, context);
         for (const SavedSettingRecord& record : creator.interactor.layerSettings.value_or(LayerSettings()))
             writer.add(record);

@@ -1,4 +1,5 @@
-// The drawing's layers as optional content: a group for each, and the state in which a viewer opens and prints it.
+// The drawing's layers as optional content: a group for each, and the state in which a viewer opens and
+// prints it.
 #pragma once
 
 #include "module/conversion/ConversionResult.h"

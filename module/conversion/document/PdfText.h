@@ -1,5 +1,5 @@
-// The encodings that the document features share: text strings, UTF-8, dates and compressed streams. The PDF library
-// must be running.
+// The encodings that the document features share: text strings, UTF-8, dates and compressed streams. The PDF
+// library must be running.
 #pragma once
 
 #include "runtime/folium/api/ScrivSupportTable.h"

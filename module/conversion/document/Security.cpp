@@ -109,7 +109,8 @@ void ConfigureDocumentSecurity(folium::Document* document, const IUiSettings& se
     if (!IsSecurityWanted(settings))
         return;
     folium::StandardSecurityRecord record{.openPassword = translatePasswordText(openPasswordOf(settings)),
-                                          .permissionsPassword = translatePasswordText(permissionsPasswordOf(settings)),
+                                          .permissionsPassword =
+                                              translatePasswordText(permissionsPasswordOf(settings)),
                                           .permissions = permissionWord(settings),
                                           .keyLength = settings.securityLevel()};
     chooseHandlerVariant(record, settings);

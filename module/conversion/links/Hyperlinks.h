@@ -10,9 +10,11 @@ namespace sheetwright {
 
 class AcDbEntity;
 
-/// Both boxes are in page points. Without `area`, the link covers the entity as the world geometry has just drawn it.
-/// True when the entity has a hyperlink, whether or not it could be written; finding that it has none is cheap.
-bool WriteHyperlinkAnnotations(const AcDbEntity& entity, folium::Page* page, const std::optional<AcDbExtents2d>& area,
+/// Both boxes are in page points. Without `area`, the link covers the entity as the world geometry has just
+/// drawn it. True when the entity has a hyperlink, whether or not it could be written; finding that it has
+/// none is cheap.
+bool WriteHyperlinkAnnotations(const AcDbEntity& entity, folium::Page* page,
+                               const std::optional<AcDbExtents2d>& area,
                                const std::optional<AcDbExtents2d>& clip);
 
 } // namespace sheetwright

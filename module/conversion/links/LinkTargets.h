@@ -6,14 +6,16 @@
 
 namespace sheetwright {
 
-/// The target as seen from the hyperlink base or, when that is empty, from the drawing. The base's last component is
-/// dropped like a file's name, so a base that is a folder ends with a separator. An absolute target is only made
-/// canonical.
+/// The target as seen from the hyperlink base or, when that is empty, from the drawing. The base's last
+/// component is dropped like a file's name, so a base that is a folder ends with a separator. An absolute
+/// target is only made canonical.
 std::u16string ResolveRelativeTarget(std::u16string_view target, std::u16string_view hyperlinkBase,
                                      std::u16string_view drawingPath);
 
-bool IsUrlTarget(std::u16string_view target, std::u16string_view hyperlinkBase, std::u16string_view drawingPath);
-bool IsUncTarget(std::u16string_view target, std::u16string_view hyperlinkBase, std::u16string_view drawingPath);
+bool IsUrlTarget(std::u16string_view target, std::u16string_view hyperlinkBase,
+                 std::u16string_view drawingPath);
+bool IsUncTarget(std::u16string_view target, std::u16string_view hyperlinkBase,
+                 std::u16string_view drawingPath);
 
 /// By its extension.
 bool IsDrawingFile(std::u16string_view path);

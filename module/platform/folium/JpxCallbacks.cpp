@@ -35,7 +35,8 @@ const JpxCallbackTable& JpxCallbacks() {
         .allocate = [](std::size_t size) { return std::malloc(size); },
         .free = [](void* memory) { std::free(memory); },
         .copy = [](void* to, const void* from, std::uint32_t count) { return std::memcpy(to, from, count); },
-        .fill = [](void* to, std::int32_t value, std::uint32_t count) { return std::memset(to, value, count); }};
+        .fill = [](void* to, std::int32_t value,
+                   std::uint32_t count) { return std::memset(to, value, count); }};
     return kTable;
 }
 

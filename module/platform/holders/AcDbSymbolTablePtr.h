@@ -8,7 +8,8 @@
 
 namespace sheetwright {
 
-template <class Table> class AcDbSymbolTablePtr : public AcSmartPtr<Table> {
+template <class Table>
+class AcDbSymbolTablePtr : public AcSmartPtr<Table> {
 public:
     using AcSmartPtr<Table>::AcSmartPtr;
 
@@ -16,7 +17,8 @@ public:
         : AcSmartPtr<Table>(Table::of(*database).objectId(), mode) {}
 };
 
-template <class Record> class AcDbSymbolTableRecordPtr : public AcSmartPtr<Record> {
+template <class Record>
+class AcDbSymbolTableRecordPtr : public AcSmartPtr<Record> {
 public:
     using AcSmartPtr<Record>::AcSmartPtr;
 

@@ -8,7 +8,8 @@
 
 namespace sheetwright {
 
-template <class T> class AcSharedPtr : public std::shared_ptr<T> {
+template <class T>
+class AcSharedPtr : public std::shared_ptr<T> {
 public:
     AcSharedPtr() = default;
 
@@ -16,19 +17,21 @@ public:
     AcSharedPtr(std::unique_ptr<U> object) : std::shared_ptr<T>(std::move(object)) {}
 
     /// Takes what a class factory made; holds nothing when that is not a T.
-    explicit AcSharedPtr(std::unique_ptr<AcRxObject> object) : std::shared_ptr<T>(rxCast<T>(std::move(object))) {}
+    explicit AcSharedPtr(std::unique_ptr<AcRxObject> object)
+        : std::shared_ptr<T>(rxCast<T>(std::move(object))) {}
 
     T* object() const { return this->get(); }
 };
 
-template <class Iterator> class CountedIterator : public AcSharedPtr<Iterator> {
+template <class Iterator>
+class CountedIterator : public AcSharedPtr<Iterator> {
 public:
     CountedIterator() = default;
     CountedIterator(std::unique_ptr<Iterator> iterator) : AcSharedPtr<Iterator>(std::move(iterator)) {}
 
     /// From the start of a block, a table or a dictionary, past what is erased.
     template <class Container>
-        requires requires(const Container& container) { container.newIterator(); }
+    requires requires(const Container& container) { container.newIterator(); }
     explicit CountedIterator(const Container& container) : CountedIterator(container.newIterator()) {}
 };
 

@@ -9,7 +9,9 @@ namespace {
 /// Set in an object's count while the holders own it, so that the last of them knows whatever its own origin.
 constexpr std::uint32_t kOwnedByHolders = 1u << 31;
 
-int usesOf(const AcDbObject& object) { return static_cast<int>(object.sharedUses() & ~kOwnedByHolders); }
+int usesOf(const AcDbObject& object) {
+    return static_cast<int>(object.sharedUses() & ~kOwnedByHolders);
+}
 
 } // namespace
 
@@ -23,7 +25,8 @@ AcSmartPtrBase::AcSmartPtrBase(std::unique_ptr<AcDbObject> object) : AcSmartPtrB
         object_->sharedUses() |= kOwnedByHolders;
 }
 
-AcSmartPtrBase::AcSmartPtrBase(AcDbObjectId id, AcDb::OpenMode mode, bool openErased, const AcRxClass* wanted) {
+AcSmartPtrBase::AcSmartPtrBase(AcDbObjectId id, AcDb::OpenMode mode, bool openErased,
+                               const AcRxClass* wanted) {
     AcDbObject* known = id.isValid() ? id.stub()->object : nullptr;
     if (known && !known->isKindOf(wanted)) {
         status_ = Acad::eNotThatKindOfClass;

@@ -1,5 +1,6 @@
-// Holders of opened database objects. However many holders of whatever types point at an object, it is opened once
-// and closed once, when the last of them goes. A new object that was handed over to them is deleted instead.
+// Holders of opened database objects. However many holders of whatever types point at an object, it is opened
+// once and closed once, when the last of them goes. A new object that was handed over to them is deleted
+// instead.
 #pragma once
 
 #include "runtime/cad/database/AcDbObject.h"
@@ -14,8 +15,8 @@ class AcDbDictionary;
 class AcDbEntity;
 class AcGeMatrix3d;
 
-/// What does not depend on the holder's type. The count of uses is kept with the object, so that holding it takes
-/// no look-up.
+/// What does not depend on the holder's type. The count of uses is kept with the object, so that holding it
+/// takes no look-up.
 class AcSmartPtrBase {
 public:
     Acad::ErrorStatus status() const { return status_; }
@@ -47,7 +48,8 @@ private:
     Acad::ErrorStatus status_ = Acad::eNullObjectPointer;
 };
 
-template <class T> class AcSmartPtr : public AcSmartPtrBase {
+template <class T>
+class AcSmartPtr : public AcSmartPtrBase {
 public:
     AcSmartPtr() = default;
 
@@ -66,12 +68,12 @@ public:
         : AcSmartPtrBase(id, mode, openErased, T::desc()) {}
 
     /// The named-objects dictionary.
-    AcSmartPtr(const AcDbDatabase* database, AcDb::OpenMode mode)
-        requires std::same_as<T, AcDbDictionary>
+    AcSmartPtr(const AcDbDatabase* database, AcDb::OpenMode mode) requires std::same_as<T, AcDbDictionary>
         : AcSmartPtr(namedObjectsOf(database), mode) {}
 
     /// A new object outside any database, made by the constructor that takes these arguments.
-    template <class... Arguments> static AcSmartPtr make(Arguments&&... arguments) {
+    template <class... Arguments>
+    static AcSmartPtr make(Arguments&&... arguments) {
         return AcSmartPtr(std::make_unique<T>(std::forward<Arguments>(arguments)...));
     }
 

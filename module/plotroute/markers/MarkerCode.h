@@ -1,6 +1,6 @@
-// A plotted page is a flat list of paths, with no trace of layers or viewports. So small filled triangles, the markers,
-// are put between the entities before the plot and found again afterwards. The angle at its apex says what a marker
-// means, and its position which viewport it belongs to.
+// A plotted page is a flat list of paths, with no trace of layers or viewports. So small filled triangles,
+// the markers, are put between the entities before the plot and found again afterwards. The angle at its apex
+// says what a marker means, and its position which viewport it belongs to.
 #pragma once
 
 namespace sheetwright {

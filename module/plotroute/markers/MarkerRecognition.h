@@ -16,7 +16,9 @@ using PlottedTriangle = std::array<folium::Point, 3>;
 /// The corners of an element that may be a marker: a filled path of just a move and two lines.
 std::optional<PlottedTriangle> MarkerCandidate(const folium::Element* element);
 
-inline bool IsMarkerCandidate(const folium::Element* element) { return MarkerCandidate(element).has_value(); }
+inline bool IsMarkerCandidate(const folium::Element* element) {
+    return MarkerCandidate(element).has_value();
+}
 
 /// The code of the triangle's apex angle, to the nearest ten degrees, whatever its size and place.
 MarkerCode ClassifyMarkerTriangle(const PlottedTriangle& triangle);

@@ -24,8 +24,8 @@ void CreatePageMarkerLayers(ConverterState& state);
 void PlaceMarker(const ViewportMarkerContext& context, AcDbBlockTableRecord& block, MarkerCode code,
                  const AcGeMatrix3d& worldToBlock = AcGeMatrix3d::kIdentity);
 
-/// Ends model space with three markers in an L, from which the plot's true transform can be measured. A plot that
-/// is shaded, or that fills nothing, gets none.
+/// Ends model space with three markers in an L, from which the plot's true transform can be measured. A plot
+/// that is shaded, or that fills nothing, gets none.
 void PlaceCalibrationMarkers(ConverterState& state, PlottedLayoutRecord& record);
 
 } // namespace sheetwright

@@ -40,7 +40,9 @@ AcSmartPtr<AcDbViewport> ViewportMarkerContext::open(AcDb::OpenMode mode) const 
     return AcSmartPtr<AcDbViewport>(viewportId, mode);
 }
 
-bool ViewportMarkerContext::isSheet() const { return !isModelSpace && (!open() || open()->number() == 1); }
+bool ViewportMarkerContext::isSheet() const {
+    return !isModelSpace && (!open() || open()->number() == 1);
+}
 
 MarkerTriangle ViewportMarkerContext::markerTriangle(MarkerCode code, const AcGePoint2d& apex) const {
     const double half = toRadians(ApexAngleOf(code)) / 2;
@@ -61,9 +63,10 @@ void PrepareMarkerContext(ViewportMarkerContext& context) {
     context.paperToWorld = sight.paperToWorld;
     context.markerDepth_ = (sight.paperToWorld.inverse() * sight.visiblePoint).z;
 
-    const std::optional<AcGePoint2d> position = context.isModelSpace || context.isSheet()
-                                                    ? limits.center()
-                                                    : FindMarkerPosition(*context.open(), limits, context.markerSize_);
+    const std::optional<AcGePoint2d> position =
+        context.isModelSpace || context.isSheet()
+            ? limits.center()
+            : FindMarkerPosition(*context.open(), limits, context.markerSize_);
     context.positionValid = position.has_value();
     context.markerPos = position.value_or(limits.center());
     for (const MarkerCode code : kMarkerCodes)

@@ -57,14 +57,16 @@ std::unique_ptr<AcDbBlockReference> PlainReferenceLike(const AcDbBlockReference&
     return plain;
 }
 
-std::vector<std::unique_ptr<AcDbBlockReference>> ExplodeMInsertToBlockReferences(const AcDbMInsertBlock& grid) {
+std::vector<std::unique_ptr<AcDbBlockReference>>
+ExplodeMInsertToBlockReferences(const AcDbMInsertBlock& grid) {
     std::vector<std::unique_ptr<AcDbBlockReference>> cells;
     for (int row = 0; row < grid.rows(); ++row)
         for (int column = 0; column < grid.columns(); ++column) {
             const AcGeVector3d offset = grid.cellOffset(row, column);
             AcDbBlockReference& cell = *cells.emplace_back(PlainReferenceLike(grid));
             cell.setPosition(grid.position() + offset);
-            for (AcDbObjectIterator attributes = grid.attributeIterator(); !attributes.done(); attributes.step())
+            for (AcDbObjectIterator attributes = grid.attributeIterator(); !attributes.done();
+                 attributes.step())
                 if (auto moved = attributes.entity()->getTransformedCopy(AcGeMatrix3d::translation(offset)))
                     cell.appendAttribute(std::move(moved));
         }

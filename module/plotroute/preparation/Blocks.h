@@ -12,12 +12,13 @@ class AcDbDatabase;
 class AcDbMInsertBlock;
 class AcDbSymbolTable;
 
-/// Binds the external references that are loaded and detaches the rest, then gives every block that references show
-/// the origin zero without moving anything.
+/// Binds the external references that are loaded and detaches the rest, then gives every block that
+/// references show the origin zero without moving anything.
 void BindOrDetachXrefs(AcDbDatabase& database);
 
 /// One reference, with its attributes and in no database, for each cell, row by row.
-std::vector<std::unique_ptr<AcDbBlockReference>> ExplodeMInsertToBlockReferences(const AcDbMInsertBlock& grid);
+std::vector<std::unique_ptr<AcDbBlockReference>>
+ExplodeMInsertToBlockReferences(const AcDbMInsertBlock& grid);
 
 /// A reference like the given one, without its attributes, its clip and its grid.
 std::unique_ptr<AcDbBlockReference> PlainReferenceLike(const AcDbBlockReference& reference);

@@ -1,6 +1,7 @@
-// Copies entities to the end of their block with markers between them: one at the start for each view, one wherever the
-// layer changes, and one at the end. A block reference whose content lies on several layers is replaced by a reference
-// to a new block with such markers inside. The originals move to the hidden layer, so that only the copies plot.
+// Copies entities to the end of their block with markers between them: one at the start for each view, one
+// wherever the layer changes, and one at the end. A block reference whose content lies on several layers is
+// replaced by a reference to a new block with such markers inside. The originals move to the hidden layer, so
+// that only the copies plot.
 #pragma once
 
 #include "module/plotroute/markers/ViewportMarkerContext.h"

@@ -23,7 +23,8 @@ void CopyReactor::copied(const AcDbObject& source, const AcDbObject& copy) {
 
 AcDbObjectId AcDbProxyObjectReactor::addPlaceholderFor(const AcDbObject& proxy) {
     const AcSmartPtr<AcDbBlockTableRecord> block(proxy.ownerId(), AcDb::kForWrite);
-    const AcSmartPtr<AcDbLine> placeholder(block->appendAcDbEntity(std::make_unique<AcDbLine>()), AcDb::kForWrite);
+    const AcSmartPtr<AcDbLine> placeholder(block->appendAcDbEntity(std::make_unique<AcDbLine>()),
+                                           AcDb::kForWrite);
     watch(*placeholder);
     proxyIds_[placeholder->objectId()] = proxy.objectId();
     return placeholder->objectId();

@@ -27,8 +27,8 @@ private:
 /// Watches the viewports of a sheet and their clip entities.
 using AcDbViewportReactor = CopyReactor;
 
-/// A proxy entity belongs to an application that is not there, and is not to be copied. A placeholder is copied
-/// instead, and the proxy then takes the place of that copy.
+/// A proxy entity belongs to an application that is not there, and is not to be copied. A placeholder is
+/// copied instead, and the proxy then takes the place of that copy.
 class AcDbProxyObjectReactor final : CopyReactor {
 public:
     /// Appends the placeholder to the proxy's block and gives its id.

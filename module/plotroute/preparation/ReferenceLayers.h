@@ -1,5 +1,5 @@
-// Which layers the ink of a block reference lies on. Most references keep to one, and need not be taken apart to get
-// their markers.
+// Which layers the ink of a block reference lies on. Most references keep to one, and need not be taken apart
+// to get their markers.
 #pragma once
 
 #include "runtime/cad/rx/AcDbObjectId.h"
@@ -19,7 +19,8 @@ AcDbObjectId EffectiveLayer(const AcDbEntity& entity, AcDbObjectId inheritedLaye
 
 class ReferenceLayers {
 public:
-    /// The only layer that the reference plots on when it is itself on `layerId`; none when there are several.
+    /// The only layer that the reference plots on when it is itself on `layerId`; none when there are
+    /// several.
     std::optional<AcDbObjectId> soleLayerOf(const AcDbBlockReference& reference, AcDbObjectId layerId);
 
 private:

@@ -29,8 +29,10 @@ enum Charset {
     kThaiCharset = 222,
 };
 
-BrikStringAtom findInNearestStyle(PdfFontRecord& record, const FontSetRef& fontSet, std::u16string_view family, bool bold, bool italic) {
-    for (const auto& [tryBold, tryItalic] : {std::pair(bold, italic), {bold, false}, {false, italic}, {false, false}}) {
+BrikStringAtom findInNearestStyle(PdfFontRecord& record, const FontSetRef& fontSet,
+                                  std::u16string_view family, bool bold, bool italic) {
+    for (const auto& [tryBold, tryItalic] :
+         {std::pair(bold, italic), {bold, false}, {false, italic}, {false, false}}) {
         if (BrikStringAtom found = FindFontByPSName(fontSet, family, tryBold, tryItalic)) {
             record.syntheticBold = bold && !tryBold;
             record.syntheticItalic = italic && !tryItalic;
@@ -42,7 +44,8 @@ BrikStringAtom findInNearestStyle(PdfFontRecord& record, const FontSetRef& fontS
 
 folium::SysFont* findSysFont(const FontDictRef& dict) {
     const folium::Atom name = FoliumCore.atomFromString(GetTyphFontName(dict).text());
-    folium::SysFont* font = PageCraftPrivate ? PageCraftPrivate.sysFontFromFontDict(dict.get(), name) : nullptr;
+    folium::SysFont* font =
+        PageCraftPrivate ? PageCraftPrivate.sysFontFromFontDict(dict.get(), name) : nullptr;
     if (!font)
         font = HostFonts.findSysFont({.name = name});
     if (!font && PageCraftPrivate)
@@ -50,9 +53,11 @@ folium::SysFont* findSysFont(const FontDictRef& dict) {
     return font;
 }
 
-folium::Ref<folium::Font> newFontIn(folium::ObjectDoc* doc, folium::SysFont* sysFont, const folium::FontEncoding* encoding, std::uint32_t flags) {
+folium::Ref<folium::Font> newFontIn(folium::ObjectDoc* doc, folium::SysFont* sysFont,
+                                    const folium::FontEncoding* encoding, std::uint32_t flags) {
     const auto needed = PageCraft.fontCreationFlags(sysFont, encoding);
-    return needed ? PageCraft.newFontFromSysFont(doc, sysFont, encoding, *needed | flags) : PageCraft.newFont(doc, sysFont, flags);
+    return needed ? PageCraft.newFontFromSysFont(doc, sysFont, encoding, *needed | flags)
+                  : PageCraft.newFont(doc, sysFont, flags);
 }
 
 TyphBox boxOfCapital(const FontDictRef& dict) {
@@ -62,7 +67,8 @@ TyphBox boxOfCapital(const FontDictRef& dict) {
         const FontInstanceRef instance = NewTyphFontInstance(dict, kEm, NewTyphEncodingFromPredefined(id));
         if (!instance)
             continue;
-        if (const std::uint32_t glyph = GetTyphFirstGlyph(instance, kCapital); glyph != GetTyphNotdefGlyph(dict))
+        if (const std::uint32_t glyph = GetTyphFirstGlyph(instance, kCapital);
+            glyph != GetTyphNotdefGlyph(dict))
             return GetTyphGlyphBox(instance, glyph);
     }
     return {};
@@ -70,7 +76,8 @@ TyphBox boxOfCapital(const FontDictRef& dict) {
 
 } // namespace
 
-BrikStringAtom FindPostScriptFontName(PdfFontRecord& record, const FontSetRef& fontSet, std::u16string_view name, bool bold, bool italic) {
+BrikStringAtom FindPostScriptFontName(PdfFontRecord& record, const FontSetRef& fontSet,
+                                      std::u16string_view name, bool bold, bool italic) {
     if (name.starts_with(u'@')) {
         record.verticalFace = true;
         name.remove_prefix(1);
@@ -111,7 +118,8 @@ TyphScript ScriptFromCharset(int charset) {
     }
 }
 
-CreatedPdfFont CreatePdfFont(folium::ObjectDoc* doc, const FontDictRef& dict, folium::Atom cmap, bool wantComposite) {
+CreatedPdfFont CreatePdfFont(folium::ObjectDoc* doc, const FontDictRef& dict, folium::Atom cmap,
+                             bool wantComposite) {
     CreatedPdfFont created;
     InFoliumFrame([&] {
         folium::SysFont* sysFont = findSysFont(dict);
@@ -119,24 +127,29 @@ CreatedPdfFont CreatePdfFont(folium::ObjectDoc* doc, const FontDictRef& dict, fo
             return;
         const folium::SysFontAttributes attributes = HostFonts.sysFontAttrs(sysFont);
         if (wantComposite && !attributes.simpleOnly) {
-            constexpr std::uint32_t kFlags = folium::kEmbedFont | folium::kSubsetFont | folium::kEncodeByGlyphId;
+            constexpr std::uint32_t kFlags =
+                folium::kEmbedFont | folium::kSubsetFont | folium::kEncodeByGlyphId;
             created = {newFontIn(doc, sysFont, PageCraft.newCMapEncoding(cmap), kFlags), true};
             if (GetTyphFontTechnology(dict) == TyphTechnology::TrueType)
                 SetCidSystemInfo(PageScan.fontDict(created.font), kIdentityRegistry, kIdentityOrdering, 0);
-        } else if (attributes.encoding == "WinAnsiEncoding"_atom || attributes.encoding == "MacRomanEncoding"_atom) {
-            created = {newFontIn(doc, sysFont, PageCraft.newSimpleEncoding(attributes.encoding), folium::kReferToFont)};
+        } else if (attributes.encoding == "WinAnsiEncoding"_atom ||
+                   attributes.encoding == "MacRomanEncoding"_atom) {
+            created = {newFontIn(doc, sysFont, PageCraft.newSimpleEncoding(attributes.encoding),
+                                 folium::kReferToFont)};
         }
     });
     return created;
 }
 
-void SetCidSystemInfo(folium::Object font, std::string_view registry, std::string_view ordering, int supplement) {
+void SetCidSystemInfo(folium::Object font, std::string_view registry, std::string_view ordering,
+                      int supplement) {
     using folium::ObjectType;
     if (ObjLayer.typeOf(font) == ObjectType::Array) {
         for (int i = 0; i < ObjLayer.arrayLength(font); ++i)
             SetCidSystemInfo(ObjLayer.arrayGet(font, i), registry, ordering, supplement);
     } else if (ObjLayer.typeOf(font) == ObjectType::Dict) {
-        if (const folium::Object info = DictGet(font, "CIDSystemInfo"); ObjLayer.typeOf(info) == ObjectType::Dict)
+        if (const folium::Object info = DictGet(font, "CIDSystemInfo");
+            ObjLayer.typeOf(info) == ObjectType::Dict)
             DictPut(info, {{"Ordering", ordering}, {"Registry", registry}, {"Supplement", supplement}});
         SetCidSystemInfo(DictGet(font, "DescendantFonts"), registry, ordering, supplement);
     }

@@ -72,8 +72,10 @@ GlyphAttempt encodeGlyphIdsThroughCodePage(const FontDictRef& dict, std::u16stri
     const auto bytes = encodeStrictly(text, page);
     if (!bytes)
         return {};
-    return encodeGlyphIds(dict, *bytes, page == CodePage::Ansi ? NewTyphEncodingFromPredefined(TyphPredefinedEncoding::WindowsRoman)
-                                                               : NewTyphEncodingFromCodePage(page));
+    return encodeGlyphIds(dict, *bytes,
+                          page == CodePage::Ansi
+                              ? NewTyphEncodingFromPredefined(TyphPredefinedEncoding::WindowsRoman)
+                              : NewTyphEncodingFromCodePage(page));
 }
 
 EncodedText encodeAsGlyphIds(const FontDictRef& dict, std::u16string_view text, bool searchWhenMissing) {
@@ -83,7 +85,8 @@ EncodedText encodeAsGlyphIds(const FontDictRef& dict, std::u16string_view text, 
         std::vector<CodePage> pages = GetTyphCodePages(dict);
         pages.push_back(CodePage::Ansi);
         for (const CodePage page : pages)
-            if (GlyphAttempt attempt = encodeGlyphIdsThroughCodePage(dict, text, page); attempt.showsSomething)
+            if (GlyphAttempt attempt = encodeGlyphIdsThroughCodePage(dict, text, page);
+                attempt.showsSomething)
                 return std::move(attempt.encoded);
     }
     if (unicode.encoded.codes.empty()) {

@@ -19,7 +19,8 @@ struct AcGiTextStyle;
 
 class TextMeasureHelper {
 public:
-    TextMeasureHelper(const AcDbDatabase& database, folium::ObjectDoc* document, folium::Font* hiddenTextFont);
+    TextMeasureHelper(const AcDbDatabase& database, folium::ObjectDoc* document,
+                      folium::Font* hiddenTextFont);
     TextMeasureHelper(const TextMeasureHelper&) = delete;
     TextMeasureHelper& operator=(const TextMeasureHelper&) = delete;
 

@@ -38,7 +38,8 @@ constexpr Range kSidewaysOtherwise[] = {{0x2500, 0x25AF}, {0xFF61, 0xFF9F}};
 // clang-format on
 
 bool isIn(std::span<const Range> ranges, char16_t character) {
-    return std::ranges::any_of(ranges, [=](Range range) { return character >= range.first && character <= range.last; });
+    return std::ranges::any_of(
+        ranges, [=](Range range) { return character >= range.first && character <= range.last; });
 }
 
 bool isWide(char16_t character) {
@@ -47,9 +48,11 @@ bool isWide(char16_t character) {
     });
 }
 
-bool standsUpright(char16_t character, TyphScript script, std::span<const Range> upright, std::span<const Range> sideways) {
+bool standsUpright(char16_t character, TyphScript script, std::span<const Range> upright,
+                   std::span<const Range> sideways) {
     if (script == TyphScript::TraditionalChinese || script == TyphScript::SimplifiedChinese) {
-        if (isIn(kChineseUpright, character) || (character == kBullet && script == TyphScript::TraditionalChinese))
+        if (isIn(kChineseUpright, character) ||
+            (character == kBullet && script == TyphScript::TraditionalChinese))
             return true;
     } else if (script == TyphScript::Japanese || script == TyphScript::Korean) {
         if (isIn(kUpright, character) || isIn(upright, character))
@@ -71,7 +74,8 @@ bool IsSpecialCharKindB(char16_t character, TyphScript script) {
 }
 
 bool IsSpecialCharForFont(const FontDictRef& dict, char16_t character) {
-    const auto classify = GetTyphFontType(dict) == TyphFontType::CidKeyed ? IsSpecialCharKindA : IsSpecialCharKindB;
+    const auto classify =
+        GetTyphFontType(dict) == TyphFontType::CidKeyed ? IsSpecialCharKindA : IsSpecialCharKindB;
     return classify(character, GetTyphWritingScript(dict));
 }
 

@@ -60,24 +60,34 @@ void AcDbEntity::setDatabaseDefaults(const AcDbDatabase& database) {
         setLinetype(database.byLayerLinetype());
 }
 
-std::optional<AcDbExtents> AcDbEntity::geomExtents() const { return std::nullopt; }
+std::optional<AcDbExtents> AcDbEntity::geomExtents() const {
+    return std::nullopt;
+}
 
 bool AcDbEntity::isEndless() const {
     const auto* block = objectOf<AcDbBlockTableRecord>(referencedBlockId());
     return block && block->holdsEndlessEntity();
 }
 
-Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d&) { return Acad::eNotApplicable; }
+Acad::ErrorStatus AcDbEntity::transformBy(const AcGeMatrix3d&) {
+    return Acad::eNotApplicable;
+}
 
 std::unique_ptr<AcDbEntity> AcDbEntity::getTransformedCopy(const AcGeMatrix3d& transform) const {
     std::unique_ptr<AcDbEntity> copy = cloneOf(*this);
     return copy && copy->transformBy(transform) == Acad::eOk ? std::move(copy) : nullptr;
 }
 
-AcDbEntityList AcDbEntity::explode() const { return {}; }
+AcDbEntityList AcDbEntity::explode() const {
+    return {};
+}
 
-AcDbObjectId AcDbEntity::referencedBlockId() const { return {}; }
+AcDbObjectId AcDbEntity::referencedBlockId() const {
+    return {};
+}
 
-AcDbSubentityList* AcDbEntity::subentities() { return nullptr; }
+AcDbSubentityList* AcDbEntity::subentities() {
+    return nullptr;
+}
 
 } // namespace sheetwright

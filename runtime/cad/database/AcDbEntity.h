@@ -1,9 +1,10 @@
-// The base of everything that is drawn: the properties that all entities share, and what each must be able to do.
+// The base of everything that is drawn: the properties that all entities share, and what each must be able to
+// do.
 #pragma once
 
 #include "runtime/cad/database/AcDbObject.h"
-#include "runtime/cad/rx/AcCmColor.h"
 #include "runtime/cad/geometry/AcDbExtents.h"
+#include "runtime/cad/rx/AcCmColor.h"
 
 #include <memory>
 #include <optional>
@@ -60,8 +61,8 @@ public:
     /// Puts an entity that has no layer or linetype on layer 0 and ByLayer.
     void setDatabaseDefaults(const AcDbDatabase& database);
 
-    /// A box, in the coordinates of the entity's block, around all it draws apart from rays and construction lines.
-    /// None when that is nothing.
+    /// A box, in the coordinates of the entity's block, around all it draws apart from rays and construction
+    /// lines. None when that is nothing.
     virtual std::optional<AcDbExtents> geomExtents() const;
 
     /// Whether the entity is a ray or a construction line, or shows a block with one.
@@ -72,7 +73,8 @@ public:
 
     virtual Acad::ErrorStatus transformBy(const AcGeMatrix3d& transform);
 
-    /// A transformed copy, which may be of another class, as when an arc is stretched. Null when none can be made.
+    /// A transformed copy, which may be of another class, as when an arc is stretched. Null when none can be
+    /// made.
     virtual std::unique_ptr<AcDbEntity> getTransformedCopy(const AcGeMatrix3d& transform) const;
 
     /// Simpler entities that draw the same; none when the entity is as simple as they get.

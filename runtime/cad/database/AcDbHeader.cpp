@@ -64,14 +64,29 @@ const Variable* findVariable(std::u16string_view name) {
     return found == std::end(kVariables) ? nullptr : found;
 }
 
-template <class T> Resbuf::Value toValue(const T& field) { return field; }
-Resbuf::Value toValue(const AcGePoint2d& field) { return AcGePoint3d(field); }
+template <class T>
+Resbuf::Value toValue(const T& field) {
+    return field;
+}
+Resbuf::Value toValue(const AcGePoint2d& field) {
+    return AcGePoint3d(field);
+}
 
-void assign(int& field, const Resbuf& value) { field = static_cast<int>(value.integer()); }
-void assign(double& field, const Resbuf& value) { field = value.real(); }
-void assign(AcGePoint2d& field, const Resbuf& value) { field = value.point().xy(); }
-void assign(AcGePoint3d& field, const Resbuf& value) { field = value.point(); }
-void assign(std::u16string& field, const Resbuf& value) { field = value.text(); }
+void assign(int& field, const Resbuf& value) {
+    field = static_cast<int>(value.integer());
+}
+void assign(double& field, const Resbuf& value) {
+    field = value.real();
+}
+void assign(AcGePoint2d& field, const Resbuf& value) {
+    field = value.point().xy();
+}
+void assign(AcGePoint3d& field, const Resbuf& value) {
+    field = value.point();
+}
+void assign(std::u16string& field, const Resbuf& value) {
+    field = value.text();
+}
 
 } // namespace
 

@@ -7,7 +7,8 @@ namespace {
 
 constexpr std::u16string_view kApplication = u"PE_URL";
 
-/// A text outside braces starts a link. Those in the braces behind it are its description and its sub-location.
+/// A text outside braces starts a link. Those in the braces behind it are its description and its
+/// sub-location.
 void appendLinksOf(const AcDbObject& object, AcDbHyperlinkCollection& links) {
     int depth = 0;
     int detailsRead = 0;
@@ -17,7 +18,8 @@ void appendLinksOf(const AcDbObject& object, AcDbHyperlinkCollection& links) {
         } else if (item.restype == AcDb::kDxfXdAsciiString && depth == 0) {
             links.emplace_back().name = item.text();
             detailsRead = 0;
-        } else if (item.restype == AcDb::kDxfXdAsciiString && depth == 1 && !links.empty() && detailsRead < 2) {
+        } else if (item.restype == AcDb::kDxfXdAsciiString && depth == 1 && !links.empty() &&
+                   detailsRead < 2) {
             (detailsRead++ == 0 ? links.back().description : links.back().subLocation) = item.text();
         }
     }

@@ -24,8 +24,8 @@ class AcDbEntityHyperlinkPE : public AcRxObject {
     RX_DECLARE_CLASS(AcDbEntityHyperlinkPE);
 
 public:
-    /// Null, which costs nothing, when there is no link. A block reference also has the links of its block's own
-    /// record, unless these are to be ignored.
+    /// Null, which costs nothing, when there is no link. A block reference also has the links of its block's
+    /// own record, unless these are to be ignored.
     std::unique_ptr<AcDbHyperlinkCollection> getHyperlinkCollection(const AcDbObject& object, bool oneOnly,
                                                                     bool ignoreBlockDefinition) const;
 };

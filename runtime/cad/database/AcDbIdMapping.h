@@ -25,7 +25,8 @@ public:
 
 private:
     std::vector<AcDbIdPair> pairs_;
-    mutable std::unordered_map<AcDbObjectId, AcDbObjectId> index_; ///< Few entities ask, so it is built on demand.
+    mutable std::unordered_map<AcDbObjectId, AcDbObjectId>
+        index_; ///< Few entities ask, so it is built on demand.
     mutable std::size_t indexedCount_ = 0;
 };
 

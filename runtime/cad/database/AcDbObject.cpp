@@ -21,7 +21,9 @@ struct AcDbObject::Extras {
 AcDbObject::AcDbObject() = default;
 AcDbObject::~AcDbObject() = default;
 
-AcDbObject::AcDbObject(const AcDbObject& other) : AcGiDrawable(other) { *this = other; }
+AcDbObject::AcDbObject(const AcDbObject& other) : AcGiDrawable(other) {
+    *this = other;
+}
 
 AcDbObject& AcDbObject::operator=(const AcDbObject& other) {
     if (this != &other && (extras_ || other.extras_)) {
@@ -141,10 +143,13 @@ void AcDbObject::removeReactor(AcDbObjectReactor* reactor) {
 }
 
 std::span<AcDbObjectReactor* const> AcDbObject::reactors() const {
-    return extras_ ? std::span<AcDbObjectReactor* const>(extras_->reactors) : std::span<AcDbObjectReactor* const>();
+    return extras_ ? std::span<AcDbObjectReactor* const>(extras_->reactors)
+                   : std::span<AcDbObjectReactor* const>();
 }
 
-ResbufChain AcDbObject::dxfGroups() const { return {}; }
+ResbufChain AcDbObject::dxfGroups() const {
+    return {};
+}
 
 void AcDbObject::translateIds(const AcDbIdMapping&) {}
 

@@ -1,7 +1,7 @@
 // The base of everything that a database can hold, and the ways to reach an object from its id.
 //
-// A database owns its objects, which never move. Opening only counts: it never fails because somebody else has the
-// object open, and the runtime itself reaches objects through objectOf() without opening them.
+// A database owns its objects, which never move. Opening only counts: it never fails because somebody else
+// has the object open, and the runtime itself reaches objects through objectOf() without opening them.
 #pragma once
 
 #include "runtime/cad/graphics/AcGiDrawable.h"
@@ -101,7 +101,8 @@ protected:
     AcDbObject(const AcDbObject& other);
     AcDbObject& operator=(const AcDbObject& other);
 
-    /// Every setter calls this, or change(), before it writes, so that an aborted transaction can undo the change.
+    /// Every setter calls this, or change(), before it writes, so that an aborted transaction can undo the
+    /// change.
     void willChange() {
         if (stub_)
             noteChange(true);
@@ -113,13 +114,15 @@ protected:
             noteChange(false);
     }
 
-    template <class T> void change(T& field, std::type_identity_t<T> value) {
+    template <class T>
+    void change(T& field, std::type_identity_t<T> value) {
         if (stub_ && !isPlainlyEqual(field, value))
             noteChange(true);
         field = std::move(value);
     }
 
-    template <class T> void changeProperty(T& field, std::type_identity_t<T> value) {
+    template <class T>
+    void changeProperty(T& field, std::type_identity_t<T> value) {
         if (stub_ && !isPlainlyEqual(field, value))
             noteChange(false);
         field = std::move(value);
@@ -130,7 +133,8 @@ private:
     struct Extras;
 
     /// Only small values are compared: a list would take longer than saving the object.
-    template <class T> static bool isPlainlyEqual(const T& a, const T& b) {
+    template <class T>
+    static bool isPlainlyEqual(const T& a, const T& b) {
         if constexpr (std::is_trivially_copyable_v<T> && std::equality_comparable<T>)
             return a == b;
         else
@@ -148,7 +152,8 @@ private:
 };
 
 /// The object behind an id, without opening it. Null when there is none, or it is erased or not a T.
-template <class T = AcDbObject> T* objectOf(AcDbObjectId id) {
+template <class T = AcDbObject>
+T* objectOf(AcDbObjectId id) {
     const AcDbStub* stub = id.stub();
     if (!stub || stub->isErased)
         return nullptr;
@@ -158,7 +163,8 @@ template <class T = AcDbObject> T* objectOf(AcDbObjectId id) {
         return rxCast<T>(stub->object);
 }
 
-template <class T> struct AcDbOpened {
+template <class T>
+struct AcDbOpened {
     T* object = nullptr; ///< To be closed by the caller; null unless the status is eOk.
     Acad::ErrorStatus status = Acad::eOk;
 };

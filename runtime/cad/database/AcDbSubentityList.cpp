@@ -14,7 +14,9 @@ AcDbObjectId enterDatabase(const AcDbEntity& owner, std::unique_ptr<AcDbEntity> 
 
 } // namespace
 
-AcDbSubentityList::AcDbSubentityList(const AcDbSubentityList& other) { *this = other; }
+AcDbSubentityList::AcDbSubentityList(const AcDbSubentityList& other) {
+    *this = other;
+}
 
 AcDbSubentityList& AcDbSubentityList::operator=(const AcDbSubentityList& other) {
     const bool isInDatabase = !entities_.empty() && owned_.empty();

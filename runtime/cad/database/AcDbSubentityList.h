@@ -9,8 +9,8 @@
 
 namespace sheetwright {
 
-/// A member of the owning entity, which returns it from subentities(). The list owns its entities until the owner
-/// enters a database; then they enter it too. A copy of the list holds copies of them.
+/// A member of the owning entity, which returns it from subentities(). The list owns its entities until the
+/// owner enters a database; then they enter it too. A copy of the list holds copies of them.
 class AcDbSubentityList {
 public:
     AcDbSubentityList() = default;

@@ -33,9 +33,13 @@ void markJournaled(AcDbStub& stub, std::uint32_t transactionNumber) {
 AcTransactionManager::AcTransactionManager(AcDbDatabase& database) : database_(database) {}
 AcTransactionManager::~AcTransactionManager() = default;
 
-void AcTransactionManager::startTransaction() { transactions_.push_back({++lastNumber_, database_.state(), {}}); }
+void AcTransactionManager::startTransaction() {
+    transactions_.push_back({++lastNumber_, database_.state(), {}});
+}
 
-int AcTransactionManager::numActiveTransactions() const { return static_cast<int>(transactions_.size()); }
+int AcTransactionManager::numActiveTransactions() const {
+    return static_cast<int>(transactions_.size());
+}
 
 Acad::ErrorStatus AcTransactionManager::abortTransaction() {
     if (transactions_.empty())

@@ -1,5 +1,6 @@
-// Transactions of one database. They nest, and are only ever aborted: whatever was changed since the start, by whoever
-// and however the objects were opened, is then as it was, and the ids of objects added since no longer open.
+// Transactions of one database. They nest, and are only ever aborted: whatever was changed since the start,
+// by whoever and however the objects were opened, is then as it was, and the ids of objects added since no
+// longer open.
 #pragma once
 
 #include "runtime/cad/rx/AcDbObjectId.h"

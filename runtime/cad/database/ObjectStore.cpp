@@ -121,6 +121,8 @@ AcDbHandle AcDbObjectId::handle() const {
     return stub_->handle;
 }
 
-void AcDbObjectId::followRedirection() { *this = stub_->object->objectId(); }
+void AcDbObjectId::followRedirection() {
+    *this = stub_->object->objectId();
+}
 
 } // namespace sheetwright

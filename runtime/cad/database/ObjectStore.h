@@ -40,7 +40,8 @@ public:
     std::size_t size() const { return slotCount_; }
 
     /// Visits erased objects too.
-    template <class Visitor> void forEachObject(Visitor visit) const {
+    template <class Visitor>
+    void forEachObject(Visitor visit) const {
         for (const auto& slots : slots_)
             for (const AcDbStub& stub : *slots)
                 if (stub.object && !stub.isRedirected)
@@ -48,7 +49,8 @@ public:
     }
 
 private:
-    /// A file's handles come in runs, so they are indexed by pages, and nearly always the same page as last time.
+    /// A file's handles come in runs, so they are indexed by pages, and nearly always the same page as last
+    /// time.
     static constexpr std::uint64_t kPageSize = 32;
     using HandlePage = std::array<AcDbStub*, kPageSize>;
 

@@ -24,7 +24,8 @@ public:
     /// The absolute path, or a bare name for an untitled drawing.
     std::u16string fileName() const;
 
-    /// Whether a file holds the drawing. The host has no commands that edit one, so that is so unless it is untitled.
+    /// Whether a file holds the drawing. The host has no commands that edit one, so that is so unless it is
+    /// untitled.
     bool isSaved() const;
 
     /// Makes the document current, and runs the commands in the text before it returns.
@@ -32,7 +33,8 @@ public:
 
     /// The editor's state, which transactions leave alone.
     struct ViewState {
-        AcDbObjectId floatingViewportId; ///< The viewport in which model space is worked on from a sheet, if any.
+        AcDbObjectId
+            floatingViewportId; ///< The viewport in which model space is worked on from a sheet, if any.
         std::map<AcDbObjectId, AcDbExtents2d> windowsBeforeZoom;
     };
     ViewState& viewState() { return viewState_; }

@@ -26,8 +26,8 @@ Acad::ErrorStatus AcEdCommandStack::removeCmd(std::u16string_view group, std::u1
 }
 
 Acad::ErrorStatus AcEdCommandStack::removeGroup(std::u16string_view group) {
-    const auto removed =
-        std::erase_if(commands_, [&](const AcEdCommand& command) { return equalsIgnoringCase(command.group, group); });
+    const auto removed = std::erase_if(
+        commands_, [&](const AcEdCommand& command) { return equalsIgnoringCase(command.group, group); });
     return removed > 0 ? Acad::eOk : Acad::eKeyNotFound;
 }
 

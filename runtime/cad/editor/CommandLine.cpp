@@ -61,7 +61,8 @@ CommandOutcome run(Script script) {
 }
 
 /// Reads a number from the front of the text, and the comma behind it.
-template <class Number> bool takeNumber(std::string_view& text, Number& number) {
+template <class Number>
+bool takeNumber(std::string_view& text, Number& number) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     text.remove_prefix(static_cast<std::size_t>(end - text.data()));
     text.remove_prefix(text.starts_with(',') ? 1 : 0);
@@ -87,7 +88,9 @@ CommandOutcome runCommandLine(std::u16string_view text) {
     return run(std::move(script));
 }
 
-CommandOutcome acedCommand(std::initializer_list<CommandInput> input) { return run({input}); }
+CommandOutcome acedCommand(std::initializer_list<CommandInput> input) {
+    return run({input});
+}
 
 void acedSetCommandOutcome(CommandOutcome outcome) {
     if (runningScript)

@@ -1,5 +1,5 @@
-// The running host. While one of these lives there is an editor with its commands, an untitled drawing, and the
-// automation objects; modules can be loaded and drawings opened.
+// The running host. While one of these lives there is an editor with its commands, an untitled drawing, and
+// the automation objects; modules can be loaded and drawings opened.
 //
 //     Host host;
 //     acrxDynamicLinker().loadModule(u"Sheetwright.ARX");

@@ -12,6 +12,8 @@ AcDbHandle::AcDbHandle(std::string_view digits) {
         value_ = 0;
 }
 
-std::string AcDbHandle::getIntoAsciiBuffer() const { return fmt::format("{:X}", value_); }
+std::string AcDbHandle::getIntoAsciiBuffer() const {
+    return fmt::format("{:X}", value_);
+}
 
 } // namespace sheetwright

@@ -1,5 +1,5 @@
-// The two names of a database object: its id, which lasts as long as the database, and its handle, which is the name
-// that the drawing's file gives it.
+// The two names of a database object: its id, which lasts as long as the database, and its handle, which is
+// the name that the drawing's file gives it.
 #pragma once
 
 #include <compare>
@@ -36,11 +36,12 @@ private:
 
 /// The database's slot for one object. An id is the address of its slot, so reaching an object is one load.
 struct AcDbStub {
-    AcDbObject* object = nullptr; ///< Null for a handle that is only referred to, and after an append was undone.
+    AcDbObject* object =
+        nullptr; ///< Null for a handle that is only referred to, and after an append was undone.
     AcDbDatabase* database = nullptr;
     AcDbStub* owner = nullptr;
-    AcDbHandle handle;        ///< Given on demand to an object that came without one.
-    std::uint32_t serial = 0; ///< Orders the ids of a database.
+    AcDbHandle handle;                  ///< Given on demand to an object that came without one.
+    std::uint32_t serial = 0;           ///< Orders the ids of a database.
     std::uint32_t journaledIn : 30 = 0; ///< The last transaction that saved this object.
     std::uint32_t isErased : 1 = 0;
     std::uint32_t isRedirected : 1 = 0; ///< The slot stands for an object that has a slot of its own.
@@ -93,6 +94,9 @@ using AcDbObjectIdArray = std::vector<AcDbObjectId>;
 
 } // namespace sheetwright
 
-template <> struct std::hash<sheetwright::AcDbObjectId> {
-    std::size_t operator()(sheetwright::AcDbObjectId id) const noexcept { return std::hash<void*>{}(id.stub()); }
+template <>
+struct std::hash<sheetwright::AcDbObjectId> {
+    std::size_t operator()(sheetwright::AcDbObjectId id) const noexcept {
+        return std::hash<void*>{}(id.stub());
+    }
 };

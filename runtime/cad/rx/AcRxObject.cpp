@@ -17,7 +17,9 @@ AcRxClass* AcRxObject::desc() {
     return &root;
 }
 
-AcRxClass* AcRxObject::isA() const { return desc(); }
+AcRxClass* AcRxObject::isA() const {
+    return desc();
+}
 
 std::unique_ptr<AcRxObject> AcRxObject::clone() const {
     const auto copy = isA()->operations().copy;
@@ -34,7 +36,9 @@ Acad::ErrorStatus AcRxObject::copyFrom(const AcRxObject& other) {
     return Acad::eOk;
 }
 
-AcRxObject* AcRxObject::queryX(const AcRxClass* protocol) const { return isA()->queryX(protocol); }
+AcRxObject* AcRxObject::queryX(const AcRxClass* protocol) const {
+    return isA()->queryX(protocol);
+}
 
 AcRxClass::AcRxClass(std::u16string_view name, AcRxClass* parent, std::u16string_view dxfName,
                      AcRxOperations operations)

@@ -1,8 +1,8 @@
 // The root of the host's run-time classes, and the descriptor that each such class has.
 //
-// To add a class, write RX_DECLARE_CLASS(Name); at the top of its body and RX_DEFINE_CLASS(Name, Parent, u"DXFNAME");
-// in its source file. Creating, cloning and undoing use its ordinary default constructor, copy constructor and
-// assignment, where it has them.
+// To add a class, write RX_DECLARE_CLASS(Name); at the top of its body and RX_DEFINE_CLASS(Name, Parent,
+// u"DXFNAME"); in its source file. Creating, cloning and undoing use its ordinary default constructor, copy
+// constructor and assignment, where it has them.
 #pragma once
 
 #include "runtime/cad/rx/ErrorStatus.h"
@@ -49,7 +49,8 @@ struct AcRxOperations {
     std::unique_ptr<AcRxObject> (*copy)(const AcRxObject& source) = nullptr;
     void (*assign)(AcRxObject& target, const AcRxObject& source) = nullptr;
 
-    template <class T> static AcRxOperations of() {
+    template <class T>
+    static AcRxOperations of() {
         AcRxOperations operations;
         if constexpr (std::is_default_constructible_v<T>)
             operations.create = []() -> std::unique_ptr<AcRxObject> { return std::make_unique<T>(); };
@@ -68,7 +69,8 @@ struct AcRxOperations {
 class AcRxClass final : public AcRxObject {
 public:
     /// Enters the class in the class dictionary. The names must outlive it.
-    AcRxClass(std::u16string_view name, AcRxClass* parent, std::u16string_view dxfName, AcRxOperations operations);
+    AcRxClass(std::u16string_view name, AcRxClass* parent, std::u16string_view dxfName,
+              AcRxOperations operations);
     AcRxClass(const AcRxClass&) = delete;
     AcRxClass& operator=(const AcRxClass&) = delete;
 
@@ -105,37 +107,53 @@ private:
     std::vector<std::pair<const AcRxClass*, AcRxObject*>> extensions_;
 };
 
-inline bool AcRxObject::isKindOf(const AcRxClass* rxClass) const { return isA()->isDerivedFrom(rxClass); }
+inline bool AcRxObject::isKindOf(const AcRxClass* rxClass) const {
+    return isA()->isDerivedFrom(rxClass);
+}
 
 /// The object as a T, or null when it is null or of another class.
-template <class T> T* rxCast(AcRxObject* object) {
+template <class T>
+T* rxCast(AcRxObject* object) {
     return object && object->isKindOf(T::desc()) ? static_cast<T*>(object) : nullptr;
 }
 
-template <class T> const T* rxCast(const AcRxObject* object) { return rxCast<T>(const_cast<AcRxObject*>(object)); }
+template <class T>
+const T* rxCast(const AcRxObject* object) {
+    return rxCast<T>(const_cast<AcRxObject*>(object));
+}
 
 /// The same for an owned object, which is deleted when it is of another class.
-template <class T> std::unique_ptr<T> rxCast(std::unique_ptr<AcRxObject> object) {
+template <class T>
+std::unique_ptr<T> rxCast(std::unique_ptr<AcRxObject> object) {
     return std::unique_ptr<T>(rxCast<T>(object.get()) ? static_cast<T*>(object.release()) : nullptr);
 }
 
 /// A copy of the object's exact class.
-template <class T> std::unique_ptr<T> cloneOf(const T& object) {
+template <class T>
+std::unique_ptr<T> cloneOf(const T& object) {
     return std::unique_ptr<T>(static_cast<T*>(object.clone().release()));
 }
 
 } // namespace sheetwright
 
-#define RX_DECLARE_CLASS(Class)                                                                                        \
-public:                                                                                                                \
-    static AcRxClass* desc() { return &rxClass_; }                                                                     \
-    static Class* cast(AcRxObject* object) { return rxCast<Class>(object); }                                           \
-    static const Class* cast(const AcRxObject* object) { return rxCast<Class>(object); }                               \
-    AcRxClass* isA() const override;                                                                                   \
-                                                                                                                       \
-private:                                                                                                               \
+#define RX_DECLARE_CLASS(Class)                                                                              \
+public:                                                                                                      \
+    static AcRxClass* desc() {                                                                               \
+        return &rxClass_;                                                                                    \
+    }                                                                                                        \
+    static Class* cast(AcRxObject* object) {                                                                 \
+        return rxCast<Class>(object);                                                                        \
+    }                                                                                                        \
+    static const Class* cast(const AcRxObject* object) {                                                     \
+        return rxCast<Class>(object);                                                                        \
+    }                                                                                                        \
+    AcRxClass* isA() const override;                                                                         \
+                                                                                                             \
+private:                                                                                                     \
     static AcRxClass rxClass_
 
-#define RX_DEFINE_CLASS(Class, Parent, dxfName)                                                                        \
-    AcRxClass* Class::isA() const { return &rxClass_; }                                                                \
+#define RX_DEFINE_CLASS(Class, Parent, dxfName)                                                              \
+    AcRxClass* Class::isA() const {                                                                          \
+        return &rxClass_;                                                                                    \
+    }                                                                                                        \
     AcRxClass Class::rxClass_(u"" #Class, Parent::desc(), dxfName, AcRxOperations::of<Class>())

@@ -30,7 +30,9 @@ AcRxObject* AcRxDictionary::at(std::u16string_view key) const {
     return entry == entries_.end() ? nullptr : entry->second;
 }
 
-void AcRxDictionary::atPut(std::u16string_view key, AcRxObject* object) { entries_[std::u16string(key)] = object; }
+void AcRxDictionary::atPut(std::u16string_view key, AcRxObject* object) {
+    entries_[std::u16string(key)] = object;
+}
 
 AcRxDictionary& acrxClassDictionary() {
     static AcRxDictionary classes;
@@ -46,7 +48,9 @@ AcRxDictionary& acrxSysRegistry() {
     return registry;
 }
 
-AcRxClass* acrxFindClass(std::u16string_view name) { return static_cast<AcRxClass*>(acrxClassDictionary().at(name)); }
+AcRxClass* acrxFindClass(std::u16string_view name) {
+    return static_cast<AcRxClass*>(acrxClassDictionary().at(name));
+}
 
 AcRxClass* newAcRxClass(std::u16string_view name, std::u16string_view parentName,
                         std::unique_ptr<AcRxObject> (*create)()) {

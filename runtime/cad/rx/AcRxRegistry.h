@@ -1,5 +1,5 @@
-// The system registry, where a module finds the host's services and classes by name, and the calls with which it adds
-// classes of its own.
+// The system registry, where a module finds the host's services and classes by name, and the calls with which
+// it adds classes of its own.
 #pragma once
 
 #include "runtime/cad/rx/AcRxObject.h"
@@ -29,8 +29,8 @@ AcRxDictionary& acrxClassDictionary();
 /// The class of that name in the class dictionary, or null.
 AcRxClass* acrxFindClass(std::u16string_view name);
 
-/// Registers a class while the program runs. It stays for the life of the process, and knows its ancestors once
-/// acrxBuildClassHierarchy() has run if its parent is registered later.
+/// Registers a class while the program runs. It stays for the life of the process, and knows its ancestors
+/// once acrxBuildClassHierarchy() has run if its parent is registered later.
 AcRxClass* newAcRxClass(std::u16string_view name, std::u16string_view parentName,
                         std::unique_ptr<AcRxObject> (*create)() = nullptr);
 void acrxBuildClassHierarchy();

@@ -6,7 +6,8 @@
 namespace sheetwright {
 namespace {
 
-template <class T> T valueOrDefault(const Resbuf::Value& value) {
+template <class T>
+T valueOrDefault(const Resbuf::Value& value) {
     const T* held = std::get_if<T>(&value);
     return held ? *held : T{};
 }
@@ -23,14 +24,18 @@ double Resbuf::real() const {
     return number ? static_cast<double>(*number) : valueOrDefault<double>(resval);
 }
 
-AcGePoint3d Resbuf::point() const { return valueOrDefault<AcGePoint3d>(resval); }
+AcGePoint3d Resbuf::point() const {
+    return valueOrDefault<AcGePoint3d>(resval);
+}
 
 std::u16string_view Resbuf::text() const {
     const std::u16string* text = std::get_if<std::u16string>(&resval);
     return text ? std::u16string_view(*text) : std::u16string_view();
 }
 
-AcDbObjectId Resbuf::objectId() const { return valueOrDefault<AcDbObjectId>(resval); }
+AcDbObjectId Resbuf::objectId() const {
+    return valueOrDefault<AcDbObjectId>(resval);
+}
 
 const Resbuf* findGroup(std::span<const Resbuf> chain, int code) {
     const auto found = std::ranges::find(chain, code, &Resbuf::restype);

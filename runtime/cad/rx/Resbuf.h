@@ -41,7 +41,8 @@ struct Resbuf {
     std::int16_t restype = 0;
     Value resval;
 
-    // Each gives zero, or an empty text, when the value is of another kind. Integers and reals stand for each other.
+    // Each gives zero, or an empty text, when the value is of another kind. Integers and reals stand for each
+    // other.
     std::int64_t integer() const;
     double real() const;
     AcGePoint3d point() const;

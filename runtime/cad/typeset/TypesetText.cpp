@@ -37,7 +37,8 @@ bool isBlank(const Fragment& fragment) {
 std::array<AcGePoint3d, 4> cornersOf(const AcDbExtents2d& box, const AcGeMatrix3d& toWorld) {
     const AcGePoint3d low(box.minPoint());
     const AcGePoint3d high(box.maxPoint());
-    return {toWorld * low, toWorld * AcGePoint3d(high.x, low.y, 0), toWorld * high, toWorld * AcGePoint3d(low.x, high.y, 0)};
+    return {toWorld * low, toWorld * AcGePoint3d(high.x, low.y, 0), toWorld * high,
+            toWorld * AcGePoint3d(low.x, high.y, 0)};
 }
 
 std::optional<AcDbExtents> TypesetText::extents() const {
@@ -66,15 +67,16 @@ void TypesetText::draw(AcGiCommonDraw& draw) const {
     if (panelsFramed) {
         colors.use(std::nullopt);
         for (const AcDbExtents2d& panel : panels) {
- const auto [a, b, c, d] = cornersOf(panel, toWorld);
- geometry.polyline(std::array{a, b, c, d, a}, &normal);
-}
+            const auto [a, b, c, d] = cornersOf(panel, toWorld);
+            geometry.polyline(std::array{a, b, c, d, a}, &normal);
+        }
     }
     for (const Fragment& fragment : fragments) {
         if (isBlank(fragment))
             continue;
         colors.use(fragment.color);
-        geometry.text(inWorld(fragment.position), normal, direction, fragment.text, fragment.raw, fragment.style);
+        geometry.text(inWorld(fragment.position), normal, direction, fragment.text, fragment.raw,
+                      fragment.style);
     }
     for (const Rule& rule : rules) {
         colors.use(rule.color);

@@ -54,7 +54,8 @@ class Container : public ElementBase {
 public:
     static constexpr ElementType kType = ElementType::Container;
 
-    Container(Atom markTag, Object markProperties) : ElementBase(kType), tag(markTag), properties(markProperties) {}
+    Container(Atom markTag, Object markProperties)
+        : ElementBase(kType), tag(markTag), properties(markProperties) {}
 
     Rect bounds(Extent extent) const override { return content ? content->bounds(extent) : Rect::none(); }
 
@@ -76,14 +77,16 @@ inline ElementBase& inside(const Element* element) {
     return static_cast<ElementBase&>(required(const_cast<Element*>(element)));
 }
 
-template <class Kind> Kind& as(const Element* element) {
+template <class Kind>
+Kind& as(const Element* element) {
     ElementBase& base = inside(element);
     if (base.type != Kind::kType)
         fail(ErrorCode::BadParameter, "an element is of the wrong kind");
     return static_cast<Kind&>(base);
 }
 
-template <class Items> auto& itemAt(Items& items, int index) {
+template <class Items>
+auto& itemAt(Items& items, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= items.size())
         fail(ErrorCode::BadParameter, "an index is out of range");
     return items[static_cast<std::size_t>(index)];

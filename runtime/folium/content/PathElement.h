@@ -18,7 +18,9 @@ public:
     PathElement() : ElementBase(kType) {}
 
     /// Always whole operations.
-    PathData data() const { return extra_ ? PathData(extra_->data) : PathData(shortData_.data(), shortSize_); }
+    PathData data() const {
+        return extra_ ? PathData(extra_->data) : PathData(shortData_.data(), shortSize_);
+    }
     void setData(PathData data);
     void append(PathData data);
 

@@ -19,8 +19,9 @@ std::size_t cacheSlot(const GraphicsState& state) {
     const auto& dashes = state.linePattern.values;
     std::uint64_t hash = reinterpret_cast<std::uintptr_t>(state.extGState) ^
                          reinterpret_cast<std::uintptr_t>(state.fill.pattern);
-    for (const Fixed field : {stroke[0], stroke[1], stroke[2], state.fill.components[0], state.lineWidth, dashes[0],
-                              dashes[1], static_cast<Fixed>(state.linePattern.count + state.flags)})
+    for (const Fixed field :
+         {stroke[0], stroke[1], stroke[2], state.fill.components[0], state.lineWidth, dashes[0], dashes[1],
+          static_cast<Fixed>(state.linePattern.count + state.flags)})
         hash = (hash + static_cast<std::uint32_t>(field)) * 0x9E3779B97F4A7C15;
     return hash >> (64 - kCacheBits);
 }
@@ -39,8 +40,8 @@ StoredState::StoredState(const GraphicsState& state) : dashPhase_(state.linePatt
     shared_ = intern(common);
 }
 
-// A cache rather than a complete table: a collision costs one more copy, and the size is bounded. The pointers inside a
-// state are only compared here, so it does no harm that an entry outlives its document.
+// A cache rather than a complete table: a collision costs one more copy, and the size is bounded. The
+// pointers inside a state are only compared here, so it does no harm that an entry outlives its document.
 Ref<const StoredState::Shared> StoredState::intern(const GraphicsState& state) {
     static std::array<Ref<const Shared>, 1 << kCacheBits> cache;
     Ref<const Shared>& slot = cache[cacheSlot(state)];

@@ -34,8 +34,8 @@ PdfDateTimeRecord currentDate() {
 }
 
 std::string dateText(const PdfDateTimeRecord& date) {
-    return fmt::format("D:{:04}{:02}{:02}{:02}{:02}{:02}{}", date.year, date.month, date.day, date.hour, date.minute,
-                       date.second, timeZoneText(date.offset));
+    return fmt::format("D:{:04}{:02}{:02}{:02}{:02}{:02}{}", date.year, date.month, date.day, date.hour,
+                       date.minute, date.second, timeZoneText(date.offset));
 }
 
 void addDateOperations(Tables& tables) {

@@ -29,7 +29,8 @@ std::u16string textUnicode(std::string_view stringBytes) {
 
     const auto byteAt = [&](std::size_t index) { return static_cast<unsigned char>(stringBytes[index]); };
     std::u16string text;
-    for (std::size_t i = kByteOrderMark.size(); i + 1 < stringBytes.size() && (byteAt(i) || byteAt(i + 1)); i += 2)
+    for (std::size_t i = kByteOrderMark.size(); i + 1 < stringBytes.size() && (byteAt(i) || byteAt(i + 1));
+         i += 2)
         text += static_cast<char16_t>(byteAt(i) << 8 | byteAt(i + 1));
     return text;
 }

@@ -9,8 +9,8 @@ namespace {
 
 Annotation addNewAnnot(Page* page, int position, Atom subtype, const Rect& rect) {
     ObjectDoc& objects = required(page).doc.objects();
-    const Node dict = objects.indirect(
-        dictNode({{"/Type", Node::newName("/Annot")}, {"/Subtype", nameNode(subtype)}, {"/Rect", rectNode(rect)}}));
+    const Node dict = objects.indirect(dictNode(
+        {{"/Type", Node::newName("/Annot")}, {"/Subtype", nameNode(subtype)}, {"/Rect", rectNode(rect)}}));
     insertItem(arrayUnder(page->dict, "/Annots"), position, dict);
     return {objects.handle(dict)};
 }
@@ -38,7 +38,8 @@ Node& dictOf(Annotation annotation) {
 }
 
 void setLinkBorder(Annotation annotation, double width) {
-    dictOf(annotation).replaceKey("/Border", Node::newArray(std::vector{numberNode(0), numberNode(0), numberNode(width)}));
+    dictOf(annotation)
+        .replaceKey("/Border", Node::newArray(std::vector{numberNode(0), numberNode(0), numberNode(width)}));
 }
 
 void setAnnotAction(Annotation annotation, Action action) {

@@ -18,7 +18,8 @@ constexpr std::size_t kLargestDictionary = 4095;
 
 void checkSize(std::size_t size, std::size_t limit, std::string_view what) {
     if (size > limit)
-        fail(ErrorCode::BadDocument, fmt::format("PDF/A-1 allows {} {}, and the document needs {}", limit, what, size));
+        fail(ErrorCode::BadDocument,
+             fmt::format("PDF/A-1 allows {} {}, and the document needs {}", limit, what, size));
 }
 
 void limitContents(Node node);
@@ -28,7 +29,8 @@ Node limited(Node node) {
     if (node.isIndirect())
         return node;
     if (node.isNumber() && std::abs(node.getNumericValue()) > kLargestReal)
-        return Node::newInteger(std::llround(std::clamp(node.getNumericValue(), -kLargestInteger, kLargestInteger)));
+        return Node::newInteger(
+            std::llround(std::clamp(node.getNumericValue(), -kLargestInteger, kLargestInteger)));
     limitContents(node);
     return node;
 }
@@ -39,7 +41,8 @@ void limitContents(Node node) {
     } else if (node.isString()) {
         checkSize(node.getStringValue().size(), kLongestString, "bytes in a text");
     } else if (node.isArray()) {
-        checkSize(static_cast<std::size_t>(node.getArrayNItems()), kLongestArray, "items, such as links, in a list");
+        checkSize(static_cast<std::size_t>(node.getArrayNItems()), kLongestArray,
+                  "items, such as links, in a list");
         for (int i = 0; i < node.getArrayNItems(); ++i)
             node.setArrayItem(i, limited(node.getArrayItem(i)));
     } else if (node.isDictionary()) {

@@ -5,8 +5,8 @@ namespace sheetwright::folium {
 
 class Document;
 
-/// Writes large real numbers as integers. Fails for what cannot be brought within the limits, rather than let the file
-/// claim a standard that it does not meet.
+/// Writes large real numbers as integers. Fails for what cannot be brought within the limits, rather than let
+/// the file claim a standard that it does not meet.
 void enforceArchivalLimits(Document& doc);
 
 } // namespace sheetwright::folium

@@ -14,10 +14,11 @@ namespace sheetwright::folium {
 namespace {
 
 // The wrapper, its identifier and the namespace names are fixed by the XMP standard, ISO 16684-1.
-constexpr std::string_view kEmptyPacket = "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
-                                          "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
-                                          "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"></rdf:RDF>"
-                                          "</x:xmpmeta><?xpacket end=\"w\"?>";
+constexpr std::string_view kEmptyPacket =
+    "<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"
+    "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">"
+    "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"></rdf:RDF>"
+    "</x:xmpmeta><?xpacket end=\"w\"?>";
 constexpr XmpSchema kDublinCore{"http://purl.org/dc/elements/1.1/", "dc"};
 constexpr XmpSchema kBasic{"http://ns.adobe.com/xap/1.0/", "xmp"};
 constexpr XmpSchema kPdf{"http://ns.adobe.com/pdf/1.3/", "pdf"};
@@ -45,8 +46,10 @@ constexpr Counterpart kCounterparts[] = {
 class Packet {
 public:
     explicit Packet(std::string_view text) {
-        if (xml_.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_pi, pugi::encoding_utf8))
-            rdf_ = xml_.find_node([](pugi::xml_node node) { return std::string_view(node.name()) == "rdf:RDF"; });
+        if (xml_.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_pi,
+                             pugi::encoding_utf8))
+            rdf_ = xml_.find_node(
+                [](pugi::xml_node node) { return std::string_view(node.name()) == "rdf:RDF"; });
         if (!rdf_)
             fail(ErrorCode::BadDocument, "the metadata are not well-formed XMP");
     }
@@ -70,7 +73,8 @@ public:
 
     std::string text() const {
         std::ostringstream out;
-        xml_.save(out, " ", pugi::format_indent | pugi::format_no_declaration | pugi::format_no_empty_element_tags);
+        xml_.save(out, " ",
+                  pugi::format_indent | pugi::format_no_declaration | pugi::format_no_empty_element_tags);
         return out.str();
     }
 
@@ -78,7 +82,8 @@ private:
     pugi::xml_node descriptionOf(const XmpSchema& schema) {
         const std::string declaration = "xmlns:" + std::string(schema.prefix);
         const std::string name(schema.namespaceName);
-        pugi::xml_node description = rdf_.find_child_by_attribute("rdf:Description", declaration.c_str(), name.c_str());
+        pugi::xml_node description =
+            rdf_.find_child_by_attribute("rdf:Description", declaration.c_str(), name.c_str());
         if (!description) {
             description = rdf_.append_child("rdf:Description");
             description.append_attribute("rdf:about") = "";
@@ -91,20 +96,22 @@ private:
     pugi::xml_node rdf_;
 };
 
-// "D:20240305070809+05'30'" becomes "2024-03-05T07:08:09+05:30". Nothing for a date that gives less than the second.
+// "D:20240305070809+05'30'" becomes "2024-03-05T07:08:09+05:30". Nothing for a date that gives less than the
+// second.
 std::optional<std::string> xmpDate(const std::string& date) {
     constexpr std::size_t kZoneStart = 16;
     if (date.size() < kZoneStart || !date.starts_with("D:"))
         return std::nullopt;
     const std::string zone = date.substr(kZoneStart);
-    return date.substr(2, 4) + '-' + date.substr(6, 2) + '-' + date.substr(8, 2) + 'T' + date.substr(10, 2) + ':' +
-           date.substr(12, 2) + ':' + date.substr(14, 2) +
+    return date.substr(2, 4) + '-' + date.substr(6, 2) + '-' + date.substr(8, 2) + 'T' + date.substr(10, 2) +
+           ':' + date.substr(12, 2) + ':' + date.substr(14, 2) +
            (zone.size() >= 6 ? zone.substr(0, 3) + ':' + zone.substr(4, 2) : zone.substr(0, 1));
 }
 
 // The text as XML carries it unchanged: without control characters, and without blanks at its ends.
 std::u16string asXmlText(std::u16string text) {
-    std::ranges::replace_if(text, [](char16_t unit) { return unit < u' ' || unit >= 0xFFFE; }, u' ');
+    std::ranges::replace_if(
+        text, [](char16_t unit) { return unit < u' ' || unit >= 0xFFFE; }, u' ');
     return fromUtf8(toUtf8(trimmed(text)));
 }
 

@@ -32,8 +32,9 @@ Object newViewDest(Page* page, Atom fit) {
 }
 
 FileSpec newFileSpec(Document* doc, const FilePath& path, const FilePath* base) {
-    return {required(doc).objects().handle(dictNode(
-        {{"/Type", Node::newName("/Filespec")}, {"/F", Node::newString(encodeText(pathToText(path, base)))}}))};
+    return {required(doc).objects().handle(
+        dictNode({{"/Type", Node::newName("/Filespec")},
+                  {"/F", Node::newString(encodeText(pathToText(path, base)))}}))};
 }
 
 Bookmark bookmarkRoot(Document* doc) {
@@ -57,7 +58,8 @@ Bookmark addBookmarkChild(Bookmark parent, std::u16string_view title) {
     }
     parentNode.replaceKey("/Last", child);
 
-    // Only the root is open. A closed bookmark counts its children as negative, and adds none to those above it.
+    // Only the root is open. A closed bookmark counts its children as negative, and adds none to those above
+    // it.
     Node count = parentNode.getKey("/Count");
     const int step = parentNode.hasKey("/Parent") ? -1 : 1;
     parentNode.replaceKey("/Count", Node::newInteger((count.isInteger() ? count.getIntValue() : 0) + step));

@@ -21,8 +21,8 @@ std::string randomBytes() {
     return bytes;
 }
 
-// The object model's own setters always grant accessibility under AES. It does copy any permissions from another
-// file, though, so it is shown one that has nothing but the wanted encryption dictionary.
+// The object model's own setters always grant accessibility under AES. It does copy any permissions from
+// another file, though, so it is shown one that has nothing but the wanted encryption dictionary.
 void applyAes(QPDFWriter& writer, const StandardSecurityRecord& record, const std::string& user,
               const std::string& owner) {
     constexpr int kAlgorithm = 4;
@@ -32,17 +32,19 @@ void applyAes(QPDFWriter& writer, const StandardSecurityRecord& record, const st
     const std::string id = randomBytes();
     std::string ownerCheck;
     std::string userCheck;
-    QPDF::compute_encryption_O_U(user.c_str(), owner.c_str(), kAlgorithm, kRevision, kLongKeyLength, permissions,
-                                 record.encryptMetadata, id, ownerCheck, userCheck);
+    QPDF::compute_encryption_O_U(user.c_str(), owner.c_str(), kAlgorithm, kRevision, kLongKeyLength,
+                                 permissions, record.encryptMetadata, id, ownerCheck, userCheck);
 
     const std::string body = "%PDF-1.6\n";
-    const std::string file = fmt::format(
-        "{0}xref\n0 1\n0000000000 65535 f \ntrailer\n"
-        "<< /Size 1 /Root << /Pages << >> >> /ID [<{1}> <{1}>] /Encrypt << /Filter /Standard /V {2} /R {3} /Length 128"
-        " /P {4} /O <{5}> /U <{6}> /EncryptMetadata {7} /CF << /StdCF << /CFM /AESV2 >> >> /StmF /StdCF /StrF /StdCF"
-        " >> >>\nstartxref\n{8}\n%%EOF\n",
-        body, QUtil::hex_encode(id), kAlgorithm, kRevision, permissions, QUtil::hex_encode(ownerCheck),
-        QUtil::hex_encode(userCheck), record.encryptMetadata, body.size());
+    const std::string file = fmt::format("{0}xref\n0 1\n0000000000 65535 f \ntrailer\n"
+                                         "<< /Size 1 /Root << /Pages << >> >> /ID [<{1}> <{1}>] /Encrypt << "
+                                         "/Filter /Standard /V {2} /R {3} /Length 128"
+                                         " /P {4} /O <{5}> /U <{6}> /EncryptMetadata {7} /CF << /StdCF << "
+                                         "/CFM /AESV2 >> >> /StmF /StdCF /StrF /StdCF"
+                                         " >> >>\nstartxref\n{8}\n%%EOF\n",
+                                         body, QUtil::hex_encode(id), kAlgorithm, kRevision, permissions,
+                                         QUtil::hex_encode(ownerCheck), QUtil::hex_encode(userCheck),
+                                         record.encryptMetadata, body.size());
     QPDF model;
     model.setSuppressWarnings(true);
     model.processMemoryFile("encryption", file.data(), file.size(), user.c_str());
@@ -58,12 +60,13 @@ void applyRc4(QPDFWriter& writer, const StandardSecurityRecord& record, const ch
                                      : allows(HighQualityPrint) ? qpdf_r3p_full
                                                                 : qpdf_r3p_low;
     if (record.revision == SecurityRevision::Four)
-        writer.setR4EncryptionParametersInsecure(user, owner, allows(Accessibility), allows(Copy), allows(Assemble),
-                                                 allows(Annotate), allows(FillForms), allows(Change), printing,
-                                                 record.encryptMetadata, false);
+        writer.setR4EncryptionParametersInsecure(user, owner, allows(Accessibility), allows(Copy),
+                                                 allows(Assemble), allows(Annotate), allows(FillForms),
+                                                 allows(Change), printing, record.encryptMetadata, false);
     else if (record.revision == SecurityRevision::Three || record.keyLength > kShortKeyLength)
-        writer.setR3EncryptionParametersInsecure(user, owner, allows(Accessibility), allows(Copy), allows(Assemble),
-                                                 allows(Annotate), allows(FillForms), allows(Change), printing);
+        writer.setR3EncryptionParametersInsecure(user, owner, allows(Accessibility), allows(Copy),
+                                                 allows(Assemble), allows(Annotate), allows(FillForms),
+                                                 allows(Change), printing);
     else
         writer.setR2EncryptionParametersInsecure(user, owner, allows(Print), allows(Change), allows(Copy),
                                                  allows(Annotate));

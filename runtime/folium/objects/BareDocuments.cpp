@@ -1,4 +1,5 @@
-// Documents that hold objects but no pages. Their bytes are the caller's header line, then a PDF file's syntax.
+// Documents that hold objects but no pages. Their bytes are the caller's header line, then a PDF file's
+// syntax.
 
 #include "runtime/folium/core/Failure.h"
 #include "runtime/folium/core/Tables.h"
@@ -29,7 +30,8 @@ ObjectDoc* openDoc(std::string_view bytes, std::string_view headerPrefix) {
     const std::size_t headerEnd = bytes.find('\n');
     if (!bytes.starts_with(headerPrefix) || headerEnd == std::string_view::npos)
         fail(ErrorCode::BadDocument, "the document does not begin with " + std::string(headerPrefix));
-    return std::make_unique<ObjectDoc>(std::string(bytes.substr(headerEnd + 1)), "object-layer document").release();
+    return std::make_unique<ObjectDoc>(std::string(bytes.substr(headerEnd + 1)), "object-layer document")
+        .release();
 }
 
 void closeDoc(ObjectDoc* doc) {

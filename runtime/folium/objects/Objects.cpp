@@ -34,7 +34,8 @@ ObjectType typeOf(Object object) {
 
 Node typed(Object object, ObjectType type) {
     if (typeOf(object) != type)
-        fail(ErrorCode::BadParameter, std::string("a PDF object has the unexpected type ") + nodeOf(object).getTypeName());
+        fail(ErrorCode::BadParameter,
+             std::string("a PDF object has the unexpected type ") + nodeOf(object).getTypeName());
     return nodeOf(object);
 }
 
@@ -89,8 +90,9 @@ Node encodedStream(ObjectDoc& doc, std::string_view plainData, Node filter) {
 
 Object newStream(ObjectDoc* doc, std::string_view data, Object attributes, StreamSource source) {
     Node entries = attributes ? typed(attributes, ObjectType::Dict) : Node::newDictionary();
-    Node stream = source == StreamSource::Plain ? encodedStream(required(doc), data, entries.getKey("/Filter"))
-                                                : required(doc).newStream(data);
+    Node stream = source == StreamSource::Plain
+                      ? encodedStream(required(doc), data, entries.getKey("/Filter"))
+                      : required(doc).newStream(data);
     for (const auto& [key, value] : entries.getDictAsMap()) {
         if (key != "/Length")
             stream.getDict().replaceKey(key, value);
@@ -123,7 +125,8 @@ bool booleanValue(Object object) {
 }
 
 double floatValue(Object object) {
-    return (typeOf(object) == ObjectType::Integer ? nodeOf(object) : typed(object, ObjectType::Real)).getNumericValue();
+    return (typeOf(object) == ObjectType::Integer ? nodeOf(object) : typed(object, ObjectType::Real))
+        .getNumericValue();
 }
 
 std::int64_t intValue(Object object) {

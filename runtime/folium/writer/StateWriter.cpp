@@ -18,7 +18,8 @@ namespace {
 using Kind = ColorSpace::Kind;
 
 // Notes the value as known. True when it was not.
-template <class T> bool changes(std::optional<T>& known, const T& value) {
+template <class T>
+bool changes(std::optional<T>& known, const T& value) {
     if (known == value)
         return false;
     known = value;
@@ -108,7 +109,8 @@ void StateWriter::prepareStroke(const GraphicsState& state, Fixed dashPhase) {
         setLinePattern(state.linePattern, dashPhase);
 }
 
-void StateWriter::setColor(std::optional<Color>& known, const Color& wanted, const ColorOperators& operators) {
+void StateWriter::setColor(std::optional<Color>& known, const Color& wanted,
+                           const ColorOperators& operators) {
     if (!wanted.space || known == wanted)
         return;
     const Color color = effectiveColor(wanted);

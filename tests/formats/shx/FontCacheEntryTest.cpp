@@ -31,8 +31,8 @@ TEST(ShapeFontFile, EachKindGivesItsHeaderAndItsLastShape) {
 
 TEST(ShapeFontFile, SignatureDecidesWhetherItLoads) {
     const std::pair<std::string, bool> signatures[] = {
-        {"a b c shapes 1\r\n\x1A", true},  {"a b shapes 1\r\n\x1A", false},    {"a unifonts\r\n\x1A", true},
-        {"a Shapes 1\r\n\x1A", false},     {"a shapes 1\rx\r\n\x1A", true},    {"a shapes 1\r\r\n\x1A", false},
+        {"a b c shapes 1\r\n\x1A", true}, {"a b shapes 1\r\n\x1A", false}, {"a unifonts\r\n\x1A", true},
+        {"a Shapes 1\r\n\x1A", false},    {"a shapes 1\rx\r\n\x1A", true}, {"a shapes 1\r\r\n\x1A", false},
     };
     for (const auto& [signature, loads] : signatures)
         EXPECT_EQ(FontCacheEntry().loadBytes(signature + std::string(6, '\0')), loads) << signature;

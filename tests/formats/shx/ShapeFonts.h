@@ -43,11 +43,13 @@ inline std::string unifontFile(const Shapes& shapes) {
 
 /// Its lead bytes are 0x81 to 0xFE.
 inline std::string bigFontFile(const Shapes& shapes) {
-    std::string index = "Test bigfont 1.0\r\n\x1A" + word(8) + word(shapes.size()) + word(1) + word(0x81) + word(0xFE);
+    std::string index =
+        "Test bigfont 1.0\r\n\x1A" + word(8) + word(shapes.size()) + word(1) + word(0x81) + word(0xFE);
     const std::size_t start = index.size() + 8 * shapes.size();
     std::string definitions;
     for (const auto& [code, commands] : shapes) {
-        index += word(code) + word(definitionOf(commands).size()) + word(start + definitions.size()) + word(0);
+        index +=
+            word(code) + word(definitionOf(commands).size()) + word(start + definitions.size()) + word(0);
         definitions += definitionOf(commands);
     }
     return index + definitions;
@@ -67,8 +69,10 @@ public:
         note(shown(position_) + ">" + shown(point));
         position_ = point;
     }
-    void arc(const AcGePoint3d& center, const AcGeVector3d&, double, const AcGeVector3d& start, double sweep) override {
-        note("(" + shown(center) + " " + shown(center + start) + " " + std::to_string(std::lround(sweep * 180 / M_PI)) + ")");
+    void arc(const AcGePoint3d& center, const AcGeVector3d&, double, const AcGeVector3d& start,
+             double sweep) override {
+        note("(" + shown(center) + " " + shown(center + start) + " " +
+             std::to_string(std::lround(sweep * 180 / M_PI)) + ")");
     }
 
     std::string shown(const AcGePoint3d& point) const {

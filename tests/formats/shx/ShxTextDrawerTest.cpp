@@ -10,8 +10,8 @@ namespace sheetwright::test {
 namespace {
 
 /// The strokes, and where the pen ends.
-std::string drawn(std::u16string_view text, const FontCacheEntry& font, const FontCacheEntry* bigFont = nullptr,
-                  bool vertical = false) {
+std::string drawn(std::u16string_view text, const FontCacheEntry& font,
+                  const FontCacheEntry* bigFont = nullptr, bool vertical = false) {
     ShxTextDrawer drawer(&font, bigFont);
     drawer.setHeight(font.header().above);
     RecordingPen pen;
@@ -70,9 +70,12 @@ TEST(ShxText, LinesRunUnderOverAndThroughIt) {
 }
 
 TEST(ShxText, FindsEachCharacterOrDrawsNothing) {
-    const FontCacheEntry old = fontFrom(shapesFile({{'A', step(1)}, {127, step(2)}, {129, step(3)}, {0xC6, step(4)}, {5, step(5)}}));
-    const FontCacheEntry unicode = fontFrom(unifontFile({{'A', step(1)}, {0xD8, step(3)}, {0xE0, step(6)}, {u'Ж', step(7)}}));
-    const FontCacheEntry big = fontFrom(bigFontFile({{0xD6D0, step(20)}, {0x9286, step(30)}, {0xA7A8, step(40)}}));
+    const FontCacheEntry old =
+        fontFrom(shapesFile({{'A', step(1)}, {127, step(2)}, {129, step(3)}, {0xC6, step(4)}, {5, step(5)}}));
+    const FontCacheEntry unicode =
+        fontFrom(unifontFile({{'A', step(1)}, {0xD8, step(3)}, {0xE0, step(6)}, {u'Ж', step(7)}}));
+    const FontCacheEntry big =
+        fontFrom(bigFontFile({{0xD6D0, step(20)}, {0x9286, step(30)}, {0xA7A8, step(40)}}));
     struct Case {
         std::u16string text;
         const FontCacheEntry* font;
@@ -81,13 +84,20 @@ TEST(ShxText, FindsEachCharacterOrDrawsNothing) {
         int advance;
     };
     const Case cases[] = {
-        {u"%%d", &old, nullptr, 1252, 2},          {u"%%c", &old, nullptr, 1252, 3},
-        {u"%%c", &unicode, nullptr, 1252, 3},      {u"%%5%%", &old, nullptr, 1252, 5},
-        {u"\\U+0041", &old, nullptr, 1252, 1},     {u"Ж", &old, nullptr, 1251, 4},
-        {u"א", &unicode, nullptr, 1255, 0},        {u"Ł", &unicode, &big, 1252, 0},
-        {u"Ж", &unicode, &big, 936, 7},            {u"中", &old, &big, 936, 20},
-        {u"中", &old, &big, 932, 30},              {u"\\M+0D6D0", &old, &big, 1252, 20},
-        {u"\u00D6\u00D0", &old, &big, 1252, 20},   {u"Ａ", &old, &big, 1252, 1},
+        {u"%%d", &old, nullptr, 1252, 2},
+        {u"%%c", &old, nullptr, 1252, 3},
+        {u"%%c", &unicode, nullptr, 1252, 3},
+        {u"%%5%%", &old, nullptr, 1252, 5},
+        {u"\\U+0041", &old, nullptr, 1252, 1},
+        {u"Ж", &old, nullptr, 1251, 4},
+        {u"א", &unicode, nullptr, 1255, 0},
+        {u"Ł", &unicode, &big, 1252, 0},
+        {u"Ж", &unicode, &big, 936, 7},
+        {u"中", &old, &big, 936, 20},
+        {u"中", &old, &big, 932, 30},
+        {u"\\M+0D6D0", &old, &big, 1252, 20},
+        {u"\u00D6\u00D0", &old, &big, 1252, 20},
+        {u"Ａ", &old, &big, 1252, 1},
     };
     for (const Case& each : cases) {
         ResetCodePageGuesses(CodePage{each.drawingCodePage});

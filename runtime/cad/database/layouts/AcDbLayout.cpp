@@ -19,7 +19,9 @@ std::optional<AcDbExtents2d> planOf(const std::optional<AcDbExtents>& extents) {
 
 RX_DEFINE_CLASS(AcDbLayout, AcDbPlotSettings, u"LAYOUT");
 
-bool AcDbLayout::isModelLayout() const { return blockId_ && blockId_ == blockId_.database()->modelSpaceId(); }
+bool AcDbLayout::isModelLayout() const {
+    return blockId_ && blockId_ == blockId_.database()->modelSpaceId();
+}
 
 AcDbExtents AcDbLayout::getExtents() const {
     if (isModelLayout())

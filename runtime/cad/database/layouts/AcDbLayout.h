@@ -22,7 +22,8 @@ public:
     void setBlockTableRecordId(AcDbObjectId blockId) { change(blockId_, blockId); }
     bool isModelLayout() const;
 
-    /// The viewport numbered 1, through which the sheet itself is seen. Null in the model and in an empty layout.
+    /// The viewport numbered 1, through which the sheet itself is seen. Null in the model and in an empty
+    /// layout.
     AcDbObjectId sheetViewportId() const { return sheetViewportId_; }
     void setSheetViewportId(AcDbObjectId viewportId) { change(sheetViewportId_, viewportId); }
 

@@ -20,7 +20,8 @@ enum PlotFlag {
 };
 
 bool liesSideways(const Choices& choices) {
-    return choices.rotation == AcDbPlotSettings::k90degrees || choices.rotation == AcDbPlotSettings::k270degrees;
+    return choices.rotation == AcDbPlotSettings::k90degrees ||
+           choices.rotation == AcDbPlotSettings::k270degrees;
 }
 
 double millimetresPerPaperUnit(const Choices& choices) {
@@ -44,7 +45,9 @@ AcDbPaperSize printableSize(const Sheet& sheet) {
             sheet.size.height - sheet.margins.bottom - sheet.margins.top};
 }
 
-bool isUsableScale(double scale) { return std::isfinite(scale) && scale > 0; }
+bool isUsableScale(double scale) {
+    return std::isfinite(scale) && scale > 0;
+}
 
 bool hasStoredScale(const Choices& choices) {
     const bool fits = choices.useStandardScale && choices.stdScaleType == AcDbPlotSettings::kScaleToFit;
@@ -52,11 +55,13 @@ bool hasStoredScale(const Choices& choices) {
 }
 
 /// In millimetres per drawing unit. The sheet itself fits at one to one.
-double scaleOf(const Choices& choices, const AcDbPaperSize& printable, const std::optional<AcDbExtents2d>& area) {
+double scaleOf(const Choices& choices, const AcDbPaperSize& printable,
+               const std::optional<AcDbExtents2d>& area) {
     const double unit = millimetresPerPaperUnit(choices);
     if (hasStoredScale(choices))
         return unit * choices.customScale.numerator / choices.customScale.denominator;
-    const double fitted = area ? std::min(printable.width / area->width(), printable.height / area->height()) : unit;
+    const double fitted =
+        area ? std::min(printable.width / area->width(), printable.height / area->height()) : unit;
     return isUsableScale(fitted) ? fitted : unit;
 }
 

@@ -10,41 +10,37 @@ namespace {
 using Choices = AcDbPlotSettings::Choices;
 
 constexpr AcPlMedia kMedia[] = {
-    {u"ISO_A6", u"A6", {105, 148}, true},
-    {u"ISO_A5", u"A5", {148, 210}, true},
-    {u"ISO_A4", u"A4", {210, 297}, true},
-    {u"ISO_A3", u"A3", {297, 420}, true},
-    {u"ISO_A2", u"A2", {420, 594}, true},
-    {u"ISO_A1", u"A1", {594, 841}, true},
-    {u"ISO_A0", u"A0", {841, 1189}, true},
-    {u"ANSI_A", u"Letter", {215.9, 279.4}, false},
-    {u"Legal", u"Legal", {215.9, 355.6}, false},
-    {u"ANSI_B", u"Tabloid", {279.4, 431.8}, false},
-    {u"ANSI_C", u"ANSI C", {431.8, 558.8}, false},
-    {u"ANSI_D", u"ANSI D", {558.8, 863.6}, false},
-    {u"ANSI_E", u"ANSI E", {863.6, 1117.6}, false},
-    {u"ARCH_A", u"ARCH A", {228.6, 304.8}, false},
-    {u"ARCH_B", u"ARCH B", {304.8, 457.2}, false},
-    {u"ARCH_C", u"ARCH C", {457.2, 609.6}, false},
-    {u"ARCH_D", u"ARCH D", {609.6, 914.4}, false},
-    {u"ARCH_E1", u"ARCH E1", {762, 1066.8}, false},
+    {u"ISO_A6", u"A6", {105, 148}, true},           {u"ISO_A5", u"A5", {148, 210}, true},
+    {u"ISO_A4", u"A4", {210, 297}, true},           {u"ISO_A3", u"A3", {297, 420}, true},
+    {u"ISO_A2", u"A2", {420, 594}, true},           {u"ISO_A1", u"A1", {594, 841}, true},
+    {u"ISO_A0", u"A0", {841, 1189}, true},          {u"ANSI_A", u"Letter", {215.9, 279.4}, false},
+    {u"Legal", u"Legal", {215.9, 355.6}, false},    {u"ANSI_B", u"Tabloid", {279.4, 431.8}, false},
+    {u"ANSI_C", u"ANSI C", {431.8, 558.8}, false},  {u"ANSI_D", u"ANSI D", {558.8, 863.6}, false},
+    {u"ANSI_E", u"ANSI E", {863.6, 1117.6}, false}, {u"ARCH_A", u"ARCH A", {228.6, 304.8}, false},
+    {u"ARCH_B", u"ARCH B", {304.8, 457.2}, false},  {u"ARCH_C", u"ARCH C", {457.2, 609.6}, false},
+    {u"ARCH_D", u"ARCH D", {609.6, 914.4}, false},  {u"ARCH_E1", u"ARCH E1", {762, 1066.8}, false},
     {u"ARCH_E", u"ARCH E", {914.4, 1219.2}, false},
 };
 
 /// A PDF has no rollers: the device prints up to the edge.
 constexpr AcDbPaperMargins kDeviceMargins{};
 
-template <class Edit> void edit(AcDbPlotSettings& settings, Edit apply) {
+template <class Edit>
+void edit(AcDbPlotSettings& settings, Edit apply) {
     Choices choices = settings.choices();
     apply(choices);
     settings.setChoices(std::move(choices));
 }
 
-bool isInstalled(std::u16string_view device) { return equalsIgnoringCase(device, kPdfPlotDevice); }
+bool isInstalled(std::u16string_view device) {
+    return equalsIgnoringCase(device, kPdfPlotDevice);
+}
 
 } // namespace
 
-std::span<const AcPlMedia> pdfDeviceMedia() { return kMedia; }
+std::span<const AcPlMedia> pdfDeviceMedia() {
+    return kMedia;
+}
 
 const AcPlMedia* findMedia(std::u16string_view name) {
     const auto found = std::ranges::find_if(kMedia, [&](const AcPlMedia& media) {
@@ -61,7 +57,8 @@ Acad::ErrorStatus AcDbPlotSettingsValidator::setPlotCfgName(Settings& settings, 
     return media.empty() ? Acad::eOk : setCanonicalMediaName(settings, media);
 }
 
-std::vector<std::u16string> AcDbPlotSettingsValidator::canonicalMediaNameList(const Settings& settings) const {
+std::vector<std::u16string>
+AcDbPlotSettingsValidator::canonicalMediaNameList(const Settings& settings) const {
     std::vector<std::u16string> names;
     if (isInstalled(settings.getPlotCfgName()))
         for (const AcPlMedia& media : kMedia)
@@ -74,7 +71,8 @@ std::u16string AcDbPlotSettingsValidator::getLocaleMediaName(std::u16string_view
     return std::u16string(media ? media->localName : canonicalName);
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::setCanonicalMediaName(Settings& settings, std::u16string_view name) {
+Acad::ErrorStatus AcDbPlotSettingsValidator::setCanonicalMediaName(Settings& settings,
+                                                                   std::u16string_view name) {
     const AcPlMedia* media = findMedia(name);
     if (!media)
         return Acad::eInvalidInput;
@@ -139,7 +137,8 @@ void AcDbPlotSettingsValidator::setStdScaleType(Settings& settings, Settings::St
     });
 }
 
-Acad::ErrorStatus AcDbPlotSettingsValidator::setCustomPrintScale(Settings& settings, const AcDbPrintScale& scale) {
+Acad::ErrorStatus AcDbPlotSettingsValidator::setCustomPrintScale(Settings& settings,
+                                                                 const AcDbPrintScale& scale) {
     if (!(scale.numerator > 0 && scale.denominator > 0))
         return Acad::eInvalidInput;
     edit(settings, [&](Choices& choices) { choices.customScale = scale; });

@@ -31,7 +31,8 @@ public:
     using Settings = AcDbPlotSettings;
 
     /// Without a media name the paper stays as it is.
-    Acad::ErrorStatus setPlotCfgName(Settings& settings, std::u16string_view device, std::u16string_view media = {});
+    Acad::ErrorStatus setPlotCfgName(Settings& settings, std::u16string_view device,
+                                     std::u16string_view media = {});
 
     /// The papers of the settings' device; none for a device that is not installed.
     std::vector<std::u16string> canonicalMediaNameList(const Settings& settings) const;

@@ -23,7 +23,8 @@ std::u16string_view AcDbDictionary::nameAt(AcDbObjectId id) const {
     return entry == entries_.end() ? std::u16string_view() : entry->first;
 }
 
-AcDbObjectId AcDbDictionary::setAt(std::u16string_view key, std::unique_ptr<AcDbObject> object, AcDbHandle handle) {
+AcDbObjectId AcDbDictionary::setAt(std::u16string_view key, std::unique_ptr<AcDbObject> object,
+                                   AcDbHandle handle) {
     if (AcDbObject* previous = objectOf(getAt(key)))
         previous->erase();
     const AcDbObjectId id = database()->addAcDbObject(std::move(object), objectId(), handle);

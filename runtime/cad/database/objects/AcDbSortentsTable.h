@@ -1,5 +1,5 @@
-// The draw order of a block. Entities are drawn in the order of their handles, and the table gives some of them
-// another handle to be sorted by.
+// The draw order of a block. Entities are drawn in the order of their handles, and the table gives some of
+// them another handle to be sorted by.
 #pragma once
 
 #include "runtime/cad/database/AcDbObject.h"

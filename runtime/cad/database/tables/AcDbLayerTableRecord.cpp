@@ -10,7 +10,8 @@ namespace sheetwright {
 
 RX_DEFINE_CLASS(AcDbLayerTableRecord, AcDbSymbolTableRecord, u"LAYER");
 
-const AcDbLayerTableRecord::ViewportOverrides* AcDbLayerTableRecord::findOverrides(AcDbObjectId viewportId) const {
+const AcDbLayerTableRecord::ViewportOverrides*
+AcDbLayerTableRecord::findOverrides(AcDbObjectId viewportId) const {
     const auto found = std::ranges::find(overrides_, viewportId, &ViewportOverrides::viewportId);
     return !viewportId || found == overrides_.end() ? nullptr : &*found;
 }
@@ -55,7 +56,9 @@ void AcDbLayerTableRecord::setColor(AcCmEntityColor color) {
     change(color_, isOutright ? color : AcCmEntityColor::fromIndex(AcCmEntityColor::kACIforeground));
 }
 
-void AcDbLayerTableRecord::setLineWeight(AcDb::LineWeight weight) { change(lineWeight_, weight); }
+void AcDbLayerTableRecord::setLineWeight(AcDb::LineWeight weight) {
+    change(lineWeight_, weight);
+}
 
 void AcDbLayerTableRecord::setTransparency(AcCmTransparency transparency) {
     change(transparency_, AcCmTransparency::fromAlpha(transparency.alpha()));

@@ -50,7 +50,9 @@ public:
     bool shapeIsUprightAt(int index) const { return dashAt(index).shapeIsUpright; }
 
     void setDashLengthAt(int index, double length) { change(editDash(index).length, length); }
-    void setShapeOffsetAt(int index, const AcGeVector2d& offset) { change(editDash(index).shapeOffset, offset); }
+    void setShapeOffsetAt(int index, const AcGeVector2d& offset) {
+        change(editDash(index).shapeOffset, offset);
+    }
     void setShapeScaleAt(int index, double scale) { change(editDash(index).shapeScale, scale); }
     void setTextAt(int index, std::u16string text) { change(editDash(index).text, std::move(text)); }
 

@@ -57,18 +57,32 @@ std::unique_ptr<AcDbSymbolTableIterator> AcDbSymbolTable::newIterator() const {
     return std::make_unique<AcDbSymbolTableIterator>(recordIds_);
 }
 
-AcDbBlockTable& AcDbBlockTable::of(const AcDbDatabase& database) { return *objectOf<AcDbBlockTable>(database.blockTableId()); }
+AcDbBlockTable& AcDbBlockTable::of(const AcDbDatabase& database) {
+    return *objectOf<AcDbBlockTable>(database.blockTableId());
+}
 
-AcDbLayerTable& AcDbLayerTable::of(const AcDbDatabase& database) { return *objectOf<AcDbLayerTable>(database.layerTableId()); }
+AcDbLayerTable& AcDbLayerTable::of(const AcDbDatabase& database) {
+    return *objectOf<AcDbLayerTable>(database.layerTableId());
+}
 
-AcDbLinetypeTable& AcDbLinetypeTable::of(const AcDbDatabase& database) { return *objectOf<AcDbLinetypeTable>(database.linetypeTableId()); }
+AcDbLinetypeTable& AcDbLinetypeTable::of(const AcDbDatabase& database) {
+    return *objectOf<AcDbLinetypeTable>(database.linetypeTableId());
+}
 
-AcDbTextStyleTable& AcDbTextStyleTable::of(const AcDbDatabase& database) { return *objectOf<AcDbTextStyleTable>(database.textStyleTableId()); }
+AcDbTextStyleTable& AcDbTextStyleTable::of(const AcDbDatabase& database) {
+    return *objectOf<AcDbTextStyleTable>(database.textStyleTableId());
+}
 
-AcDbDimStyleTable& AcDbDimStyleTable::of(const AcDbDatabase& database) { return *objectOf<AcDbDimStyleTable>(database.dimStyleTableId()); }
+AcDbDimStyleTable& AcDbDimStyleTable::of(const AcDbDatabase& database) {
+    return *objectOf<AcDbDimStyleTable>(database.dimStyleTableId());
+}
 
-AcDbViewTable& AcDbViewTable::of(const AcDbDatabase& database) { return *objectOf<AcDbViewTable>(database.viewTableId()); }
+AcDbViewTable& AcDbViewTable::of(const AcDbDatabase& database) {
+    return *objectOf<AcDbViewTable>(database.viewTableId());
+}
 
-AcDbViewportTable& AcDbViewportTable::of(const AcDbDatabase& database) { return *objectOf<AcDbViewportTable>(database.viewportTableId()); }
+AcDbViewportTable& AcDbViewportTable::of(const AcDbDatabase& database) {
+    return *objectOf<AcDbViewportTable>(database.viewportTableId());
+}
 
 } // namespace sheetwright

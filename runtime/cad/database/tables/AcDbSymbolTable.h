@@ -72,7 +72,8 @@ public:
     AcDbObjectId add(std::unique_ptr<AcDbSymbolTableRecord> record, AcDbHandle handle = {});
 
     /// The record of that name, made with default values when there is none.
-    template <class Record> Record& getOrAdd(std::u16string_view name) {
+    template <class Record>
+    Record& getOrAdd(std::u16string_view name) {
         if (Record* record = objectOf<Record>(getAt(name)))
             return *record;
         auto record = std::make_unique<Record>();

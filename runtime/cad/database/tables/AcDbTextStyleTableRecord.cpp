@@ -5,7 +5,8 @@ namespace {
 
 constexpr std::u16string_view kFontApplication = u"ACAD";
 
-// The number behind the typeface holds pitch and family in its lowest byte, then the character set, then these.
+// The number behind the typeface holds pitch and family in its lowest byte, then the character set, then
+// these.
 constexpr std::int64_t kItalicBit = 0x1000000;
 constexpr std::int64_t kBoldBit = 0x2000000;
 

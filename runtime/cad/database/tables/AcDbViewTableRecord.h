@@ -1,10 +1,11 @@
-// Views that are table records: named views, and "*Active", through which the model layout looks at model space.
+// Views that are table records: named views, and "*Active", through which the model layout looks at model
+// space.
 #pragma once
 
 #include "runtime/cad/database/tables/AcDbSymbolTable.h"
+#include "runtime/cad/geometry/AcDbExtents.h"
 #include "runtime/cad/geometry/AcGePoint2d.h"
 #include "runtime/cad/geometry/AcGeVector3d.h"
-#include "runtime/cad/geometry/AcDbExtents.h"
 
 namespace sheetwright {
 

@@ -33,7 +33,8 @@ AcCmEntityColor packedColor(const Groups& groups, int code) {
 
 MLeaderLook readLook(const Groups& groups, const LookCodes& codes, ReadContext& context) {
     return {
-        .lineShape = static_cast<MLeaderLook::LineShape>(std::clamp(groups.integer(codes.lineShape, 1), 0, 2)),
+        .lineShape =
+            static_cast<MLeaderLook::LineShape>(std::clamp(groups.integer(codes.lineShape, 1), 0, 2)),
         .lineColor = packedColor(groups, codes.lineColor),
         .linetypeId = context.idOf(groups.handle(codes.linetype)),
         .lineWeight = static_cast<AcDb::LineWeight>(groups.integer(codes.lineWeight, AcDb::kLnWtByBlock)),
@@ -66,13 +67,15 @@ typeset::MultilineText readTextContent(const Groups& content, ReadContext& conte
     return text;
 }
 
-AcDbMLeader::BlockContent readBlockContent(const Groups& content, const Groups& overrides, ReadContext& context) {
+AcDbMLeader::BlockContent readBlockContent(const Groups& content, const Groups& overrides,
+                                           ReadContext& context) {
     const AcGeVector3d normal = content.normal(14);
     const AcGeVector3d x = normal.perpVector().rotatedBy(content.real(46), normal);
     const AcGeVector3d scale = content.vector(16, {1, 1, 1});
     AcDbMLeader::BlockContent block{
         .blockId = context.idOf(content.handle(341)),
-        .placement = AcGeMatrix3d::coordSystem(content.point(15), x * scale.x, normal.crossProduct(x) * scale.y, normal * scale.z),
+        .placement = AcGeMatrix3d::coordSystem(content.point(15), x * scale.x,
+                                               normal.crossProduct(x) * scale.y, normal * scale.z),
     };
     for (const Groups& attribute : overrides.splitAt(330))
         block.attributes.push_back({context.idOf(attribute.handle(330)), context.text(attribute.raw(302))});

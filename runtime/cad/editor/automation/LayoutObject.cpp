@@ -22,14 +22,18 @@ public:
     void setConfigName(std::u16string_view device) override {
         require(validator_.setPlotCfgName(layout(), device), "the plot device is not installed");
     }
-    std::vector<std::u16string> canonicalMediaNames() override { return validator_.canonicalMediaNameList(layout()); }
+    std::vector<std::u16string> canonicalMediaNames() override {
+        return validator_.canonicalMediaNameList(layout());
+    }
     void setCanonicalMediaName(std::u16string_view media) override {
         require(validator_.setCanonicalMediaName(layout(), media), "the plot device has no such paper");
     }
     AcDbPaperSize paperSize() override { return layout().getPlotPaperSize(); }
 
     Settings::PlotPaperUnits paperUnits() override { return layout().plotPaperUnits(); }
-    void setPlotRotation(Settings::PlotRotation rotation) override { validator_.setPlotRotation(layout(), rotation); }
+    void setPlotRotation(Settings::PlotRotation rotation) override {
+        validator_.setPlotRotation(layout(), rotation);
+    }
     void setPlotType(Settings::PlotType type) override { validator_.setPlotType(layout(), type); }
     void setWindowToPlot(const AcDbExtents2d& window) override {
         validator_.setPlotWindowArea(layout(), window.minPoint(), window.maxPoint());

@@ -1,5 +1,5 @@
-// External references: other drawings that appear as blocks. Their objects become part of the referring database,
-// with the reference's name in front of their own, as in "site|walls".
+// External references: other drawings that appear as blocks. Their objects become part of the referring
+// database, with the reference's name in front of their own, as in "site|walls".
 #pragma once
 
 #include "runtime/cad/rx/ErrorStatus.h"
@@ -13,7 +13,8 @@ class AcDbDatabase;
 /// One that is missing, unreadable or circular stays empty, and is a warning.
 void loadExternalReferences(AcDbDatabase& database);
 
-/// Makes a loaded reference of the working database an ordinary block. Its layers are renamed and keep their ids.
+/// Makes a loaded reference of the working database an ordinary block. Its layers are renamed and keep their
+/// ids.
 Acad::ErrorStatus acedXrefBind(std::u16string_view blockName);
 
 /// Erases a reference of the working database and everything that shows it.

@@ -1,5 +1,5 @@
-// The viewport that commands and coordinate conversions work in: "*Active" while the model layout is current; on a
-// sheet, the sheet's own viewport or, after "_MSPACE", one of those that show model space.
+// The viewport that commands and coordinate conversions work in: "*Active" while the model layout is current;
+// on a sheet, the sheet's own viewport or, after "_MSPACE", one of those that show model space.
 #pragma once
 
 #include "runtime/cad/geometry/AcDbExtents.h"

@@ -1,5 +1,5 @@
-// One face for the two kinds of viewport, the model's table record and a sheet's entity, so that the view commands
-// are written once.
+// One face for the two kinds of viewport, the model's table record and a sheet's entity, so that the view
+// commands are written once.
 #pragma once
 
 #include "runtime/cad/geometry/AcDbExtents.h"
@@ -29,7 +29,8 @@ public:
     /// Shows a window of display coordinates. A viewport on a sheet keeps its shape, and so may show more.
     void zoomTo(const AcDbExtents2d& window);
 
-    /// Shows just a box of the world, keeping direction and twist. A camera with perspective stays where it is.
+    /// Shows just a box of the world, keeping direction and twist. A camera with perspective stays where it
+    /// is.
     void zoomTo(const AcDbExtents& box);
 
 private:

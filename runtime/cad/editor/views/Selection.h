@@ -6,8 +6,9 @@
 
 namespace sheetwright {
 
-/// What the current viewport shows inside or across the window between two corners, which are world points. The
-/// topmost entity comes first. Entities are judged by their extents, so some that only come near are selected too.
+/// What the current viewport shows inside or across the window between two corners, which are world points.
+/// The topmost entity comes first. Entities are judged by their extents, so some that only come near are
+/// selected too.
 AcDbObjectIdArray acedSelectCrossing(const AcGePoint3d& corner, const AcGePoint3d& otherCorner);
 
 } // namespace sheetwright

@@ -5,8 +5,8 @@
 
 namespace sheetwright {
 
-/// REGEN, REGENALL, PSPACE, MSPACE, ZOOM (All, Extents, Previous), -VIEW (Save, Window, Restore), UCS (World),
-/// PLAN (World) and WIPEOUT (Frames).
+/// REGEN, REGENALL, PSPACE, MSPACE, ZOOM (All, Extents, Previous), -VIEW (Save, Window, Restore), UCS
+/// (World), PLAN (World) and WIPEOUT (Frames).
 void addViewCommands(std::u16string_view group);
 
 } // namespace sheetwright

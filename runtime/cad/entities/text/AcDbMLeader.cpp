@@ -71,10 +71,12 @@ private:
         const auto* block = objectOf<AcDbBlockTableRecord>(content.blockId);
         if (!block)
             return;
-        const AcGeMatrix3d transform = content.placement * AcGeMatrix3d::translation(-block->origin().asVector());
+        const AcGeMatrix3d transform =
+            content.placement * AcGeMatrix3d::translation(-block->origin().asVector());
         auto reference = std::make_unique<AcDbBlockReference>(content.placement.origin(), content.blockId);
         reference->setBlockTransform(transform);
-        const AcCmEntityColor color = leader_.addPiece(pieces_, std::move(reference), data_.contentColor).color();
+        const AcCmEntityColor color =
+            leader_.addPiece(pieces_, std::move(reference), data_.contentColor).color();
 
         for (const AttributeValue& value : content.attributes) {
             const auto* definition = objectOf<AcDbAttributeDefinition>(value.definitionId);
@@ -82,13 +84,15 @@ private:
                 continue;
             auto attribute = std::make_unique<AcDbAttribute>(*definition, value.text);
             attribute->transformBy(transform);
-            leader_.addPiece(pieces_, std::move(attribute), definition->color().isByBlock() ? color : definition->entityColor());
+            leader_.addPiece(pieces_, std::move(attribute),
+                             definition->color().isByBlock() ? color : definition->entityColor());
         }
     }
 
     void addFrame() {
         const auto corners = typeset::cornersOf(text_.ink.grownBy(data_.landingGap), text_.toWorld);
-        addLinePiece(std::make_unique<AcDb3dPolyline>(Points(corners.begin(), corners.end()), true), look_.lineColor);
+        addLinePiece(std::make_unique<AcDb3dPolyline>(Points(corners.begin(), corners.end()), true),
+                     look_.lineColor);
     }
 
     void addBranch(const Branch& branch) {
@@ -125,7 +129,9 @@ private:
         }
 
         if (look_.lineShape == MLeaderLook::LineShape::Spline)
-            addLinePiece(std::make_unique<AcDbSpline>(AcDbSpline::FitData{points, -arrow.direction, endDirection.normal()}), color);
+            addLinePiece(std::make_unique<AcDbSpline>(
+                             AcDbSpline::FitData{points, -arrow.direction, endDirection.normal()}),
+                         color);
         else
             addLinePiece(std::make_unique<AcDb3dPolyline>(points, false), color);
     }

@@ -27,8 +27,9 @@ std::vector<AcDbMTextFragment> AcDbMText::explodeFragments() const {
     std::vector<AcDbMTextFragment> fragments;
     for (typeset::Fragment& fragment : text.fragments) {
         const AcGeVector2d extents(fragment.advance, fragment.style.textSize);
-        fragments.push_back({text.inWorld(fragment.position), text.normal, text.direction, std::move(fragment.text),
-                             std::move(fragment.style), extents, fragment.color.value_or(entityColor())});
+        fragments.push_back({text.inWorld(fragment.position), text.normal, text.direction,
+                             std::move(fragment.text), std::move(fragment.style), extents,
+                             fragment.color.value_or(entityColor())});
     }
     return fragments;
 }

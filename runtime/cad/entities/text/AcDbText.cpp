@@ -9,8 +9,8 @@ namespace sheetwright {
 
 RX_DEFINE_CLASS(AcDbText, AcDbEntity, u"TEXT");
 
-AcDbText::AcDbText(const AcGePoint3d& position, std::u16string_view string, AcDbObjectId styleId, double height,
-                   double rotation)
+AcDbText::AcDbText(const AcGePoint3d& position, std::u16string_view string, AcDbObjectId styleId,
+                   double height, double rotation)
     : text_{.string = std::u16string(string),
             .styleId = styleId,
             .lettering{.position = position, .rotation = rotation, .height = height}} {

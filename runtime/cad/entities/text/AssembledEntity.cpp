@@ -18,7 +18,8 @@ std::optional<AcDbExtents> AssembledEntity::geomExtents() const {
     return ifValid(extents);
 }
 
-AcDbEntity& AssembledEntity::addPiece(AcDbEntityList& pieces, std::unique_ptr<AcDbEntity> piece, AcCmEntityColor color) const {
+AcDbEntity& AssembledEntity::addPiece(AcDbEntityList& pieces, std::unique_ptr<AcDbEntity> piece,
+                                      AcCmEntityColor color) const {
     piece->setPropertiesFrom(*this);
     if (!color.isByBlock())
         piece->setColor(color);

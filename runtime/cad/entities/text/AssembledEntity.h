@@ -12,7 +12,8 @@ public:
 
 protected:
     /// Adds a piece with this entity's properties. Its colour is this entity's when it is ByBlock.
-    AcDbEntity& addPiece(AcDbEntityList& pieces, std::unique_ptr<AcDbEntity> piece, AcCmEntityColor color) const;
+    AcDbEntity& addPiece(AcDbEntityList& pieces, std::unique_ptr<AcDbEntity> piece,
+                         AcCmEntityColor color) const;
 };
 
 } // namespace sheetwright

@@ -12,8 +12,8 @@ namespace sheetwright::plot {
 
 PenSet::PenSet(const AcDbLayout& layout, Transparency transparency)
     : database_(*layout.database()), pointsPerUnit_(layout.sheet().millimetresPerUnit * kPointsPerMillimetre),
-      defaultWeight_(defaultLineWeightOf(layout)),
-      plotsTransparency_(layout.plotTransparency()), transparency_(transparency) {
+      defaultWeight_(defaultLineWeightOf(layout)), plotsTransparency_(layout.plotTransparency()),
+      transparency_(transparency) {
     const double millimetresPerPaperUnit =
         layout.plotPaperUnits() == AcDbPlotSettings::kInches ? kMillimetresPerInch : 1;
     if (layout.printLineweights())

@@ -104,7 +104,8 @@ Glyph Font::measureOutline(char32_t character) const {
 
     if (const GlyphBox box = face.boxOf(id); !box.isEmpty()) {
         const AcGePoint2d origin = outlineOrigin(character);
-        glyph.ink = {origin + AcGeVector2d(box.xMin, box.yMin) * scale, origin + AcGeVector2d(box.xMax, box.yMax) * scale};
+        glyph.ink = {origin + AcGeVector2d(box.xMin, box.yMin) * scale,
+                     origin + AcGeVector2d(box.xMax, box.yMax) * scale};
     }
     return glyph;
 }

@@ -19,7 +19,8 @@ void PolylinePen::arc(const AcGePoint3d& center, const AcGeVector3d& normal, dou
                       const AcGeVector3d& startVector, double sweep) {
     constexpr double kMostChords = 64;
     const double needed = sweep * std::sqrt(std::abs(radius) / (8 * deviation_));
-    const int chords = static_cast<int>(needed < kMostChords ? std::max(std::ceil(needed), 2.0) : kMostChords);
+    const int chords =
+        static_cast<int>(needed < kMostChords ? std::max(std::ceil(needed), 2.0) : kMostChords);
 
     moveTo(center + startVector);
     for (int index = 1; index <= chords; ++index)

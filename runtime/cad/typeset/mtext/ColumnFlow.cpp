@@ -35,7 +35,8 @@ std::vector<double> flowIntoColumns(const MultilineText& text, const FormattedTe
     for (Line& line : lines) {
         if (above) {
             line.baseline = above->baseline - distanceBetween(*above, line, text, formatted);
-            const double limit = text.columns.breakOnlyAtCodes ? 0 : text.columns.heightOf(heights.size() - 1);
+            const double limit =
+                text.columns.breakOnlyAtCodes ? 0 : text.columns.heightOf(heights.size() - 1);
             const bool isFull = limit > 0 && -line.baseline > limit * (1 + 1e-6);
             if ((isFull || (line.startsParagraph() && line.paragraph->startsColumn)) &&
                 heights.size() < mostColumns)

@@ -88,7 +88,7 @@ private:
                                              : std::numeric_limits<double>::infinity();
         double x = format.leftIndent + (line.startsParagraph() ? format.firstIndent : 0);
         std::optional<Line> upToLastBreak;
-        
+
         line.right = x;
 
         for (line.end = line.begin; line.end != line.paragraph->end; ++line.end) {
@@ -106,7 +106,6 @@ private:
                     return false;
                 }
                 line.right = x + placed.reach;
-                
             }
             x += placed.advance;
         }

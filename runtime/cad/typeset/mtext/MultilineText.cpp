@@ -116,7 +116,8 @@ private:
         addRow(layout.upper, plain, corner + layout.upperStart);
         addRow(layout.lower, plain, corner + layout.lowerStart);
         if (layout.rule)
-            result_.rules.push_back({inPlane(corner + layout.rule->first), inPlane(corner + layout.rule->second), format.color});
+            result_.rules.push_back(
+                {inPlane(corner + layout.rule->first), inPlane(corner + layout.rule->second), format.color});
     }
 
     void addPanels() {
@@ -126,7 +127,8 @@ private:
         for (int column = 0; column < std::ssize(columnHeights_); ++column) {
             AcDbExtents2d panel;
             panel.addPoint(inPlane(topLeftOf(column)));
-            panel.addPoint(inPlane(topLeftOf(column) + AcGeVector2d(broken_.columnWidth, -columnHeights_[column])));
+            panel.addPoint(
+                inPlane(topLeftOf(column) + AcGeVector2d(broken_.columnWidth, -columnHeights_[column])));
             if (columnHeights_.size() == 1)
                 panel.addExt(result_.ink);
             result_.panels.push_back(panel.grownBy(margin));

@@ -57,7 +57,9 @@ struct Columns {
     /// Of each column; the last height also holds for those after it. 0, or none, is no limit.
     std::vector<double> heights;
 
-    double heightOf(std::size_t column) const { return heights.empty() ? 0 : heights[std::min(column, heights.size() - 1)]; }
+    double heightOf(std::size_t column) const {
+        return heights.empty() ? 0 : heights[std::min(column, heights.size() - 1)];
+    }
 };
 
 struct MultilineText {

@@ -20,7 +20,8 @@ TEST_F(EngineBinding, AnErrorArrivesWithItsMessageAndOutlivesTheContext) {
     ASSERT_TRUE(join());
     EXPECT_THAT([] { NewTyphEncodingFromPredefined(TyphPredefinedEncoding{77}); },
                 ThrowsMessage<CBrikError>(StrEq("no such predefined encoding")));
-    EXPECT_THAT([] { TyphCMapInterface.produceNamed<void*>("NewCMap"); }, ThrowsMessage<CBrikError>(StrEq("unsupported procedure")));
+    EXPECT_THAT([] { TyphCMapInterface.produceNamed<void*>("NewCMap"); },
+                ThrowsMessage<CBrikError>(StrEq("unsupported procedure")));
     EXPECT_THROW(ThrowBrikError(ErrorHandleFromException(std::bad_alloc())), std::bad_alloc);
     EXPECT_THROW(ThrowBrikError(ErrorHandleFromException(CBrikError("one", "Typhon", 1))), CBrikError);
 
@@ -49,7 +50,8 @@ TEST_F(EngineBinding, TablesAreBoundOnceAndAgainAfterTheUnregisterCountChanges) 
 }
 
 TEST_F(EngineBinding, AMissingProcedureFailsTheStartQuietlyAndThrowsLater) {
-    for (const char* name : {"BrikIsMultiThreaded", "BrikGetMethodV3Proc", "BrikGetErrorInfoProc", "BrikGetCStringProc"}) {
+    for (const char* name :
+         {"BrikIsMultiThreaded", "BrikGetMethodV3Proc", "BrikGetErrorInfoProc", "BrikGetCStringProc"}) {
         replaced = {{name, nullptr}};
         EXPECT_FALSE(join()) << name;
     }
@@ -107,7 +109,8 @@ TEST_F(EngineBinding, TheFontEngineGivesTheSameGlyphsInEveryEncoding) {
     ASSERT_TRUE(join());
     const FontSetRef set = CreateTextFontSet();
     EXPECT_FALSE(FindFontByPSName(set, u"romans", false, false));
-    const FontDictRef dict = TyphFindFont(set, FindFontByPSName(set, u"Noto Sans CJK SC", true, false).text(), TyphScript::Any);
+    const FontDictRef dict =
+        TyphFindFont(set, FindFontByPSName(set, u"Noto Sans CJK SC", true, false).text(), TyphScript::Any);
     ASSERT_TRUE(dict);
     EXPECT_STREQ(GetTyphFontName(dict).text(), "NotoSansCJKsc-Bold");
 
@@ -118,9 +121,11 @@ TEST_F(EngineBinding, TheFontEngineGivesTheSameGlyphsInEveryEncoding) {
         return ids;
     };
     using namespace std::string_view_literals;
-    const auto unicode = glyphs(NewTyphEncodingFromPredefined(TyphPredefinedEncoding::Utf16), "A\0\xFE\x56\x42\xD8\xB7\xDF"sv);
+    const auto unicode =
+        glyphs(NewTyphEncodingFromPredefined(TyphPredefinedEncoding::Utf16), "A\0\xFE\x56\x42\xD8\xB7\xDF"sv);
     ASSERT_THAT(unicode, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Ne(0U))));
-    EXPECT_THAT(glyphs(NewTyphEncodingFromCodePage(CodePage::SimplifiedChinese), "A\xCD\xBC\xCD"), testing::ElementsAre(unicode[0], unicode[1], 0U));
+    EXPECT_THAT(glyphs(NewTyphEncodingFromCodePage(CodePage::SimplifiedChinese), "A\xCD\xBC\xCD"),
+                testing::ElementsAre(unicode[0], unicode[1], 0U));
 }
 
 } // namespace

@@ -25,7 +25,8 @@ TEST_F(EngineObjects, AtomsAreInternedAndBuffersReleaseTheirDataOnce) {
     EXPECT_EQ(joined.text(), BrikStringAtom("at 0x000000000000001f").text());
 
     int releases = 0;
-    SharedBuffer buffer = NewSharedBuffer(0, &releases, [](void* data, void*) { ++*static_cast<int*>(data); });
+    SharedBuffer buffer =
+        NewSharedBuffer(0, &releases, [](void* data, void*) { ++*static_cast<int*>(data); });
     SharedBuffer copy = buffer;
     buffer = {};
     EXPECT_EQ(releases, 0);
@@ -37,14 +38,16 @@ TEST_F(EngineObjects, AtomsAreInternedAndBuffersReleaseTheirDataOnce) {
 TEST_F(EngineObjects, MethodsAreLookedUpOnceForAClassAndAGeneration) {
     static int methodLookups;
     methodLookups = 0;
-    replace("BrikAddRefContainerV2Proc", [](BrikContainer* object) { return GetObjectSignature(object)[0] == 'x' ? 0U : 1U; });
+    replace("BrikAddRefContainerV2Proc",
+            [](BrikContainer* object) { return GetObjectSignature(object)[0] == 'x' ? 0U : 1U; });
     replace("BrikReleaseContainerProc", [](BrikContainer*) {});
-    replace("BrikGetMethodV3Proc", [](AnyProcedure* method, BrikContainer*, BrikAtom*, BrikAtom* name, bool) -> BrikError* {
-        ++methodLookups;
-        if (BrikStringAtom(name).text() == std::string_view("BrikSizedDataStoreGetSizeProc"))
-            *method = reinterpret_cast<AnyProcedure>(+[](BrikContainer*) { return 42; });
-        return nullptr;
-    });
+    replace("BrikGetMethodV3Proc",
+            [](AnyProcedure* method, BrikContainer*, BrikAtom*, BrikAtom* name, bool) -> BrikError* {
+                ++methodLookups;
+                if (BrikStringAtom(name).text() == std::string_view("BrikSizedDataStoreGetSizeProc"))
+                    *method = reinterpret_cast<AnyProcedure>(+[](BrikContainer*) { return 42; });
+                return nullptr;
+            });
     ASSERT_TRUE(join());
     const BrikStringAtom className("store");
     BrikPrimaryInstance one{.signature = className.text()}, other = one, refused{.signature = "x"};
@@ -69,17 +72,20 @@ TEST_F(EngineObjects, AClientsExceptionBecomesAnErrorAndAFailedHandOverDeletesIt
         bool& deleted;
     };
     using Write = BrikError* (*)(void*, const void*, std::size_t);
-    replace("BrikFilterNewClientDataSinkV2Proc", [](BrikFilter**, void* client, Write write, void (*)(void*)) { return write(client, "", 0); });
+    replace("BrikFilterNewClientDataSinkV2Proc",
+            [](BrikFilter**, void* client, Write write, void (*)(void*)) { return write(client, "", 0); });
     ASSERT_TRUE(join());
 
     bool deleted = false;
-    EXPECT_THAT([&] { NewClientDataSink(std::make_unique<Sink>(deleted)); }, ThrowsMessage<CBrikError>(StrEq("disk full")));
+    EXPECT_THAT([&] { NewClientDataSink(std::make_unique<Sink>(deleted)); },
+                ThrowsMessage<CBrikError>(StrEq("disk full")));
     EXPECT_TRUE(deleted);
 }
 
 TEST_F(EngineObjects, TheGraphicsLibraryBindsButCreatesNothing) {
     ASSERT_TRUE(join());
-    EXPECT_THAT([] { BuildGrafelImage({}, {}, nullptr); }, ThrowsMessage<CBrikError>(StrEq("unsupported procedure")));
+    EXPECT_THAT([] { BuildGrafelImage({}, {}, nullptr); },
+                ThrowsMessage<CBrikError>(StrEq("unsupported procedure")));
     BrikClientTerminate();
     EXPECT_FALSE(NewBaseColorSpace(GrafelColorFamily::Rgb));
 }
