@@ -108,12 +108,6 @@ protected:
             noteChange(true);
     }
 
-    /// The same for a change that leaves the object's extents as they are.
-    void willChangeProperty() {
-        if (stub_)
-            noteChange(false);
-    }
-
     template <class T>
     void change(T& field, std::type_identity_t<T> value) {
         if (stub_ && !isPlainlyEqual(field, value))

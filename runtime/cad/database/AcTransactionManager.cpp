@@ -37,10 +37,6 @@ void AcTransactionManager::startTransaction() {
     transactions_.push_back({++lastNumber_, database_.state(), {}});
 }
 
-int AcTransactionManager::numActiveTransactions() const {
-    return static_cast<int>(transactions_.size());
-}
-
 Acad::ErrorStatus AcTransactionManager::abortTransaction() {
     if (transactions_.empty())
         return Acad::eNoActiveTransactions;

@@ -18,7 +18,6 @@ public:
 
     void startTransaction();
     Acad::ErrorStatus abortTransaction();
-    int numActiveTransactions() const;
 
     // The database's own calls, before or as it makes each change.
     void recordChange(AcDbObject& object);

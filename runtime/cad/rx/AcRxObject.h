@@ -76,7 +76,6 @@ public:
 
     std::u16string_view name() const { return name_; }
     std::u16string_view dxfName() const { return dxfName_; }
-    AcRxClass* myParent() const { return parent_; }
     void setParent(AcRxClass* parent) { parent_ = parent; }
     const AcRxOperations& operations() const { return operations_; }
 
