@@ -11,7 +11,9 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include <filesystem>
 #include <sstream>
+#include <system_error>
 
 namespace sheetwright::ui {
 namespace {
@@ -140,7 +142,10 @@ SettingsFile::SettingsFile() {
 }
 
 std::string SettingsFile::read() const {
-    return isRegularFile(path_) ? readFile(path_, limits::kMaxSettingsFileSize) : "";
+    // Only a missing file means the defaults; a folder or a device in its place is reported.
+    std::error_code unknown;
+    const bool exists = !path_.empty() && std::filesystem::exists(NativePath(path_).str(), unknown);
+    return exists || unknown ? readFile(path_, limits::kMaxSettingsFileSize) : "";
 }
 
 Options SettingsFile::load() const {

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace sheetwright::test {
 
 using testing::ElementsAre;
@@ -19,6 +21,14 @@ TEST(SettingsFile, WhatIsWrongComesWithItsLine) {
         const ui::SettingsFile file(widePath(folder.write("settings.toml", "quiet = true\n" + line + "\n")));
         EXPECT_THAT([&] { file.load(); }, ThrowsMessage<FileError>(HasSubstr("settings.toml:2: "))) << line;
     }
+}
+
+TEST(SettingsFile, OnlyAMissingFileGivesTheDefaults) {
+    const ScratchFolder folder;
+    EXPECT_FALSE(ui::SettingsFile(widePath(folder / "settings.toml")).load().quiet);
+    std::filesystem::create_directory(folder / "settings.toml");
+    EXPECT_THAT([&] { ui::SettingsFile(widePath(folder / "settings.toml")).load(); },
+                ThrowsMessage<FileError>(HasSubstr("settings.toml: is a folder")));
 }
 
 TEST(SettingsFile, AChangeKeepsTheOtherLines) {
