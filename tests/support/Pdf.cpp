@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
+#include <zlib.h>
 
 namespace sheetwright::test {
 namespace {
@@ -17,6 +18,26 @@ std::vector<QPDFObjectHandle> groupsOf(QPDFObjectHandle catalog) {
 
 std::string nameOf(QPDFObjectHandle group) {
     return group.getKey("/Name").getUTF8Value();
+}
+
+/// As much of the deflated data at the start of `data` as inflates; nothing where it is not deflated.
+std::string inflatedFrom(std::string_view data) {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return {};
+    std::string inflated;
+    char chunk[1 << 14];
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        inflated.append(chunk, sizeof chunk - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    return inflated;
 }
 
 } // namespace
@@ -108,6 +129,19 @@ std::vector<QPDFObjectHandle> Pdf::objectsWith(const std::string& key, const std
             found.push_back(dictionary);
     }
     return found;
+}
+
+std::string Pdf::readableBytes() const {
+    const std::string raw = bytes();
+    std::string readable = raw;
+    constexpr std::string_view kStart = "stream";
+    for (std::size_t at = raw.find(kStart); at != std::string::npos; at = raw.find(kStart, at + 1)) {
+        std::size_t data = at + kStart.size();
+        data += raw.compare(data, 2, "\r\n") == 0 ? 2 : 1;
+        if (data < raw.size())
+            readable += inflatedFrom(std::string_view(raw).substr(data));
+    }
+    return readable;
 }
 
 std::vector<std::string> Pdf::layers() const {

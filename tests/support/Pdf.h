@@ -60,6 +60,9 @@ public:
     const std::string& path() const { return path_; }
     std::string bytes() const { return contentOf(path_); }
 
+    /// The file with every stream inflated that inflates without a key: what anyone can read of it.
+    std::string readableBytes() const;
+
     /// Whether `qpdf --check` finds nothing wrong.
     testing::AssertionResult isSound() const;
 

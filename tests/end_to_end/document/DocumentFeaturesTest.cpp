@@ -101,9 +101,14 @@ TEST_F(Encryption, NeedsThePasswordAndShowsNothingInTheClear) {
     EXPECT_FALSE(pdf.document().ownerPasswordMatched());
     EXPECT_THAT(pdf.layers(), testing::Contains("Confidential"));
     EXPECT_THAT(pdf.bytes(), HasSubstr("/AESV2"));
-    for (const std::string& spelling :
-         {std::string("Confidential"), std::string("C\0o\0n\0f", 7), std::string("0043006f006e")})
-        EXPECT_THAT(pdf.bytes(), Not(HasSubstr(spelling)));
+    const auto showsTheText = [](const Pdf& file) {
+        const std::string readable = file.readableBytes();
+        return std::ranges::any_of(
+            std::initializer_list<std::string>{"Confidential", std::string("C\0o\0n\0f", 7), "0043006f006e"},
+            [&](const std::string& spelling) { return readable.find(spelling) != std::string::npos; });
+    };
+    EXPECT_FALSE(showsTheText(pdf));
+    EXPECT_TRUE(showsTheText(convert(describedDrawing()))) << "when not encrypted";
 }
 
 TEST_F(Encryption, DeniesExactlyWhatWasAsked) {

@@ -119,6 +119,24 @@ TEST(PlotStyles, TheUsualTablesComeWithTheProgram) {
     }
 }
 
+TEST(PlotStyles, ASampleTableChangesThePen) {
+    SKIP_WITHOUT_CORPUS();
+    const Pdf pdf =
+        convert(Drawing{}.modelPage({.plotStyleTable = "CTBTEST.ctb"}).addAll({lineIn(1), lineIn(3)}),
+                {"--plot-style-path", corpusFile("plot-styles")});
+    EXPECT_EQ(pdf.messages, "");
+    const std::vector<Path>& paths = pdf.page(0).paths();
+    ASSERT_EQ(paths.size(), 2u);
+    // Orange seen in grey, screened to 95 %, 0.7 mm wide with square ends, dashed.
+    EXPECT_THAT(paths[0].strokeColour, LooksLike(Colour{156, 156, 156}));
+    EXPECT_NEAR(paths[0].lineWidth, 0.7 * kPointsPerMillimetre, 0.01);
+    EXPECT_EQ(paths[0].lineCap, 2);
+    EXPECT_EQ(paths[0].dashes.size(), 2u);
+
+    EXPECT_EQ(paths[1].strokeColour, kGreen);
+    EXPECT_TRUE(paths[1].dashes.empty());
+}
+
 TEST(PlotStyles, ADamagedTableGivesAWarningAndAPageWithoutIt) {
     const std::string nested(100, '{');
     const Pdf pdf = convertWithTable(Drawing{}.add(lineIn(1)), "broken.ctb", style(0, "screen=0") + nested);
