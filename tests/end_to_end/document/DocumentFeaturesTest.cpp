@@ -147,7 +147,9 @@ TEST(Standards, PdfAWithTextPropertiesAndTransparencyIsValid) {
 
 TEST(Standards, SampleDrawingsAreValidPdfA) {
     SKIP_WITHOUT_CORPUS();
-    for (const char* name : {"drawings/floor-plan.dxf", "drawings/images.dxf"})
+    // Text and hatches; sixty images; gradients, an underlay and transparent entities.
+    for (const char* name :
+         {"drawings/floor-plan.dxf", "drawings/images.dxf", "drawings/all-entities-2018.dxf"})
         EXPECT_TRUE(isValidPdfA(convertFile(corpusFile(name), {"--standard", "pdfa"}))) << name;
 }
 

@@ -41,27 +41,36 @@ protected:
     const Entity blueGround = solidHatch({square(200)}).colour(5);
 };
 
+/// The red quarter is the top left one of the file.
+const std::pair<ImagePlacement, std::array<Colour, 4>> kPlacements[] = {
+    {{}, {kRed, kGreen, kBlue, kYellow}},
+    {{{40, -40}, {0, 80}, {-80, 0}}, {kGreen, kYellow, kRed, kBlue}}, // a quarter turn
+    {{{40, -40}, {-80, 0}, {0, 80}}, {kGreen, kRed, kYellow, kBlue}}, // mirrored
+};
+
 TEST_F(Images, AreTheRightWayRound) {
-    const std::pair<ImagePlacement, std::array<Colour, 4>> cases[] = {
-        {{}, {kRed, kGreen, kBlue, kYellow}},
-        {{{40, -40}, {0, 80}, {-80, 0}}, {kGreen, kYellow, kRed, kBlue}}, // a quarter turn
-        {{{40, -40}, {-80, 0}, {0, 80}}, {kGreen, kRed, kYellow, kBlue}}, // mirrored
-    };
-    for (const auto& [placement, colours] : cases)
+    for (const auto& [placement, colours] : kPlacements)
         expectQuarters(convert(drawingWithImage(fourColours).add(image(fourColours, placement))), colours);
 }
 
 TEST_F(Images, ClipCountsPixelsFromTheTopAndEndsWithItsImage) {
     const Tags topLeft{{280, 1}, {14, 5.0}, {24, 5.0}, {14, 45.0}, {24, 45.0}};
-    const auto clipped = [&](const Tags& clip) {
-        return convert(
-            drawingWithImage(fourColours).add(image(fourColours).with(clip)).add(line({60, 0}, {90, 0})));
+    const auto clipped = [&](const ImagePlacement& placement, const Tags& clip) {
+        return convert(drawingWithImage(fourColours)
+                           .add(image(fourColours, placement).with(clip))
+                           .add(line({60, 0}, {90, 0})));
     };
-    const Pdf plain = clipped(topLeft);
-    expectQuarters(plain, {kRed, kWhite, kWhite, kWhite});
-    EXPECT_TRUE(plain.page(0).hasInkAt(model(75, 0)));
-    EXPECT_FALSE(plain.page(0).hasInkAt(model(40, -20))) << "the frame follows the clip";
-    expectQuarters(clipped(topLeft + Tags{{290, 1}}), {kWhite, kGreen, kBlue, kYellow});
+    for (const auto& [placement, colours] : kPlacements) {
+        std::array<Colour, 4> inside = colours;
+        std::array<Colour, 4> outside = colours;
+        for (std::size_t i = 0; i < 4; ++i)
+            (colours[i] == kRed ? outside : inside)[i] = kWhite;
+        const Pdf plain = clipped(placement, topLeft);
+        expectQuarters(plain, inside);
+        EXPECT_TRUE(plain.page(0).hasInkAt(model(75, 0)));
+        expectQuarters(clipped(placement, topLeft + Tags{{290, 1}}), outside);
+    }
+    EXPECT_FALSE(clipped({}, topLeft).page(0).hasInkAt(model(40, -20))) << "the frame follows the clip";
 }
 
 TEST_F(Images, FadeOfFiftyTurnsBlackTo128) {
