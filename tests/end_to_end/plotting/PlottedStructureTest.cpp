@@ -178,6 +178,27 @@ TEST(PlottedStructure, TextIsFoundOverItsInkAndOnlyWhereThePlotShowsIt) {
     }
 }
 
+/// What the plot changes for its printer is taken back: markers, copies, layer states and views. A drawing
+/// converted again while it is still open comes out as it does from the file.
+TEST(PlottedStructure, LeavesTheDrawingAsItWas) {
+    const ScratchFolder folder;
+    Arguments drawings = corpusDrawings();
+    drawings.push_back(folder.write("plan.dxf", threeLayersAround({5'000'000, 3'000'000}, 1)
+                                                    .add(mtext("a\\Pnote", {5'000'010, 3'000'000}, 4))
+                                                    .dxf()));
+    const Surroundings twice{.input = "PDFMETHOD 1\nPDF\nPDFMETHOD 2\nPDF\n",
+                             .environment = {"SOURCE_DATE_EPOCH=1700000000"}};
+    for (const std::string& drawing : drawings) {
+        SCOPED_TRACE(drawing);
+        const Outcome again = runSheetwright({"console", drawing, "-o", folder / "again.pdf"}, twice);
+        ASSERT_EQ(again.status, 0) << again;
+        const Outcome alone =
+            runSheetwright(Arguments{"convert", drawing, "-o", folder / "alone.pdf"} + kVector, twice);
+        ASSERT_EQ(alone.status, 0) << alone;
+        EXPECT_TRUE(contentOf(folder / "again.pdf") == contentOf(folder / "alone.pdf"));
+    }
+}
+
 TEST(PlottedStructure, EverySampleHasTheSamePagesLayersTextAndMeasuresOnBothRoutes) {
     SKIP_WITHOUT_CORPUS();
     for (const std::string& drawing : corpusDrawings()) {
