@@ -60,19 +60,31 @@ folium::Ref<folium::Element> makeTextElement(const PlacedText& text, const RunAp
     if ((!encoded.missing.empty() && DrawTextViaMText(text)) || encoded.codes.empty())
         return nullptr;
     const folium::Ref<folium::Element> element = PageCraft.newText();
-    PageCraft.textAdd(element, encoded.codes, text.font.pdfFont, run.graphicsState, run.textRunState,
-                      run.matrix);
+    if (ReadsFromItsGlyphs(run.matrix))
+        PageCraft.textAdd(element, encoded.codes, text.font.pdfFont, run.graphicsState, run.textRunState,
+                          run.matrix);
+    else
+        AddSpelledOutWords(element, text.characters, text.font, run);
     return element;
 }
 
-/// The lines go along the box of the element's first run. They take the way of all line art, through the
-/// model, so that they are cut like it where they leave the page.
+/// From the start of the first run to the end of the last, unless the runs turn as the face writes them.
+folium::Quad lineBox(const PlacedText& text, const folium::Element* element) {
+    const folium::Quad first = PageScan.textRunQuad(element, 0);
+    if (text.font.verticalFace)
+        return first;
+    const folium::Quad last = PageScan.textRunQuad(element, PageScan.textRunCount(element) - 1);
+    return {first.upperLeft, last.upperRight, first.lowerLeft, last.lowerRight};
+}
+
+/// The lines go along the box of the element's runs. They take the way of all line art, through the model, so
+/// that they are cut like it where they leave the page.
 void drawTextDecorations(const PlacedText& text, const folium::Element* element,
                          const folium::Matrix& emToPage) {
     const std::uint32_t lines = text.styleLines();
     if (lines == 0 || PageScan.textRunCount(element) == 0)
         return;
-    const folium::Quad box = PageScan.textRunQuad(element, 0);
+    const folium::Quad box = lineBox(text, element);
     const folium::Matrix pageToEm = ScrivSupport.matrixInvert(emToPage);
     const AcGeMatrix3d toModel = emToModel(text);
     const auto between = [&](folium::Point low, folium::Point high, double share) {

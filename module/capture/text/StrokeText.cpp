@@ -3,6 +3,7 @@
 #include "module/capture/PdfGiWorldGeometry.h"
 #include "module/capture/linetypes/LinePatterns.h"
 #include "module/capture/text/PlacedText.h"
+#include "module/capture/text/TextRuns.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/text/fonts/PdfFontRecord.h"
 #include "module/text/fonts/TextEncoding.h"
@@ -14,16 +15,16 @@
 namespace sheetwright {
 namespace {
 
-/// A word with the spaces after it, and where the pen was before and after it, in glyph space.
+/// A word, or the spaces between two, and where the pen was before and after it, in glyph space.
 struct DrawnWord {
     std::u16string_view source;
     AcGePoint3d start;
     AcGePoint3d end;
 };
 
+/// Spaces get boxes of their own, so that the characters of a word cover only its strokes.
 std::u16string_view firstWordOf(std::u16string_view text) {
-    const std::size_t space = text.find(u' ', text.find_first_not_of(u' '));
-    return text.substr(0, text.find_first_not_of(u' ', space));
+    return text.substr(0, text.front() == u' ' ? text.find_first_not_of(u' ') : text.find(u' '));
 }
 
 std::vector<DrawnWord> drawWords(const PlacedText& text, ShapeDraw& pen, std::uint32_t lines) {
@@ -44,6 +45,14 @@ std::vector<DrawnWord> drawWords(const PlacedText& text, ShapeDraw& pen, std::ui
         word.end = drawer.position;
     }
     return words;
+}
+
+/// Hidden characters show nothing, so those of mirrored text may stand upright over the same box, where
+/// readers of the page find them in the order of the text: backwards text is then turned by a half.
+folium::Matrix uprightOf(const folium::Matrix& m) {
+    if (m.a * m.d - m.b * m.c >= 0)
+        return m;
+    return {m.a, m.b, -m.c, -m.d, m.h + m.c, m.v + m.d};
 }
 
 /// Hidden characters are all equally wide, so each word is stretched over its own strokes.
@@ -71,8 +80,12 @@ public:
         const folium::TextState textState{.renderMode = folium::TextRenderMode::Invisible,
                                           .horizontalScaling =
                                               folium::floatToFixed(100 * characterWidth / height)};
-        PageCraft.textAdd(element_, EncodeTextForFont(text_.font, characters, false).codes,
-                          text_.font.pdfFont, state_, textState, *matrix);
+        const folium::Matrix forwards = uprightOf(*matrix);
+        if (ReadsFromItsGlyphs(forwards))
+            PageCraft.textAdd(element_, EncodeTextForFont(text_.font, characters, false).codes,
+                              text_.font.pdfFont, state_, textState, forwards);
+        else
+            AddSpelledOutWords(element_, characters, text_.font, {state_, textState, forwards});
     }
 
     void write() const {

@@ -6,8 +6,54 @@
 #include "module/text/fonts/UprightCharacters.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sheetwright {
+namespace {
+
+/// How far a baseline may lean off an axis and still be taken as along it.
+constexpr double kAxisTolerance = 1e-6;
+
+bool isSpace(char16_t character) {
+    return character == u' ' || character == u'\u3000';
+}
+
+/// Adds one run after the others and gives where the next one starts.
+folium::Point addRunAt(folium::Element* element, folium::Point start, std::string_view codes,
+                       folium::Font* font, const RunAppearance& appearance, const folium::Matrix& turn = {}) {
+    const folium::Matrix placed =
+        ScrivSupport.matrixConcat(appearance.matrix, folium::Matrix::translation(start.x, start.y));
+    PageCraft.textAdd(element, codes, font, appearance.graphicsState, appearance.textRunState,
+                      ScrivSupport.matrixConcat(placed, turn));
+    const folium::Point advance = PageScan.textRunAdvance(element, PageScan.textRunCount(element) - 1);
+    return {start.x + advance.x, start.y + advance.y};
+}
+
+} // namespace
+
+bool ReadsFromItsGlyphs(const folium::Matrix& m) {
+    const double along = std::hypot(m.a, m.b);
+    const bool onAnAxis = std::min(std::abs(m.a), std::abs(m.b)) <= kAxisTolerance * along;
+    return onAnAxis && m.a * m.d - m.b * m.c > 0;
+}
+
+void AddSpelledOutWords(folium::Element* element, std::u16string_view characters, const PdfFontRecord& font,
+                        const RunAppearance& appearance) {
+    folium::Point start;
+    while (!characters.empty()) {
+        const bool spaces = isSpace(characters.front());
+        const std::u16string_view part(characters.begin(), std::ranges::find_if(characters, [&](char16_t c) {
+                                           return isSpace(c) != spaces;
+                                       }));
+        characters.remove_prefix(part.size());
+        const std::string codes = EncodeTextForFont(font, part, false).codes;
+        if (codes.empty())
+            continue;
+        start = addRunAt(element, start, codes, font.pdfFont, appearance);
+        if (!spaces)
+            PageCraft.setTextRunActualText(element, PageScan.textRunCount(element) - 1, part);
+    }
+}
 
 folium::Ref<folium::Element> WriteTextRuns(std::u16string_view characters, const PdfFontRecord& font,
                                            const RunAppearance& appearance) {
@@ -29,15 +75,13 @@ folium::Ref<folium::Element> WriteTextRuns(std::u16string_view characters, const
         if (codes.empty())
             continue;
 
-        const folium::Matrix placed =
-            ScrivSupport.matrixConcat(appearance.matrix, folium::Matrix::translation(start.x, start.y));
-        PageCraft.textAdd(element, codes, upright ? font.verticalPdfFont : font.pdfFont,
-                          appearance.graphicsState, appearance.textRunState,
-                          upright ? ScrivSupport.matrixConcat(placed, quarterTurn) : placed);
-
-        const folium::Point advance = PageScan.textRunAdvance(element, PageScan.textRunCount(element) - 1);
-        start = upright ? folium::Point{start.x - advance.y, start.y + advance.x}
-                        : folium::Point{start.x + advance.x, start.y + advance.y};
+        if (!upright) {
+            start = addRunAt(element, start, codes, font.pdfFont, appearance);
+            continue;
+        }
+        const folium::Point end =
+            addRunAt(element, start, codes, font.verticalPdfFont, appearance, quarterTurn);
+        start = {start.x - (end.y - start.y), start.y + (end.x - start.x)};
     }
     return element;
 }

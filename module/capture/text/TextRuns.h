@@ -18,6 +18,15 @@ struct RunAppearance {
     folium::Matrix matrix;
 };
 
+/// Whether readers of the page find the words of text on the matrix from its glyphs alone. They do not where
+/// its baseline is turned off the page's axes, or where it is mirrored.
+bool ReadsFromItsGlyphs(const folium::Matrix& matrix);
+
+/// Adds the characters to the text element word by word, each run marked with the word that it reads, and the
+/// spaces between the words as runs of their own.
+void AddSpelledOutWords(folium::Element* element, std::u16string_view characters, const PdfFontRecord& font,
+                        const RunAppearance& appearance);
+
 folium::Ref<folium::Element> WriteTextRuns(std::u16string_view characters, const PdfFontRecord& font,
                                            const RunAppearance& appearance);
 

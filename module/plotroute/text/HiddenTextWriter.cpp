@@ -2,6 +2,7 @@
 
 #include "module/capture/content/ContentWriter.h"
 #include "module/capture/draw/PdfGiViewport.h"
+#include "module/capture/text/TextRuns.h"
 #include "module/conversion/links/Hyperlinks.h"
 #include "module/plotroute/ContentElements.h"
 #include "module/plotroute/ConverterState.h"
@@ -37,6 +38,36 @@ AcDbExtents2d toExtents(const folium::Rect& rect) {
     return {{rect.left, rect.bottom}, {rect.right, rect.top}};
 }
 
+/// Marks the characters of a word that readers cannot put together from their places as reading that word.
+class SpelledOutWord {
+public:
+    explicit SpelledOutWord(folium::Element* text) : text_(text) {}
+
+    void add(char32_t character, const folium::Matrix& box) {
+        if (character == U' ' || character == U'\u3000') {
+            end();
+            return;
+        }
+        if (characters_.empty())
+            firstRun_ = PageScan.textRunCount(text_) - 1;
+        appendCodePoint(characters_, character);
+        spellOut_ = spellOut_ || !ReadsFromItsGlyphs(box);
+    }
+
+    void end() {
+        if (spellOut_ && !characters_.empty())
+            PageCraft.setTextRunActualText(text_, firstRun_, characters_);
+        characters_.clear();
+        spellOut_ = false;
+    }
+
+private:
+    folium::Element* text_;
+    std::u16string characters_;
+    int firstRun_ = 0;
+    bool spellOut_ = false;
+};
+
 } // namespace
 
 HiddenTextWriter::HiddenTextWriter(const HiddenTextPage& target, const PlottedLayoutRecord& record,
@@ -59,17 +90,22 @@ HiddenTextWriter::HiddenTextWriter(const HiddenTextPage& target, const PlottedLa
 void HiddenTextWriter::placeLine(const HiddenTextLine& line, const AcGeMatrix3d& toWorld,
                                  const AcDbEntity& entity, AcDbObjectId layerId) {
     const folium::Ref<folium::Element> text = PageCraft.newText();
+    SpelledOutWord word(text);
     bool mayHaveLink = target_.convertLinks;
     for (const HiddenTextChar& character : line.chars) {
         const std::optional<folium::Matrix> box = boxOf(line, character, toWorld);
-        if (!box)
+        if (!box) {
+            word.end();
             continue;
+        }
         addCharacter(text, character.code, *box);
+        word.add(character.code, *box);
         if (mayHaveLink)
             mayHaveLink = WriteHyperlinkAnnotations(
                 entity, target_.page, toExtents(ScrivSupport.matrixTransformRect(*box, kUnitSquare)),
                 toExtents(pageRect_));
     }
+    word.end();
     if (PageScan.textRunCount(text) > 0)
         AppendElement(contentOf(layerId), text);
 }

@@ -65,6 +65,9 @@ struct PageCraftTable : PageCraftFontOperations {
     void (*textAdd)(Element* text, std::string_view codes, Font* font, const GraphicsState& state,
                     const TextState& textState, const Matrix& matrix);
     void (*setTextRunMatrix)(Element* text, int run, const Matrix& matrix);
+    /// Marks the runs from `firstRun` to the last as reading `actualText`, whatever their glyphs are and
+    /// however they are placed.
+    void (*setTextRunActualText)(Element* text, int firstRun, std::u16string_view actualText);
 
     /// "DeviceGray", "DeviceRGB", "DeviceCMYK" or "Pattern": always the same object for a name, valid for
     /// ever.

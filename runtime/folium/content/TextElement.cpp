@@ -44,6 +44,12 @@ void setTextRunMatrix(Element* text, int run, const Matrix& matrix) {
     runOf(text, run).matrix = matrix;
 }
 
+void setTextRunActualText(Element* text, int firstRun, std::u16string_view actualText) {
+    TextRun& first = runOf(text, firstRun);
+    first.actualText = actualText;
+    first.lastReading = as<TextElement>(text).runs.size() - 1;
+}
+
 Quad quadOf(const Rect& box, const Matrix& matrix) {
     return {matrixTransformPoint(matrix, {box.left, box.top}),
             matrixTransformPoint(matrix, {box.right, box.top}),
@@ -100,6 +106,7 @@ void addTextOperations(Tables& tables) {
     tables.pageCraft.newText = entry<newText>;
     tables.pageCraft.textAdd = entry<textAdd>;
     tables.pageCraft.setTextRunMatrix = entry<setTextRunMatrix>;
+    tables.pageCraft.setTextRunActualText = entry<setTextRunActualText>;
     tables.pageScan.textRunCount = entry<textRunCount>;
     tables.pageScan.textRunMatrix = entry<textRunMatrix>;
     tables.pageScan.textRunQuad = entry<textRunQuad>;

@@ -20,6 +20,9 @@ struct TextRun {
     TextState textState;
     Matrix matrix;
     Point advance; // in text space
+    std::u16string
+        actualText; // what the runs from here read, for readers that cannot tell it from the glyphs
+    std::size_t lastReading = 0; // the last of those runs
 };
 
 class TextElement : public ElementBase {

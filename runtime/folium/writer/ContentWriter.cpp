@@ -5,9 +5,11 @@
 #include "runtime/folium/content/TextElement.h"
 #include "runtime/folium/content/XObjectElement.h"
 #include "runtime/folium/core/Atoms.h"
+#include "runtime/folium/core/TextStrings.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace sheetwright::folium {
 
@@ -205,13 +207,25 @@ void ContentWriter::endRow() {
 void ContentWriter::paintText(const TextElement& text) {
     using enum TextRenderMode;
     out_.op("BT");
-    for (const TextRun& run : text.runs) {
+    std::optional<std::size_t> spanEnd;
+    for (std::size_t index = 0; index < text.runs.size(); ++index) {
+        const TextRun& run = text.runs[index];
         const TextRenderMode mode = run.textState.renderMode;
         state_.prepare(run.state, mode == Fill || mode == FillAndStroke,
                        mode == Stroke || mode == FillAndStroke);
         state_.prepareText(*run.font, run.textState);
+        if (!spanEnd && !run.actualText.empty()) {
+            out_.raw("/Span <</ActualText ").string(textToStringBytes(run.actualText)).op(">> BDC");
+            spanEnd = run.lastReading;
+        }
         out_.matrix(run.matrix).op("Tm").string(run.codes).op("Tj");
+        if (spanEnd && index >= *spanEnd) {
+            out_.op("EMC");
+            spanEnd.reset();
+        }
     }
+    if (spanEnd)
+        out_.op("EMC");
     out_.op("ET");
 }
 

@@ -81,6 +81,42 @@ TEST_P(SearchableText, EachWordIsFoundOnceOverItsInk) {
     expectOverItsInk(pdf.page(1), "Plain", paper(210, 148.5));
 }
 
+TEST_P(SearchableText, TurnedAndMirroredWordsComeBackWhole) {
+    struct Look {
+        Point place;
+        double degrees;
+        int mirroring;
+    };
+    const Look looks[] = {
+        {{-150, 90}, 30, 0}, {{-50, 90}, 45, 0}, {{50, 90}, 135, 0}, {{150, 90}, 200, 0}, {{100, 0}, 60, 2}};
+    Drawing turned = drawing();
+    for (const Look& look : looks) {
+        const std::string n = std::to_string(&look - looks);
+        turned.add(
+            text("Word" + n + " end" + n, look.place, 5).with({{50, look.degrees}, {71, look.mirroring}}));
+    }
+    turned.add(text("Backwards        words", {-50, 0}, 5).with({{71, 2}}))
+        .block("Sign", {text("Mirror        sides", {0, 0}, 5)})
+        .add(insert("Sign", {.position = {150, -90}, .scale = {-1, 1, 1}}));
+    const Pdf pdf = convert(turned);
+    const Page& page = pdf.page(0);
+
+    // Readers box a word along one axis of the page only, so where it is turned its box only crosses its ink.
+    for (const Look& look : looks) {
+        const std::string n = std::to_string(&look - looks);
+        for (const std::string& word : {"Word" + n, "end" + n}) {
+            const std::vector<Word> found = wordsReading(page, word);
+            ASSERT_EQ(found.size(), 1U) << word << ": " << page.text();
+            EXPECT_FALSE(page.picture().inkBounds(found[0].box).isEmpty()) << word << " " << found[0].box;
+        }
+    }
+    for (const char* word : {"Backwards", "words", "Mirror", "sides"}) {
+        ASSERT_EQ(wordsReading(page, word).size(), 1U) << word << ": " << page.text();
+        const Box box = wordsReading(page, word)[0].box;
+        expectOverItsInk(page, word, box.centre(), box.width() / 2 / kPointsPerMillimetre + 4);
+    }
+}
+
 TEST_P(SearchableText, ACapitalIsAsTallAsTheText) {
     for (const Entity& capital : {text("H", {0, 0}, 50), mtext("H", {0, 50}, 50)}) {
         const Box ink = inkOf(convert(drawing().add(capital)));
