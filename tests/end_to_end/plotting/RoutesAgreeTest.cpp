@@ -80,6 +80,7 @@ TEST(BothRoutes, FlattenTransparencyForAnArchiveFile) {
 class RoutesAgree : public testing::TestWithParam<std::string> {};
 
 TEST_P(RoutesAgree, OnTheInk) {
+    SKIP_WITHOUT_CORPUS();
     expectSameInk(convertFile(GetParam(), {"--method", "vector"}),
                   convertFile(GetParam(), {"--method", "plot"}));
 }
@@ -91,7 +92,10 @@ std::string nameOfDrawing(const testing::TestParamInfo<std::string>& drawing) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, RoutesAgree, testing::ValuesIn(corpusDrawings()), nameOfDrawing);
+// Without sample drawings one instance is left, to say that it is skipped.
+INSTANTIATE_TEST_SUITE_P(Corpus, RoutesAgree,
+                         testing::ValuesIn(hasCorpus() ? corpusDrawings() : std::vector<std::string>{"none"}),
+                         nameOfDrawing);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RoutesAgree);
 
 } // namespace
