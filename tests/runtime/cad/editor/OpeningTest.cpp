@@ -96,6 +96,18 @@ TEST_F(Opening, EverySampleSheetStartsWithItsOwnViewport) {
     }
 }
 
+TEST_F(Opening, TheSheetViewportThatAFileListsLastComesFirst) {
+    SKIP_WITHOUT_CORPUS();
+    // The file lists 28B (68 = 1), 290 (68 = 3) and then the sheet's own, 1F4C (68 = 2, 69 = 1).
+    openFile(corpusFile("drawings/floor-plan.dxf"));
+    std::vector<std::pair<std::string, int>> viewports;
+    for (const AcDbObjectId id : entitiesOf(layout(u"Layout1")))
+        if (const auto* viewport = objectOf<AcDbViewport>(id))
+            viewports.emplace_back(id.handle().getIntoAsciiBuffer(), viewport->number());
+    EXPECT_THAT(viewports, testing::ElementsAre(testing::Pair("1F4C", 1), testing::Pair("28B", 2),
+                                                testing::Pair("290", 3)));
+}
+
 TEST_F(Opening, AnXrefIsFoundByBaseNameAndTakesTheLayersSavedForIt) {
     folder.write("Site.DXF", Drawing{}
                                  .layer("trees", {.colour = 3})
@@ -124,6 +136,22 @@ TEST_F(Opening, AnXrefIsFoundByBaseNameAndTakesTheLayersSavedForIt) {
     }
     EXPECT_EQ(layerOf(2), layers.getAt(u"site|roads"));
     EXPECT_TRUE(block.isFromExternalReference());
+}
+
+TEST_F(Opening, AnXrefIsSoughtAtItsSavedPathThenBesideTheDrawingThenByName) {
+    for (const auto& [where, length] :
+         {std::pair("jobs/site.dxf", 10.0), {"sub/site.dxf", 20}, {"site.dxf", 30}})
+        folder.write(where, Drawing{}.add(line({0, 0}, {length, 1})).dxf());
+    const std::pair<std::string, double> cases[] = {
+        {folder / "jobs/site.dxf", 10},
+        {"sub\\site.dxf", 20},
+        {"C:\\Jobs\\site.dxf", 30},
+    };
+    for (const auto& [path, length] : cases) {
+        Drawing plan;
+        EXPECT_EQ(open(addXref(plan, "site", path)).extmax().x, length) << path;
+        acDocManagerPtr()->closeDocument(*acDocManagerPtr()->curDocument());
+    }
 }
 
 TEST_F(Opening, MissingDamagedAndCircularXrefsAreWarnings) {
