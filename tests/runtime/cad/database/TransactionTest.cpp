@@ -1,23 +1,19 @@
 #include "runtime/cad/database/AcDbIdMapping.h"
 #include "runtime/cad/database/AcTransactionManager.h"
-#include "runtime/cad/database/ObjectStore.h"
 #include "runtime/cad/database/layouts/AcDbPlotSettingsValidator.h"
 #include "runtime/cad/database/objects/AcDbDictionary.h"
 #include "runtime/cad/database/objects/AcDbXrecord.h"
+#include "runtime/cad/database/tables/AcDbTextStyleTableRecord.h"
 #include "runtime/cad/database/tables/AcDbViewTableRecord.h"
 #include "runtime/cad/geometry/AcGeMatrix3d.h"
+#include "tests/runtime/cad/database/DatabaseContents.h"
 #include "tests/runtime/cad/database/DatabaseFixture.h"
 
 #include <functional>
 #include <random>
-#include <sstream>
 
 namespace sheetwright::test {
 namespace {
-
-unsigned serial(AcDbObjectId id) {
-    return id ? id.stub()->serial : 0;
-}
 
 class Transaction : public DatabaseFixture {
 protected:
@@ -26,39 +22,6 @@ protected:
             addLine(model, {0, 0, 0}, {10.0 + i, 5, 0});
         addLine(block(u"part"), {0, 0, 0}, {1, 1, 0});
         reference = &addReference(model, block(u"part"));
-    }
-
-    /// Everything that the changes below touch, as text.
-    std::string contents() {
-        std::ostringstream out;
-        out << database.pdsize() << ' ' << database.extmax().x << ' ' << modelLayout.plotType() << '\n';
-        database.objectStore().forEachObject([&](AcDbObject& object) {
-            out << serial(object.objectId()) << ' ' << &object << ' ' << object.isErased() << ' '
-                << object.xData().size() << ' ' << serial(object.extensionDictionary());
-            describe(object, out);
-            out << '\n';
-        });
-        return out.str();
-    }
-
-    static void describe(AcDbObject& object, std::ostream& out) {
-        if (AcDbEntity* entity = AcDbEntity::cast(&object))
-            out << ' ' << serial(entity->layerId()) << ' ' << entity->colorIndex() << ' '
-                << entity->geomExtents()->maxPoint().x << ' '
-                << (entity->subentities() ? entity->subentities()->size() : 0);
-        if (const auto* table = AcDbSymbolTable::cast(&object))
-            for (const AcDbObjectId id : table->recordIds())
-                if (const auto* record = objectOf<AcDbSymbolTableRecord>(id))
-                    out << ' ' << toUtf8(record->getName()) << '=' << serial(table->getAt(record->getName()));
-        if (const auto* space = AcDbBlockTableRecord::cast(&object))
-            for (const AcDbObjectId id : space->entityIds())
-                out << ' ' << serial(id);
-        if (const auto* record = AcDbLayerTableRecord::cast(&object))
-            out << ' ' << record->isFrozen();
-        if (const auto* view = AcDbViewportTableRecord::cast(&object))
-            out << ' ' << view->height();
-        if (const auto* dictionary = AcDbDictionary::cast(&object))
-            out << ' ' << dictionary->numEntries();
     }
 
     int number() { return static_cast<int>(random() % 200) + 1; }
@@ -93,6 +56,15 @@ protected:
             [&] { database.updateExt(); },
             [&] { objectOf<AcDbViewportTableRecord>(database.activeViewId())->setHeight(number()); },
             [&] { AcDbPlotSettingsValidator().setPlotType(modelLayout, AcDbLayout::PlotType(number() % 5)); },
+            [&] { AcDbPlotSettingsValidator().setPlotCentered(modelLayout, number() % 2 == 0); },
+            [&] {
+                AcDbPlotSettingsValidator().setCustomPrintScale(modelLayout, {1, 1.0 * number()});
+            },
+            [&] { view(name()).setHeight(number()); },
+            [&] {
+                AcDbTextStyleTable::of(database).getOrAdd<AcDbTextStyleTableRecord>(name()).setTextSize(
+                    number());
+            },
             [&] { namedObjects().setAt(name(), std::make_unique<AcDbXrecord>()); },
             [&] { namedObjects().remove(name()); },
             [&] {
@@ -105,16 +77,20 @@ protected:
     }
 
     void changeAndAbort(int depth) {
-        const std::string before = contents();
+        const std::string before = contentsOf(database);
         ScopedTransaction transaction(database);
         for (int i = 0; i < 30; ++i) {
             changeSomething();
             if (depth < 3 && i % 12 == 5)
                 changeAndAbort(depth + 1);
         }
-        ASSERT_NE(contents(), before);
+        ASSERT_NE(contentsOf(database), before);
         transaction.abort();
-        ASSERT_EQ(contents(), before);
+        ASSERT_EQ(contentsOf(database), before);
+    }
+
+    AcDbViewTableRecord& view(std::u16string_view name) {
+        return AcDbViewTable::of(database).getOrAdd<AcDbViewTableRecord>(name);
     }
 
     AcDbDictionary& namedObjects() { return *objectOf<AcDbDictionary>(database.namedObjectsDictionaryId()); }
