@@ -13,6 +13,7 @@ namespace sheetwright {
 namespace {
 
 using Folders = std::vector<std::u16string>;
+using Finder = std::optional<std::u16string> (*)(std::u16string_view);
 
 /// The drawing's own folder, then those of its external references.
 Folders foldersOf(const AcDbDatabase* database) {
@@ -23,16 +24,18 @@ Folders foldersOf(const AcDbDatabase* database) {
     return folders;
 }
 
-std::optional<std::u16string> findIn(const Folders& folders, std::u16string_view relativePath) {
+std::optional<std::u16string> findIn(const Folders& folders, std::u16string_view relativePath,
+                                     Finder find = findFileIgnoringCase) {
     for (const std::u16string& folder : folders)
-        if (auto found = findFileIgnoringCase(PathCombineW(folder, relativePath)))
+        if (auto found = find(PathCombineW(folder, relativePath)))
             return found;
     return std::nullopt;
 }
 
-std::optional<std::u16string> findReferenced(std::u16string_view path, const Folders& folders) {
-    auto found = PathIsRelativeW(path) ? findIn(folders, path) : findFileIgnoringCase(path);
-    return found ? found : findIn(folders, PathFindFileNameW(path));
+std::optional<std::u16string> findReferenced(std::u16string_view path, const Folders& folders,
+                                             Finder find = findFileIgnoringCase) {
+    auto found = PathIsRelativeW(path) ? findIn(folders, path, find) : find(path);
+    return found ? found : findIn(folders, PathFindFileNameW(path), find);
 }
 
 Folders joined(Folders folders, const Folders& paths, std::u16string_view ownFolder) {
@@ -88,6 +91,13 @@ std::optional<std::u16string> AcDbHostApplicationServices::findFile(std::u16stri
     if (hint == kCompiledShapeFile && PathFindExtensionW(baseName).empty())
         baseName += u".shx";
     return findIn(joined(folders, fontPaths_, kOwnFonts), baseName);
+}
+
+std::string AcDbHostApplicationServices::whyNotFound(std::u16string_view name,
+                                                     const AcDbDatabase* database) const {
+    if (findReferenced(name, foldersOf(database ? database : workingDatabase_), findEntryIgnoringCase))
+        return "it is not a regular file";
+    return "the file was not found";
 }
 
 Folders AcDbHostApplicationServices::fontFolders() const {

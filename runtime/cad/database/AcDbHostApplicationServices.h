@@ -52,6 +52,8 @@ public:
     /// their paths, then among our own.
     std::optional<std::u16string> findFile(std::u16string_view name, FindFileHint hint,
                                            const AcDbDatabase* database = nullptr) const;
+    /// Why no image, underlay or reference of that name was found, for a message.
+    std::string whyNotFound(std::u16string_view name, const AcDbDatabase* database = nullptr) const;
 
     const std::vector<std::u16string>& fontPaths() const { return fontPaths_; }
     /// The working drawing's folders, the font paths, then the folder of our own fonts.

@@ -148,6 +148,14 @@ std::optional<std::u16string> findFileIgnoringCase(std::u16string_view path) {
     return path.size() < PATH_MAX ? findIgnoringCase(path, isRegularFile) : std::nullopt;
 }
 
+std::optional<std::u16string> findEntryIgnoringCase(std::u16string_view path) {
+    const auto exists = [](const NativePath& candidate) {
+        struct stat status {};
+        return ::stat(candidate.c_str(), &status) == 0;
+    };
+    return path.size() < PATH_MAX ? findIgnoringCase(path, exists) : std::nullopt;
+}
+
 bool makeFolders(const NativePath& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder.str(), ignored);

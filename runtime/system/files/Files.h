@@ -68,6 +68,8 @@ std::vector<std::u16string> listFolder(const NativePath& folder);
 
 /// The regular file at `path`, with each component matched ignoring case where it does not exist as written.
 std::optional<std::u16string> findFileIgnoringCase(std::u16string_view path);
+/// The same for anything at all of that name: a folder, a device, a pipe.
+std::optional<std::u16string> findEntryIgnoringCase(std::u16string_view path);
 
 /// Makes the folder and those above it; true when it exists afterwards.
 bool makeFolders(const NativePath& folder);

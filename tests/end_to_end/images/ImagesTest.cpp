@@ -153,17 +153,21 @@ TEST_F(Images, OneThatCannotBeDrawnIsNamedAndLeavesThePageWhole) {
     const std::string png = contentOf(withAlpha);
     ::mkfifo((folder / "pipe.png").c_str(), 0600);
     const Tags clip{{280, 1}, {290, 1}, {14, 5.0}, {24, 5.0}, {14, 45.0}, {24, 45.0}};
-    for (const std::string& file :
-         {folder / "missing.png", folder / "pipe.png", std::string("/dev/zero"),
-          folder.write("text.png", "no image"), folder.write("short.png", png.substr(0, png.size() - 40)),
-          folder.write("absurd.tif", tiffFile({900'000, 900'000}, "pixels"))}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {folder / "missing.png", "the file was not found"},
+        {folder / "pipe.png", "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {folder.write("text.png", "no image"), "it is not a PNG, JPEG, TIFF, BMP or GIF file"},
+        {folder.write("short.png", png.substr(0, png.size() - 40)), "the file ends too early"},
+        {folder.write("absurd.tif", tiffFile({900'000, 900'000}, "pixels")), "it is too large"}};
+    for (const auto& [file, reason] : cases) {
         const std::string drawing = folder.write("drawing.dxf", drawingWithImage(file)
                                                                     .add(blueGround)
                                                                     .add(image(file).with(clip))
                                                                     .add(line({110, 0}, {150, 0}))
                                                                     .dxf());
         const Outcome outcome = runSheetwright({"convert", drawing, "-o", folder / "drawing.pdf"});
-        EXPECT_THAT(outcome.errors, HasSubstr("image \"" + file + "\" not drawn: "));
+        EXPECT_THAT(outcome.errors, HasSubstr("image \"" + file + "\" not drawn: " + reason));
         EXPECT_THAT(outcome.leftovers, testing::IsEmpty());
         const Pdf pdf(folder / "drawing.pdf");
         expectQuarters(pdf, {kBlue, kBlue, kBlue, kBlue});

@@ -1,5 +1,7 @@
 #include "tests/support/Convert.h"
 
+#include <sys/stat.h>
+
 #include <numbers>
 
 namespace sheetwright::test {
@@ -97,10 +99,12 @@ TEST_F(Underlays, ClipFadeAndSwitches) {
 TEST_F(Underlays, OneThatCannotBeDrawnIsNamedAndLeavesThePageWhole) {
     const std::string encrypted = folder / "encrypted.pdf";
     runCommand({"qpdf", "--encrypt", "user", "owner", "256", "--", source, encrypted});
+    ::mkfifo((folder / "pipe.pdf").c_str(), 0600);
     const std::tuple<std::string, const char*, std::string> cases[] = {
         {encrypted, "2", "it is encrypted"},
         {source, "3", "it has no page 3"},
         {folder / "missing.pdf", "1", "the file was not found"},
+        {folder / "pipe.pdf", "1", "it is not a regular file"},
         {folder.write("damaged.pdf", "%PDF-1.4"), "1", "it is damaged"}};
     for (const auto& [file, page, reason] : cases) {
         const Pdf pdf = convert(drawingWith(file, page).add(underlay()).add(line({-90, 0}, {-10, 0})));

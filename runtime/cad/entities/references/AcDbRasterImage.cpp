@@ -40,7 +40,7 @@ const std::optional<AcDbRasterImageDef::File>& AcDbRasterImageDef::file() const 
         if (path)
             file_ = {*path, images::openImageFile(*path)->header()};
         else
-            warnNotDrawn("the file was not found");
+            warnNotDrawn(acdbHostApplicationServices()->whyNotFound(fileName_, database()));
     } catch (const images::ImageError& error) {
         warnNotDrawn(error.what());
     }

@@ -38,7 +38,7 @@ int AcDbPdfDefinition::pageIndex() const {
 images::PdfPage AcDbPdfDefinition::page() const {
     const std::optional<std::u16string> path = getActiveFileName();
     if (!path)
-        throw images::ImageError("the file was not found");
+        throw images::ImageError(acdbHostApplicationServices()->whyNotFound(getSourceFileName(), database()));
     return {*path, pageIndex()};
 }
 
