@@ -69,17 +69,28 @@ std::string largeDrawing() {
 } // namespace
 
 TEST(HostileInput, ASmallFileThatAsksForEndlessWorkGetsAWarning) {
-    const std::pair<Drawing, const char*> cases[] = {
+    struct EndlessCase {
+        Drawing drawing;
+        const char* warning;
+        Arguments options = {};
+    };
+    const Tags largestArray{{70, 32767}, {71, 32767}, {44, 0.01}, {45, 0.01}};
+    const Drawing fineDashes =
+        Drawing{}.linetype("Fine", {1e-9, -1e-9}).add(circle({0, 0}, 50).linetype("Fine"));
+    const EndlessCase cases[] = {
         {tenfoldNest({line({0, 0}, {1, 1})}), "nested too deeply or too often"},
+        {Drawing{}.block("Cell", {line({0, 0}, {1, 1})}).add(insert("Cell").with(largestArray)),
+         "too many cells"},
         {Drawing{}.add(patternHatch(square(100), 1e-9)), "hatch pattern too dense"},
         {Drawing{}.add(patternHatch(square(100), 1, {1e-9, -1e-9})), "hatch pattern too dense"},
-        {Drawing{}.linetype("Fine", {1e-9, -1e-9}).add(circle({0, 0}, 50).linetype("Fine")), "drawn solid"},
+        {fineDashes, "drawn solid"},
+        {fineDashes, "drawn solid", {"--method", "plot"}},
         {Drawing{}.add(splineOfDegree(1000)), "spline with broken data"},
         {Drawing{}.block("X", {}, {{70, kExternalBlock}, {1, "drawing.dxf"}}).add(insert("X")), "circular"},
         {Drawing{}.block("A", {insert("B")}).block("B", {insert("A")}).add(insert("A")), "within itself"},
     };
-    for (const auto& [drawing, warning] : cases)
-        EXPECT_THAT(convert(drawing).messages, HasSubstr(warning));
+    for (const auto& [drawing, warning, options] : cases)
+        EXPECT_THAT(convert(drawing, options).messages, HasSubstr(warning));
 }
 
 TEST(HostileInput, NoNameRunsACommandOrWritesElsewhere) {

@@ -5,6 +5,7 @@
 #include "runtime/cad/editor/PrinterJob.h"
 #include "runtime/cad/entities/blocks/AcDbBlockReference.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
+#include "runtime/system/Diagnostics.h"
 
 #include <algorithm>
 
@@ -13,6 +14,8 @@ namespace {
 
 /// In points. The dashes of a shorter pattern run together on any paper.
 constexpr double kFinestPattern = 0.2;
+/// In points. No page can hold dashes this short, however closely it is looked at.
+constexpr double kVanishingPattern = 1e-5;
 
 template <class Value>
 Value inherited(const Value& own, bool isByLayer, bool isByBlock, const Value& ofLayer,
@@ -137,8 +140,12 @@ std::optional<DashPattern> Traits::dashPattern(double pointsPerUnit) const {
                    std::abs(database_.ltscale() * linetypeScale_) *
                        (measuresDashesOnPaper() ? pens_.pointsPerUnit() / pointsPerUnit : 1)};
     }
-    if (!pattern.linetype || pattern.elements().empty() ||
-        !(pattern.length() * pointsPerUnit > kFinestPattern))
+    if (!pattern.linetype || pattern.elements().empty())
+        return std::nullopt;
+    const double length = pattern.length() * pointsPerUnit;
+    if (length > 0 && length < kVanishingPattern)
+        warnOnce("linetype with vanishingly short dashes drawn solid");
+    if (!(length > kFinestPattern))
         return std::nullopt;
     return pattern;
 }
