@@ -153,7 +153,7 @@ TEST(DxfReader, RefusesWhatIsNoDrawingAndSaysWhere) {
 TEST(DxfReader, KeepsWhatCanBeReadAndReportsTheRest) {
     const std::pair<std::string, std::string> cases[] = {
         {lines("0|SECTION|2|ENTITIES|" + kLine + "0|LINE|10|5|20|5|11|7"), "cut short"},
-        {entitiesFile("0|GADGET|10|1|" + kLine + "0|GADGET|"), "unknown entity GADGET"},
+        {entitiesFile("0|GADGET|10|1|" + kLine + "0|GADGET|"), "unknown entity GADGET not drawn (2 times)"},
         {entitiesFile("0|LINE|10|nan|" + kLine + "0|CIRCLE|20|1e999|"), "no number"},
         {entitiesFile(kLine + "39|1.#INF|"), "malformed"},
     };
@@ -169,10 +169,15 @@ TEST(DxfReader, RepeatedHandlesAndClaimedCountsDoNoHarm) {
     const Loaded drawing(
         entitiesFile(kLine + "5|A1|" + kLine +
                      "5|A1|0|LWPOLYLINE|90|2000000000|10|0|20|0|10|3|20|4|"
-                     "0|POLYLINE|70|16|71|32000|72|32000|0|VERTEX|0|SEQEND|0|INSERT|2|Gone|"));
+                     "0|POLYLINE|70|16|71|32000|72|32000|0|VERTEX|0|SEQEND|0|INSERT|2|Gone|"
+                     "0|HATCH|70|1|91|2147483647|92|1|93|2147483647|72|1|10|0|20|0|11|1|21|0|"
+                     "0|SPLINE|71|3|72|2147483647|73|2147483647|74|2147483647|10|0|20|0|"
+                     "0|MESH|91|2147483647|92|2147483647|10|0|20|0|30|0|93|2147483647|90|2147483647|"
+                     "0|MLINE|72|2147483647|73|2147483647|10|0|20|0|11|0|21|0|"));
     EXPECT_EQ(drawing.all<AcDbLine>().size(), 2U);
     EXPECT_DOUBLE_EQ(drawing.first<AcDbPolyline>().length(), 5);
-    EXPECT_THAT(drawing.warnings, ElementsAre(HasSubstr("not defined")));
+    EXPECT_THAT(drawing.warnings, testing::UnorderedElementsAre(HasSubstr("not defined"),
+                                                                HasSubstr("damaged faces of a mesh")));
 }
 
 TEST(DxfReader, PutsPlaneCoordinatesIntoTheWorld) {
