@@ -345,6 +345,31 @@ TEST(DxfReader, OneDrawingInThreeVersionsHasTheSameEntities) {
     }
 }
 
+TEST(DxfReader, OneDrawingInThreeVersionsHasAsManyEntitiesOfEachKind) {
+    SKIP_WITHOUT_CORPUS();
+    using Counts = std::map<std::string, int>;
+    const auto countsOf = [](std::string_view name, bool onlyModel) {
+        const Loaded drawing(contentOf(corpusFile("drawings/all-entities-" + std::string(name) + ".dxf")));
+        Counts counts;
+        for (const AcDbObjectId blockId : AcDbBlockTable::of(drawing.database).recordIds())
+            if (!onlyModel || blockId == drawing.database.modelSpaceId())
+                for (const AcDbObjectId id : objectOf<AcDbBlockTableRecord>(blockId)->entityIds())
+                    ++counts[toUtf8(objectOf<AcDbEntity>(id)->isA()->name())];
+        return counts;
+    };
+    EXPECT_EQ(countsOf("2000-binary", false), countsOf("2018", false));
+
+    // R12 turns newer kinds into blocks of older ones, and light polylines into old ones.
+    Counts newest = countsOf("2018", true);
+    Counts oldest = countsOf("r12", true);
+    newest["AcDb2dPolyline"] = std::exchange(newest["AcDbPolyline"], 0);
+    for (const char* kind :
+         {"AcDbArc", "AcDbCircle", "AcDbPoint", "AcDbFace", "AcDbText", "AcDbSolid", "AcDbShape",
+          "AcDbPolyFaceMesh", "AcDbRotatedDimension", "AcDbAlignedDimension", "AcDbOrdinateDimension",
+          "AcDbRadialDimension", "AcDbDiametricDimension", "AcDb2dPolyline"})
+        EXPECT_EQ(oldest[kind], newest[kind]) << kind;
+}
+
 TEST(DxfReader, ASampleWithWildValuesStillLoads) {
     SKIP_WITHOUT_CORPUS();
     const std::string whole = contentOf(corpusFile("drawings/entity-sampler.dxf"));
