@@ -28,6 +28,12 @@ void ProgressBar::setLabel(std::u16string label) {
     draw();
 }
 
+void ProgressBar::set(int percent, std::u16string label) {
+    percent_ = std::clamp(percent, 0, 100);
+    label_ = std::move(label);
+    draw();
+}
+
 void ProgressBar::draw() const {
     const std::string filled(static_cast<std::size_t>(percent_ * kBarWidth / 100), '#');
     showStatusLine(fmt::format("[{:<{}}] {:3}% {}", filled, kBarWidth, percent_, toUtf8(label_)));

@@ -16,6 +16,8 @@ public:
 
     void setPercent(int percent);
     void setLabel(std::u16string label);
+    /// Both at once, so that no line shows the one without the other.
+    void set(int percent, std::u16string label);
 
 private:
     void draw() const;

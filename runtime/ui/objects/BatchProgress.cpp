@@ -41,17 +41,20 @@ Variant BatchProgress::Invoke(DispId member, InvokeKind kind, DispatchArguments 
     case BatchProgressMember::WindowHandle:
         return kBatchWindow;
     case BatchProgressMember::SetFraction:
+        // The counts come one by one before it, and only together do they add up.
         if (bar_)
-            bar_->setPercent(static_cast<int>(arguments[0].toDouble() * 100));
+            bar_->set(
+                static_cast<int>(arguments[0].toDouble() * 100),
+                fromUtf8(fmt::format("{} converted, {} failed, {} to go", converted_, failed_, remaining_)));
         return {};
     case BatchProgressMember::SetConvertedCount:
-        setCount(converted_, arguments[0]);
+        converted_ = arguments[0].toInt();
         return {};
     case BatchProgressMember::SetRemainingCount:
-        setCount(remaining_, arguments[0]);
+        remaining_ = arguments[0].toInt();
         return {};
     case BatchProgressMember::SetFailedCount:
-        setCount(failed_, arguments[0]);
+        failed_ = arguments[0].toInt();
         return {};
     case BatchProgressMember::AddMessage:
         addMessage(BatchMessageLevel{arguments[0].toInt()}, NativePath(arguments[1].toText()).str(),
@@ -59,13 +62,6 @@ Variant BatchProgress::Invoke(DispId member, InvokeKind kind, DispatchArguments 
         return {};
     }
     return ServerObject::Invoke(member, kind, arguments);
-}
-
-void BatchProgress::setCount(int& count, const Variant& value) {
-    count = value.toInt();
-    if (bar_)
-        bar_->setLabel(
-            fromUtf8(fmt::format("{} converted, {} failed, {} to go", converted_, failed_, remaining_)));
 }
 
 void BatchProgress::printSummary() const {

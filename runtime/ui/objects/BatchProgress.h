@@ -15,7 +15,6 @@ public:
     Variant Invoke(DispId member, InvokeKind kind, DispatchArguments arguments) override;
 
 private:
-    void setCount(int& count, const Variant& value);
     void printSummary() const;
 
     std::optional<ProgressBar> bar_;

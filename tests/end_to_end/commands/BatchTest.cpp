@@ -1,7 +1,10 @@
 #include "tests/end_to_end/commands/Batches.h"
 
+#include <fmt/core.h>
+
 #include <csignal>
 #include <filesystem>
+#include <regex>
 #include <thread>
 
 namespace sheetwright::test {
@@ -46,6 +49,26 @@ TEST_F(BatchTest, BadFilesAreNamedAndStopNoOther) {
           "plot.dwf: DWF files cannot be read", "blocked.dxf: "})
         EXPECT_THAT(outcome.errors, HasSubstr("sheetwright: error: " + inputs_ / line));
     EXPECT_THAT(outcome.errors, HasSubstr("2 converted, 6 failed"));
+}
+
+TEST_F(BatchTest, EachLineOfTheWindowCountsEveryFileOnce) {
+    const std::string plan = write("plan.dxf", drawingWithSheets({"A"}));
+    const std::string command = fmt::format("{} batch {} {} {} -o {}", builtProgram(), plan,
+                                            inputs_ / "missing.dxf", plan, outputs_.path());
+    // The bar shows only on a terminal.
+    const Outcome outcome = runCommand({"script", "--quiet", "--return", "--command", command, "/dev/null"});
+    EXPECT_EQ(outcome.status, 1) << outcome;
+
+    const std::regex bar(R"((\d+)% (\d+) converted, (\d+) failed, (\d+) to go)");
+    int lines = 0;
+    for (std::sregex_iterator line(outcome.output.begin(), outcome.output.end(), bar), end; line != end;
+         ++line, ++lines) {
+        const auto number = [&](int index) { return std::stoi((*line)[index]); };
+        EXPECT_EQ(number(2) + number(3) + number(4), 3) << line->str();
+        EXPECT_EQ(number(1), (number(2) + number(3)) * 100 / 3) << line->str();
+    }
+    EXPECT_GE(lines, 3);
+    EXPECT_THAT(outcome.output, HasSubstr("sheetwright: 2 converted, 1 failed"));
 }
 
 TEST_F(BatchTest, EqualNamesDoNotReplaceOneAnother) {
