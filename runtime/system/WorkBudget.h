@@ -18,8 +18,8 @@ public:
     static constexpr double kDash = 4;
     /// It is written, read back and written again.
     static constexpr double kPlottedPoint = 4;
-    /// A form, a link or an image.
-    static constexpr double kPdfObject = 300;
+    /// A form, a link or an image. Until the file is written, it holds the memory of thousands of points.
+    static constexpr double kPdfObject = 3000;
 
     /// No budget is larger. Tests lower it to reach the end of one quickly.
     static inline double ceiling = std::numeric_limits<double>::infinity();
