@@ -5,6 +5,7 @@
 #include "module/capture/linetypes/LinePatterns.h"
 #include "module/capture/linetypes/PageWindow.h"
 #include "module/capture/linetypes/ThicknessEdges.h"
+#include "module/capture/traits/LinePattern.h"
 #include "runtime/cad/geometry/curves/AcGeCircArc3d.h"
 #include "runtime/cad/geometry/curves/AcGeLineSeg3d.h"
 #include "runtime/system/ScopeExit.h"
@@ -18,10 +19,16 @@ bool canHaveThickness(const AcGeCurve3d& curve) {
     return curve.type() != AcGe::kEllipArc3d && curve.type() != AcGe::kCubicSplineCurve3d;
 }
 
-AcGeCurve3d::Ptr pieceBetween(const AcGeCurve3d& curve, double fromDistance, double toDistance) {
+/// The part of `curve` between two distances along `measured`, which is the curve itself or its projection.
+AcGeCurve3d::Ptr pieceBetween(const AcGeCurve3d& curve, double fromDistance, double toDistance,
+                              const AcGeCurve3d& measured) {
     const AcGeInterval params = curve.getInterval();
-    return curve.piece(params.clamp(curve.paramAtLength(fromDistance)),
-                       params.clamp(curve.paramAtLength(toDistance)));
+    return curve.piece(params.clamp(measured.paramAtLength(fromDistance)),
+                       params.clamp(measured.paramAtLength(toDistance)));
+}
+
+AcGeCurve3d::Ptr pieceBetween(const AcGeCurve3d& curve, double fromDistance, double toDistance) {
+    return pieceBetween(curve, fromDistance, toDistance, curve);
 }
 
 bool stretchesPlane(const AcGeMatrix3d& transform) {
@@ -111,6 +118,8 @@ bool DashWalk::isMeasuredOnPaper() const {
 }
 
 bool DashWalk::viewerCanDash(const DashPattern& pattern) const {
+    if (!DashArrayHoldsAll(*pattern.linetype))
+        return false;
     if (projection_)
         return true;
     if (!aspect_.seenFaceOn || geometry_.modelToPage().isPerspective())
@@ -167,17 +176,18 @@ void DashWalk::drawDashesBySplitting(const DashLayout& layout) {
     const ContinuousLinetypeScope solid(traits_);
     {
         const ScopedValue noEdges(geometry_.state.extrusionEdgeSwitch, false);
-        DrawComplexLinetypeElements(geometry_, curve_, layout, {aspect_.normal});
+        DrawComplexLinetypeElements(geometry_, curve_, layout, {aspect_.normal, projection_.get()});
     }
+    // The projection, when there is one, shares the curve's parameters.
     const PageWindow window(geometry_);
     layout.forEachDash([&](const Dash& dash) {
-        const AcGePoint3d start = curve_.evalPoint(curve_.paramAtLength(dash.dot.value_or(dash.from)));
+        const AcGePoint3d start = curve_.evalPoint(walked().paramAtLength(dash.dot.value_or(dash.from)));
         if (!window.mayShow(start, dash.to - dash.from))
             return;
         if (dash.dot)
             drawSolid(dotAt(start));
         else
-            drawSolid(*pieceBetween(curve_, dash.from, dash.to));
+            drawSolid(*pieceBetween(curve_, dash.from, dash.to, walked()));
     });
 }
 

@@ -15,20 +15,30 @@ constexpr std::size_t kMaxElements = 10;
 constexpr double kLongestValue = 32766;
 constexpr folium::Fixed kTooFineToSee = 32;
 
+/// Dashes and dots go to the even places and gaps to the odd ones. The first dash or the last gap stays zero
+/// when the linetype has none there.
+std::size_t placeOf(bool isGap, std::size_t place) {
+    return isGap != (place % 2 == 1) ? place + 1 : place;
+}
+
 } // namespace
+
+bool DashArrayHoldsAll(const AcDbLinetypeTableRecord& linetype) {
+    std::size_t place = 0;
+    for (const AcDbLinetypeDash& dash : linetype.dashes())
+        place = placeOf(dash.length < 0, place);
+    return (place | 1) + 1 <= kMaxElements;
+}
 
 folium::LinePattern BuildLinePattern(const AcDbLinetypeTableRecord& linetype, double toPoints) {
     if (linetype.dashes().empty())
         return {};
 
-    // Dashes and dots go to the even places and gaps to the odd ones. The first dash or the last gap stays
-    // zero when the linetype has none there.
     std::array<double, kMaxElements> lengths{};
     std::size_t place = 0;
-    for (const AcDbLinetypeDash& dash :
-         std::span(linetype.dashes()).first(std::min(linetype.dashes().size(), kMaxElements))) {
-        const bool isGap = dash.length < 0;
-        if (isGap != (place % 2 == 1) && ++place == lengths.size())
+    for (const AcDbLinetypeDash& dash : linetype.dashes()) {
+        place = placeOf(dash.length < 0, place);
+        if (place == lengths.size())
             break;
         lengths[place] += std::abs(dash.length * toPoints);
     }

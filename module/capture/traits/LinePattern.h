@@ -13,6 +13,10 @@ class AcDbLinetypeTableRecord;
 /// see is solid. `toPoints` takes the linetype's lengths to the page.
 folium::LinePattern BuildLinePattern(const AcDbLinetypeTableRecord& linetype, double toPoints);
 
+/// Whether the dash array holds every dash and gap of the linetype. One that does not would repeat too soon,
+/// so its dashes must be drawn one by one.
+bool DashArrayHoldsAll(const AcDbLinetypeTableRecord& linetype);
+
 /// Gives `linetype` the dashes that, scaled by `toPoints`, are those of a plot style's linetype.
 void SetPlotStyleLinetype(AcDbLinetypeTableRecord& linetype, std::int32_t plotStyleLinetype, double toPoints);
 
