@@ -26,9 +26,12 @@ bool convertWorkingDrawing(PDFCreator& session) {
     if (result == ConversionResult::Success && session.outputWritten)
         return true;
 
-    // A cancel that comes after the last page shows as a failure to save.
+    // A cancel that comes after the last page shows as a failure to save. What was found on the way is of no
+    // more use to whoever stopped it.
     if (isCancelRequested())
         result = ConversionResult::Cancelled;
+    if (result == ConversionResult::Cancelled)
+        takeWarnings();
     if (errorCount() == errorsBefore)
         reportError(ConversionFailureText(result, session));
     acedSetCommandOutcome(result == ConversionResult::Cancelled ? CommandOutcome::Cancelled

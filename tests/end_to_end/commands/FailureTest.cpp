@@ -89,7 +89,10 @@ TEST(Failure, CtrlCAtAnyMomentLeavesNothingBehind) {
     const ScratchFolder folder;
     const ScratchFolder temporary;
     std::ofstream file(folder / "plan.dxf");
-    Drawing{}.write(file, 50'000, [](int i) { return circle({i % 200 - 100.0, i / 500.0}, 1); });
+    // It warns as soon as it is drawn, which a cancelled conversion need not tell.
+    Drawing{}.add({"3DSOLID", {}}).write(file, 50'000, [](int i) {
+        return circle({i % 200 - 100.0, i / 500.0}, 1);
+    });
     file.close();
 
     // Later and later, through reading, drawing and saving, until the signal comes too late.
