@@ -101,12 +101,18 @@ void DrawShxText(ShxTextDrawer& drawer, std::u16string_view text, GlyphDraw& pen
     }
 
     TextLines lines(drawer, pen);
+    drawer.spreadAfterLast = 0;
     while (!text.empty()) {
         const ShxTextDrawer::Step step = drawer.nextStep(text, raw);
         if (step.toggledLine != 0 && !vertical)
             lines.toggle(static_cast<TextLine>(step.toggledLine));
         const AcGePoint3d origin = drawer.position;
         drawer.drawShape(step.shape, pen, vertical);
+        if (drawer.tracking != 1 && !vertical) {
+            drawer.spreadAfterLast = (drawer.position.x - origin.x) * (drawer.tracking - 1);
+            drawer.position.x += drawer.spreadAfterLast;
+            pen.moveTo(drawer.position);
+        }
         pen.endCharacter(origin);
         text.remove_prefix(step.length);
     }

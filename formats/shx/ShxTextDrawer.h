@@ -36,6 +36,8 @@ public:
 
     AcGePoint3d position;
     double widthFactor = 1;
+    double tracking = 1;         ///< a factor on the advance of each character of a row
+    double spreadAfterLast = 0;  ///< how far tracking has moved the position on past the last character drawn
     std::uint32_t lineFlags = 0; ///< the `TextLine`s being drawn
 
     // Each look-up makes the font of the shape that it finds the current one, whose scale is drawn with.

@@ -39,7 +39,8 @@ AcGeMatrix3d emToModel(const PlacedText& text) {
 RunAppearance appearanceOf(const PlacedText& text, const folium::Matrix& matrix) {
     RunAppearance run{TextGraphicsState(text.geometry),
                       {.horizontalScaling = folium::floatToFixed(100 * text.style.xScale)},
-                      matrix};
+                      matrix,
+                      text.style.trackingPercent};
     if (text.font.syntheticBold) {
         const double em = std::sqrt(std::abs(matrix.a * matrix.d - matrix.b * matrix.c));
         run.textRunState.renderMode = folium::TextRenderMode::FillAndStroke;
@@ -60,7 +61,7 @@ folium::Ref<folium::Element> makeTextElement(const PlacedText& text, const RunAp
     if ((!encoded.missing.empty() && DrawTextViaMText(text)) || encoded.codes.empty())
         return nullptr;
     const folium::Ref<folium::Element> element = PageCraft.newText();
-    if (ReadsFromItsGlyphs(run.matrix))
+    if (ReadsFromItsGlyphs(run.matrix) && run.tracking == 1)
         PageCraft.textAdd(element, encoded.codes, text.font.pdfFont, run.graphicsState, run.textRunState,
                           run.matrix);
     else

@@ -10,6 +10,8 @@
 #include "runtime/system/ScopeExit.h"
 #include "runtime/system/Text.h"
 
+#include <fmt/format.h>
+
 namespace sheetwright {
 namespace {
 
@@ -45,6 +47,8 @@ std::u16string contentsFor(const PlacedText& text) {
     contents += text.style.underlined ? u"\\L" : u"";
     contents += text.style.overlined ? u"\\O" : u"";
     contents += text.style.strikethrough ? u"\\K" : u"";
+    if (text.style.trackingPercent != 1)
+        contents += fromUtf8(fmt::format("\\T{};", text.style.trackingPercent));
     for (const char16_t character : text.characters) {
         if (character == u'\\' || character == u'{' || character == u'}')
             contents += u'\\';

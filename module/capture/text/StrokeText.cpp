@@ -34,6 +34,7 @@ std::vector<DrawnWord> drawWords(const PlacedText& text, ShapeDraw& pen, std::ui
     ShxTextDrawer& drawer = text.font.shxDrawer;
     drawer.setHeight(text.style.textSize);
     drawer.widthFactor = text.style.xScale;
+    drawer.tracking = text.style.trackingPercent;
     drawer.lineFlags = lines;
     drawer.position = {};
 
@@ -42,7 +43,8 @@ std::vector<DrawnWord> drawWords(const PlacedText& text, ShapeDraw& pen, std::ui
          rest.remove_prefix(words.back().source.size())) {
         DrawnWord& word = words.emplace_back(DrawnWord{firstWordOf(rest), drawer.position});
         DrawShxText(drawer, word.source, pen, text.style.vertical, text.raw);
-        word.end = drawer.position;
+        // The word ends where its last character does, before the room that tracking leaves after it.
+        word.end = drawer.position - AcGeVector3d(drawer.spreadAfterLast, 0, 0);
     }
     return words;
 }

@@ -4,9 +4,11 @@
 #include "module/text/fonts/PdfFontRecord.h"
 #include "module/text/fonts/TextEncoding.h"
 #include "module/text/fonts/UprightCharacters.h"
+#include "runtime/system/Text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace sheetwright {
 namespace {
@@ -26,7 +28,21 @@ folium::Point addRunAt(folium::Element* element, folium::Point start, std::strin
     PageCraft.textAdd(element, codes, font, appearance.graphicsState, appearance.textRunState,
                       ScrivSupport.matrixConcat(placed, turn));
     const folium::Point advance = PageScan.textRunAdvance(element, PageScan.textRunCount(element) - 1);
-    return {start.x + advance.x, start.y + advance.y};
+    return {start.x + advance.x * appearance.tracking, start.y + advance.y * appearance.tracking};
+}
+
+/// Hands on the characters as one run, or each as a run of its own where tracking moves them apart.
+void forEachRunOf(std::u16string_view characters, const RunAppearance& appearance,
+                  const std::function<void(std::u16string_view run)>& add) {
+    if (appearance.tracking == 1) {
+        add(characters);
+        return;
+    }
+    for (std::size_t position = 0; position < characters.size();) {
+        const std::size_t first = position;
+        nextCodePoint(characters, position);
+        add(characters.substr(first, position - first));
+    }
 }
 
 } // namespace
@@ -46,12 +62,13 @@ void AddSpelledOutWords(folium::Element* element, std::u16string_view characters
                                            return isSpace(c) != spaces;
                                        }));
         characters.remove_prefix(part.size());
-        const std::string codes = EncodeTextForFont(font, part, false).codes;
-        if (codes.empty())
-            continue;
-        start = addRunAt(element, start, codes, font.pdfFont, appearance);
-        if (!spaces)
-            PageCraft.setTextRunActualText(element, PageScan.textRunCount(element) - 1, part);
+        const int firstRun = PageScan.textRunCount(element);
+        forEachRunOf(part, appearance, [&](std::u16string_view run) {
+            if (const std::string codes = EncodeTextForFont(font, run, false).codes; !codes.empty())
+                start = addRunAt(element, start, codes, font.pdfFont, appearance);
+        });
+        if (!spaces && PageScan.textRunCount(element) > firstRun)
+            PageCraft.setTextRunActualText(element, firstRun, part);
     }
 }
 
@@ -71,17 +88,18 @@ folium::Ref<folium::Element> WriteTextRuns(std::u16string_view characters, const
         const bool upright = isUpright(characters.front());
         const std::u16string_view run(characters.begin(), std::ranges::find(characters, !upright, isUpright));
         characters.remove_prefix(run.size());
-        const std::string codes = EncodeTextForFont(font, run, false).codes;
-        if (codes.empty())
-            continue;
-
-        if (!upright) {
-            start = addRunAt(element, start, codes, font.pdfFont, appearance);
-            continue;
-        }
-        const folium::Point end =
-            addRunAt(element, start, codes, font.verticalPdfFont, appearance, quarterTurn);
-        start = {start.x - (end.y - start.y), start.y + (end.x - start.x)};
+        forEachRunOf(run, appearance, [&](std::u16string_view piece) {
+            const std::string codes = EncodeTextForFont(font, piece, false).codes;
+            if (codes.empty())
+                return;
+            if (!upright) {
+                start = addRunAt(element, start, codes, font.pdfFont, appearance);
+                return;
+            }
+            const folium::Point end =
+                addRunAt(element, start, codes, font.verticalPdfFont, appearance, quarterTurn);
+            start = {start.x - (end.y - start.y), start.y + (end.x - start.x)};
+        });
     }
     return element;
 }

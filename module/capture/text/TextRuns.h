@@ -16,14 +16,16 @@ struct RunAppearance {
     folium::GraphicsState graphicsState;
     folium::TextState textRunState;
     folium::Matrix matrix;
+    double tracking = 1; ///< a factor on the advance of each character
 };
 
 /// Whether readers of the page find the words of text on the matrix from its glyphs alone. They do not where
 /// its baseline is turned off the page's axes, or where it is mirrored.
 bool ReadsFromItsGlyphs(const folium::Matrix& matrix);
 
-/// Adds the characters to the text element word by word, each run marked with the word that it reads, and the
-/// spaces between the words as runs of their own.
+/// Adds the characters to the text element word by word, each marked with the word that it reads, and the
+/// spaces between the words as runs of their own. Where tracking moves the characters apart or together, each
+/// is a run of its own.
 void AddSpelledOutWords(folium::Element* element, std::u16string_view characters, const PdfFontRecord& font,
                         const RunAppearance& appearance);
 

@@ -17,7 +17,8 @@ HiddenTextLine collectFragmentLine(const typeset::TypesetText& text, const types
     const AcGeVector3d along = text.toWorld.xAxis() * style.textSize;
     const AcGeVector3d up = text.toWorld.yAxis() * style.textSize + along * std::tan(style.obliquingAngle);
 
-    HiddenTextLine line{.direction = along * style.xScale, .up = up, .descent = descent};
+    HiddenTextLine line{
+        .direction = along * style.xScale, .up = up, .descent = descent, .tracking = style.trackingPercent};
     AcGePoint3d start = text.inWorld(fragment.position);
     // A column reads downwards, and its characters hang from their middle.
     if (row.font().isVertical()) {
@@ -34,8 +35,8 @@ std::vector<HiddenTextLine> collectLines(const typeset::TypesetText& text) {
     std::vector<typeset::GlyphRow> rows;
     double descent = 0;
     for (const typeset::Fragment& fragment : text.fragments) {
-        const typeset::GlyphRow& row =
-            rows.emplace_back(typeset::fontOf(fragment.style), fragment.text, fragment.raw);
+        const typeset::GlyphRow& row = rows.emplace_back(typeset::fontOf(fragment.style), fragment.text,
+                                                         fragment.raw, fragment.style.trackingPercent);
         if (row.ink().isValid())
             descent = std::max(descent, -row.ink().minPoint().y);
     }

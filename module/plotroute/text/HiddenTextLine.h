@@ -23,6 +23,7 @@ struct HiddenTextLine {
     AcGeVector3d up;
     double ascent = 1;
     double descent = 0;
+    double tracking = 1; ///< a factor on each character's advance
     std::vector<HiddenTextChar> chars;
 };
 

@@ -38,18 +38,20 @@ AcDbExtents2d toExtents(const folium::Rect& rect) {
     return {{rect.left, rect.bottom}, {rect.right, rect.top}};
 }
 
-/// Marks the characters of a word that readers cannot put together from their places as reading that word.
+/// Marks the characters of a word that readers cannot put together from their places as reading that word:
+/// those of every word, where tracking has moved them apart.
 class SpelledOutWord {
 public:
-    explicit SpelledOutWord(folium::Element* text) : text_(text) {}
+    SpelledOutWord(folium::Element* text, bool always) : text_(text), always_(always), spellOut_(always) {}
 
+    /// Takes each character before its run is added.
     void add(char32_t character, const folium::Matrix& box) {
         if (character == U' ' || character == U'\u3000') {
             end();
             return;
         }
         if (characters_.empty())
-            firstRun_ = PageScan.textRunCount(text_) - 1;
+            firstRun_ = PageScan.textRunCount(text_);
         appendCodePoint(characters_, character);
         spellOut_ = spellOut_ || !ReadsFromItsGlyphs(box);
     }
@@ -58,14 +60,15 @@ public:
         if (spellOut_ && !characters_.empty())
             PageCraft.setTextRunActualText(text_, firstRun_, characters_);
         characters_.clear();
-        spellOut_ = false;
+        spellOut_ = always_;
     }
 
 private:
     folium::Element* text_;
     std::u16string characters_;
     int firstRun_ = 0;
-    bool spellOut_ = false;
+    const bool always_;
+    bool spellOut_;
 };
 
 } // namespace
@@ -90,7 +93,7 @@ HiddenTextWriter::HiddenTextWriter(const HiddenTextPage& target, const PlottedLa
 void HiddenTextWriter::placeLine(const HiddenTextLine& line, const AcGeMatrix3d& toWorld,
                                  const AcDbEntity& entity, AcDbObjectId layerId) {
     const folium::Ref<folium::Element> text = PageCraft.newText();
-    SpelledOutWord word(text);
+    SpelledOutWord word(text, line.tracking != 1);
     bool mayHaveLink = target_.convertLinks;
     for (const HiddenTextChar& character : line.chars) {
         const std::optional<folium::Matrix> box = boxOf(line, character, toWorld);
@@ -98,8 +101,8 @@ void HiddenTextWriter::placeLine(const HiddenTextLine& line, const AcGeMatrix3d&
             word.end();
             continue;
         }
-        addCharacter(text, character.code, *box);
         word.add(character.code, *box);
+        addCharacter(text, character.code, *box);
         if (mayHaveLink)
             mayHaveLink = WriteHyperlinkAnnotations(
                 entity, target_.page, toExtents(ScrivSupport.matrixTransformRect(*box, kUnitSquare)),

@@ -63,6 +63,7 @@ void traceShapes(const TextTracer& tracer, const Font& font, const AcGeMatrix3d&
     drawer.setHeight(style.textSize);
     drawer.widthFactor = style.xScale;
     drawer.lineFlags = linesOf(style);
+    drawer.tracking = style.trackingPercent;
     PolylinePen pen(tracer.deviation, tracer.stroke);
     pen.setTransform(toWorld);
     DrawShxText(drawer, text, pen, font.isVertical(), raw);
@@ -92,7 +93,7 @@ void traceOutlines(const TextTracer& tracer, const Font& font, AcGeMatrix3d toWo
                    bool raw, const AcGiTextStyle& style) {
     toWorld = toWorld * AcGeMatrix3d::scaling(AcGeScale3d{style.textSize * style.xScale, style.textSize, 1});
 
-    const GlyphRow row(font, text, raw);
+    const GlyphRow row(font, text, raw, style.trackingPercent);
     for (const GlyphRow::Entry& entry : row.entries()) {
         const Font& lender = *entry.glyph->font;
         const Face& face = *lender.source().face;

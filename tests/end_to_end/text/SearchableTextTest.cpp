@@ -1,8 +1,11 @@
 #include "tests/support/Convert.h"
 #include "tests/support/Preflight.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
+#include <optional>
 #include <sstream>
 
 namespace sheetwright::test {
@@ -114,6 +117,49 @@ TEST_P(SearchableText, TurnedAndMirroredWordsComeBackWhole) {
         ASSERT_EQ(wordsReading(page, word).size(), 1U) << word << ": " << page.text();
         const Box box = wordsReading(page, word)[0].box;
         expectOverItsInk(page, word, box.centre(), box.width() / 2 / kPointsPerMillimetre + 4);
+    }
+}
+
+TEST_P(SearchableText, TrackedWordsComeBackWholeOverTheirInk) {
+    // Tracking moves the letters further apart, or closer together, than readers would join them by. The
+    // first line is not tracked, and the others are measured against it.
+    const std::array<double, 4> trackings{1, 0.8, 1.5, 3};
+    const auto top = [](std::size_t line) { return 90 - 60.0 * static_cast<double>(line); };
+    Drawing tracked = drawing();
+    for (std::size_t line = 0; line < trackings.size(); ++line)
+        tracked.add(mtext(fmt::format("{{\\T{};Spread wide}}", trackings[line]), {-150, top(line)}, 5));
+
+    for (const char* method : {"vector", "plot"}) {
+        const Pdf pdf = convert(tracked, {"--method", method});
+        const Page& page = pdf.page(0);
+        std::optional<double> untrackedStride;
+        for (std::size_t line = 0; line < trackings.size(); ++line) {
+            SCOPED_TRACE(fmt::format("{} tracking {}", method, trackings[line]));
+            Box band;
+            band.add(model(-155, top(line) + 2));
+            band.add(model(150, top(line) - 10));
+            const auto onTheLine = [&](const std::string& text) {
+                std::vector<Word> found = wordsReading(page, text);
+                std::erase_if(found, [&](const Word& word) { return !band.contains(word.box.centre()); });
+                return found;
+            };
+            const std::vector<Word> first = onTheLine("Spread");
+            const std::vector<Word> last = onTheLine("wide");
+            ASSERT_EQ(first.size(), 1U) << page.text();
+            ASSERT_EQ(last.size(), 1U) << page.text();
+
+            const Box ink = page.picture().inkBounds(band);
+            // A shape font's letter leaves room after its strokes of up to a third of the height.
+            EXPECT_NEAR(first[0].box.min.x, ink.min.x, 2);
+            EXPECT_NEAR(last[0].box.max.x, ink.max.x, 5);
+            EXPECT_LT(first[0].box.max.x, last[0].box.min.x);
+            for (const Word& word : {first[0], last[0]})
+                EXPECT_NEAR(word.box.centre().y, ink.centre().y, 5);
+
+            const double stride = last[0].box.min.x - first[0].box.min.x;
+            untrackedStride = untrackedStride.value_or(stride);
+            EXPECT_NEAR(stride, trackings[line] * *untrackedStride, 1);
+        }
     }
 }
 

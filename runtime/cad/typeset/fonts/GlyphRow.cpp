@@ -7,7 +7,8 @@
 
 namespace sheetwright::typeset {
 
-GlyphRow::GlyphRow(const Font& font, std::u16string_view text, bool raw) : font_(font) {
+GlyphRow::GlyphRow(const Font& font, std::u16string_view text, bool raw, double tracking)
+    : font_(font), tracking_(tracking) {
     entries_.reserve(text.size());
     std::uint32_t lines = 0;
     while (!text.empty()) {
@@ -54,6 +55,7 @@ AcDbExtents2d GlyphRow::inkWithLines(const AcGiTextStyle& style) const {
 Fragment GlyphRow::startFragment(const Entry& first, const AcGiTextStyle& style,
                                  const AcGePoint2d& start) const {
     Fragment fragment{.style = style, .position = start};
+    fragment.style.trackingPercent = tracking_;
     fragment.style.underlined |= (first.lines & kUnderline) != 0;
     fragment.style.overlined |= (first.lines & kOverline) != 0;
     fragment.style.strikethrough |= (first.lines & kStrikeThrough) != 0;
@@ -73,9 +75,9 @@ void GlyphRow::appendFragments(TypesetText& text, const AcGiTextStyle& style, co
                                std::optional<AcCmEntityColor> color) const {
     const Entry* previous = nullptr;
     for (const Entry& entry : entries_) {
-        // The text primitive knows no tracking, so tracked characters are placed one by one.
-        const bool continues = previous && tracking_ == 1 && entry.lines == previous->lines &&
-                               entry.glyph->font == previous->glyph->font &&
+        // The text primitive spreads a row by the style's tracking, but a column only by its own advances.
+        const bool continues = previous && (tracking_ == 1 || !font_.isVertical()) &&
+                               entry.lines == previous->lines && entry.glyph->font == previous->glyph->font &&
                                entry.glyph->size == previous->glyph->size;
         if (!continues) {
             text.fragments.push_back(startFragment(entry, style, start));

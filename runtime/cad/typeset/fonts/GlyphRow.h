@@ -13,8 +13,9 @@ namespace sheetwright::typeset {
 /// Its lengths are for a text height and a width factor of 1.
 class GlyphRow {
 public:
-    /// Reads the codes of single-line text; only the escapes, if the text is raw.
-    GlyphRow(const Font& font, std::u16string_view text, bool raw);
+    /// Reads the codes of single-line text; only the escapes, if the text is raw. Tracking is a factor on
+    /// each character's advance.
+    GlyphRow(const Font& font, std::u16string_view text, bool raw, double tracking = 1);
 
     /// Takes characters as they are. Tracking is a factor on each one's advance.
     GlyphRow(const Font& font, std::u32string_view characters, double tracking = 1);

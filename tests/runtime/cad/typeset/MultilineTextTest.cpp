@@ -46,7 +46,7 @@ TEST(MultilineText, PlacesItsLines) {
         {note(R"(\pxi-2,l2;H^IHH HH)", wide), "[H]0,-21 [HH]42,-21 [HH]42,-56"},
         {note(R"(H^IH\P\pxtr5;^IHH)"), "[H]0,-21 [H]84,-21 [HH]61,-56"},
         {note(R"(\A1;H\S1^ 2;)"), "[H]0,-36 [1]22,-21 [2]22,-50"},
-        {note(R"({\W2;H}{\T2;HH}H)"), "[H]0,-21 [H]44,-21 [H]88,-21 [H]132,-21"},
+        {note(R"({\W2;H}{\T2;HH}H)"), "[H]0,-21 [HH]44,-21 [H]132,-21"},
         {note(R"(HH\PH)", {{72, 3}}), "[HH]11,0 [H]46,0"},
         {note(R"(a\\b\{%%c\z}}\H;\)"), R"([a\b{Ø\z\]0,-21)"},
     };
