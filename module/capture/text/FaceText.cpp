@@ -69,13 +69,19 @@ folium::Ref<folium::Element> makeTextElement(const PlacedText& text, const RunAp
     return element;
 }
 
-/// From the start of the first run to the end of the last, unless the runs turn as the face writes them.
+/// From the start of the first run to the end of the last, unless the runs turn as the face writes them. As
+/// in the layout, the lines run on under the room that tracking leaves after the last character.
 folium::Quad lineBox(const PlacedText& text, const folium::Element* element) {
     const folium::Quad first = PageScan.textRunQuad(element, 0);
     if (text.font.verticalFace)
         return first;
     const folium::Quad last = PageScan.textRunQuad(element, PageScan.textRunCount(element) - 1);
-    return {first.upperLeft, last.upperRight, first.lowerLeft, last.lowerRight};
+    const double spread = text.style.trackingPercent - 1;
+    const auto onwards = [&](folium::Point start, folium::Point end) {
+        return folium::Point{end.x + (end.x - start.x) * spread, end.y + (end.y - start.y) * spread};
+    };
+    return {first.upperLeft, onwards(last.upperLeft, last.upperRight), first.lowerLeft,
+            onwards(last.lowerLeft, last.lowerRight)};
 }
 
 /// The lines go along the box of the element's runs. They take the way of all line art, through the model, so
