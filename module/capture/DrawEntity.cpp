@@ -22,8 +22,9 @@ bool entityExtentsVisible(const PdfGiWorldGeometry& geometry, const AcDbEntity& 
     // What reaches behind the eye does not stay within the image of its box.
     if (geometry.modelToPage().isPerspective())
         return true;
+    // A box beyond the range of numbers tells nothing, and drawing the entity is what warns of it.
     std::optional<AcDbExtents> extents = entity.getGeomExtents();
-    if (!extents || !extents->isValid())
+    if (!extents || !extents->isValid() || !extents->isFinite())
         return true;
     extents->transformBy(geometry.modelToPage());
     return extents->xy().intersects(geometry.clips.clipExtents());

@@ -43,8 +43,8 @@ BlockScope::~BlockScope() {
 }
 
 void DrawBlockReference(PdfGiWorldGeometry& geometry, const AcDbBlockReference& reference) {
-    if (reference.scaleFactors().sx == 0 || reference.scaleFactors().sy == 0) {
-        warn("block reference with a scale of zero not drawn");
+    if (const std::string_view fault = reference.whyNotDrawn(); !fault.empty()) {
+        warn(fault);
         return;
     }
     const BlockScope block(geometry.traits, reference, reference.blockTableRecord());

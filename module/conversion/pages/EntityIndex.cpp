@@ -29,7 +29,8 @@ EntityIndex::EntityIndex(AcDbObjectIdArray drawOrder) : drawOrder_(std::move(dra
     std::vector<Entry> entries;
     for (Rank rank = 0; rank < drawOrder_.size(); ++rank) {
         const AcDbExtents& box = boxes.emplace_back(boxOf(drawOrder_[rank]));
-        if (box.isValid())
+        // A box beyond the range of numbers would hide its whole cluster. What it holds warns as it is drawn.
+        if (box.isValid() && box.isFinite())
             entries.push_back({{sortKey(box.center().x), sortKey(box.center().y)}, rank});
         else
             unbounded_.push_back(rank);

@@ -58,6 +58,7 @@ public:
     constexpr const AcGePoint3d& minPoint() const { return min_; }
     constexpr const AcGePoint3d& maxPoint() const { return max_; }
     constexpr bool isValid() const { return max_.x >= min_.x && max_.y >= min_.y && max_.z >= min_.z; }
+    bool isFinite() const { return min_.isFinite() && max_.isFinite(); }
     constexpr AcGeVector3d size() const { return max_ - min_; }
     constexpr AcGePoint3d center() const { return midpoint(min_, max_); }
     constexpr AcDbExtents2d xy() const { return {min_.xy(), max_.xy()}; }

@@ -259,13 +259,35 @@ TEST(Blocks, OneThatHoldsItselfIsDrawnOnceWithAWarning) {
     EXPECT_THAT(pdf.messages, HasSubstr("from within itself"));
 }
 
-TEST(Blocks, AZeroScaleIsAWarning) {
-    const Pdf pdf = convert(Drawing{}
+TEST(Blocks, AScaleOfZeroOrScalesThatMultiplyPastTheRangeOfNumbersAreCountedWarnings) {
+    // Each scale is within what a file may hold, their product is not.
+    const Point huge{1e99, 1e99, 1e99};
+    const Drawing drawing = Drawing{}
                                 .block("B", {circle({0, 0}, 10)})
+                                .block("Large", {insert("B", {{}, 0, huge})})
+                                .block("Larger", {insert("Large", {{}, 0, huge})})
+                                .block("Huge", {insert("Larger", {{}, 0, huge})})
                                 .add(insert("B", {{}, 0, {0, 1, 1}}))
-                                .add(insert("B", {{50, 0}, 0, {1, 1, 0}})));
-    EXPECT_EQ(pdf.page(0).paths().size(), 1u);
-    EXPECT_THAT(pdf.messages, HasSubstr("scale of zero"));
+                                .add(insert("B", {{}, 0, {1, 0, 1}}))
+                                .add(insert("B", {{50, 0}, 0, {1, 1, 0}}))
+                                .add(insert("Huge", {{}, 0, huge}))
+                                .add(insert("Huge", {{9, 9}, 30, huge}))
+                                .layout("Sheet", {viewport({.centre = {60, 150}, .modelCentre = {50, 0}}),
+                                                  viewport({.centre = {160, 150}, .modelCentre = {50, 0}}),
+                                                  viewport({.centre = {260, 150}, .modelCentre = {50, 0}}),
+                                                  viewport({.centre = {360, 150}, .modelCentre = {50, 0}})});
+    for (const Arguments& options : {Arguments{}, Arguments{"--method", "plot"}}) {
+        SCOPED_TRACE(testing::PrintToString(options));
+        const Pdf pdf = convert(drawing, options);
+        EXPECT_EQ(pdf.page(0).paths().size(), 1u);
+        EXPECT_TRUE(pdf.page(0).hasInkAt(model(60, 0)));
+        // Sheets of many viewports find what each shows by the boxes of the entities.
+        for (const double x : {60, 160, 260, 360})
+            EXPECT_TRUE(pdf.page(1).hasInkAt(paper(x + 10, 150))) << x;
+        // Two of each, on the model's page and in each of the four viewports.
+        EXPECT_THAT(pdf.messages, HasSubstr("scale of zero not drawn (10 times)"));
+        EXPECT_THAT(pdf.messages, HasSubstr("multiply past the range of numbers not drawn (10 times)"));
+    }
 }
 
 TEST(Blocks, AViewportThatOverridesALayerHasFormsOfItsOwn) {

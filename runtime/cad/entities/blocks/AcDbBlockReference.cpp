@@ -77,6 +77,19 @@ Acad::ErrorStatus AcDbBlockReference::setBlockTransform(const AcGeMatrix3d& tran
     return Acad::eOk;
 }
 
+std::string_view AcDbBlockReference::whyNotDrawn() const {
+    if (scale_.sx == 0 || scale_.sy == 0)
+        return "block reference with a scale of zero not drawn";
+    // The scales of nested references multiply, and can place the content beyond the range of numbers.
+    const auto* block = objectOf<AcDbBlockTableRecord>(blockId_);
+    std::optional<AcDbExtents> content = block ? block->extents() : std::nullopt;
+    if (content)
+        content->transformBy(blockTransform());
+    if (content && !content->isFinite())
+        return "block reference whose scales multiply past the range of numbers not drawn";
+    return {};
+}
+
 AcDbObjectId AcDbBlockReference::appendAttribute(std::unique_ptr<AcDbEntity> attribute, AcDbHandle handle) {
     willChange();
     return attributes_.append(*this, std::move(attribute), handle);

@@ -5,6 +5,8 @@
 #include "runtime/cad/entities/PlanarEntity.h"
 #include "runtime/cad/geometry/AcGeScale3d.h"
 
+#include <string_view>
+
 namespace sheetwright {
 
 struct AcGiClipBoundary;
@@ -31,6 +33,8 @@ public:
     AcGeMatrix3d blockTransform() const;
     /// A transform that shears cannot be held.
     Acad::ErrorStatus setBlockTransform(const AcGeMatrix3d& transform);
+    /// Why nothing of the block can be drawn through this reference, as a warning; empty when it can.
+    std::string_view whyNotDrawn() const;
 
     /// The enabled clip, to be pushed under the block transform.
     std::optional<AcGiClipBoundary> clipBoundary() const;

@@ -77,8 +77,8 @@ void Geometry::drawEntity(const AcDbEntity& entity) {
 
     // A reference may hold markers, so it is left to its entities whether they show.
     if (const AcDbBlockReference* reference = AcDbBlockReference::cast(&entity)) {
-        if (reference->scaleFactors().sx == 0 || reference->scaleFactors().sy == 0)
-            return warn("block reference with a scale of zero not drawn");
+        if (const std::string_view fault = reference->whyNotDrawn(); !fault.empty())
+            return warn(fault);
         return drawBlockOf(entity, reference->blockTableRecord());
     }
     if (const std::optional<AcDbExtents> box = entity.getGeomExtents(); !box || projector_.mayShow(*box))
