@@ -3,6 +3,7 @@
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/AcDbEntity.h"
 #include "runtime/cad/database/tables/AcDbViewTableRecord.h"
+#include "runtime/system/Text.h"
 
 namespace sheetwright::dxf {
 namespace {
@@ -140,6 +141,11 @@ AcDb::ShadePlotType shadePlotOf(int value) {
 
 AcDbUcs ucsOf(const Groups& view) {
     return {view.point(110), view.vector(111, AcGeVector3d::kXAxis), view.vector(112, AcGeVector3d::kYAxis)};
+}
+
+std::string typeInWarning(const Record& record, const ReadContext& context) {
+    constexpr std::size_t kLongestName = 40;
+    return toUtf8(context.text(record.type.substr(0, kLongestName)));
 }
 
 Resbuf::Value valueOf(const Tag& tag, ReadContext& context) {

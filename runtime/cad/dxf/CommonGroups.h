@@ -7,6 +7,7 @@
 #include "runtime/cad/rx/Resbuf.h"
 
 #include <optional>
+#include <string>
 
 namespace sheetwright {
 class AcDbEntity;
@@ -36,6 +37,9 @@ AcDb::LineWeight lineWeightOf(int value);
 AcDb::RenderMode renderModeOf(const Groups& view);
 AcDb::ShadePlotType shadePlotOf(int value);
 AcDbUcs ucsOf(const Groups& view);
+
+/// The record's type, decoded and cut short, as a warning names it.
+std::string typeInWarning(const Record& record, const ReadContext& context);
 
 Resbuf::Value valueOf(const Tag& tag, ReadContext& context);
 ResbufChain chainOf(const Groups& groups, ReadContext& context);

@@ -27,7 +27,13 @@ public:
         readEntityGroups(record, pen_, context);
     }
 
-    std::vector<AcDbProxyEntity::Figure> read(BitStream picture) && {
+    struct Read {
+        std::vector<AcDbProxyEntity::Figure> figures;
+        std::size_t damagedParts = 0;
+    };
+
+    Read read(BitStream picture) && {
+        std::size_t damagedParts = 0;
         picture.part(kHeadingSize);
         while (picture.bytesLeft() >= kHeadingSize) {
             const auto size = static_cast<std::uint32_t>(picture.integer());
@@ -35,9 +41,9 @@ public:
             BitStream data = picture.part(size - kHeadingSize);
             obey(command, data);
             if (picture.isBroken() || data.isBroken())
-                warn("damaged part of an entity's stored picture not drawn");
+                ++damagedParts;
         }
-        return std::move(figures_);
+        return {std::move(figures_), damagedParts};
     }
 
 private:
@@ -91,12 +97,26 @@ private:
 
 } // namespace
 
-EntityPtr readProxy(const Record& record, ReadContext& context) {
+ProxyPicture readProxyPicture(const Record& record, ReadContext& context) {
     const std::vector<std::uint8_t> picture = pictureOf(record);
     if (picture.empty())
-        return nullptr;
-    std::vector<AcDbProxyEntity::Figure> figures = PictureReader(record, context).read(BitStream(picture));
-    return figures.empty() ? nullptr : std::make_unique<AcDbProxyEntity>(std::move(figures));
+        return {};
+    auto [figures, damagedParts] = PictureReader(record, context).read(BitStream(picture));
+    if (!figures.empty()) {
+        if (damagedParts > 0)
+            warn("damaged part of an entity's stored picture not drawn", damagedParts);
+        return {std::make_unique<AcDbProxyEntity>(std::move(figures))};
+    }
+    if (damagedParts == 0)
+        return {};
+    const std::string kind =
+        record.type == "ACAD_PROXY_ENTITY" ? "proxy entity" : "entity " + typeInWarning(record, context);
+    warn(kind + " whose stored picture is damaged not drawn");
+    return {nullptr, true};
+}
+
+EntityPtr readProxy(const Record& record, ReadContext& context) {
+    return readProxyPicture(record, context).entity;
 }
 
 } // namespace sheetwright::dxf

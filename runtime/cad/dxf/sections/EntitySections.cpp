@@ -8,7 +8,6 @@
 #include "runtime/cad/dxf/sections/Sections.h"
 #include "runtime/cad/entities/blocks/AcDbBlockReference.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/Text.h"
 
 namespace sheetwright::dxf {
 namespace {
@@ -50,14 +49,20 @@ bool isMisplaced(const Record& record) {
     return misplaced;
 }
 
+std::string whyNotDrawn(const Record& record, const ReadContext& context) {
+    if (record.type == "VERTEX")
+        return "vertex without its polyline not drawn";
+    if (record.type == "ACAD_PROXY_ENTITY")
+        return "proxy entity without a stored picture not drawn";
+    return "unknown entity " + typeInWarning(record, context) + " not drawn";
+}
+
 EntityPtr readUnknown(const Record& record, ReadContext& context) {
-    EntityPtr picture = readProxy(record, context);
+    ProxyPicture picture = readProxyPicture(record, context);
     // A light is no part of the picture.
-    if (!picture && record.type != "SEQEND" && record.type != "LIGHT") {
-        constexpr std::size_t kLongestName = 40;
-        warn("unknown entity " + toUtf8(context.text(record.type.substr(0, kLongestName))) + " not drawn");
-    }
-    return picture;
+    if (!picture.entity && !picture.isDamaged && record.type != "SEQEND" && record.type != "LIGHT")
+        warn(whyNotDrawn(record, context));
+    return std::move(picture.entity);
 }
 
 ReadEntity finished(EntityPtr entity, const Record& record, ReadContext& context) {

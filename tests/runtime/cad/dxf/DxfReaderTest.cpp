@@ -154,12 +154,19 @@ TEST(DxfReader, KeepsWhatCanBeReadAndReportsTheRest) {
     const std::pair<std::string, std::string> cases[] = {
         {lines("0|SECTION|2|ENTITIES|" + kLine + "0|LINE|10|5|20|5|11|7"), "cut short"},
         {entitiesFile("0|GADGET|10|1|" + kLine + "0|GADGET|"), "unknown entity GADGET not drawn (2 times)"},
+        {entitiesFile("0|VERTEX|10|1|" + kLine + "0|VERTEX|0|SEQEND|"),
+         "vertex without its polyline not drawn (2 times)"},
+        {entitiesFile("0|ACAD_PROXY_ENTITY|90|498|" + kLine),
+         "proxy entity without a stored picture not drawn"},
+        // Its one command claims more bytes than the picture holds.
+        {entitiesFile("0|ACAD_PROXY_ENTITY|92|16|310|00000000000000006400000002000000|" + kLine),
+         "proxy entity whose stored picture is damaged not drawn"},
         {entitiesFile("0|LINE|10|nan|" + kLine + "0|CIRCLE|20|1e999|"), "no number"},
         {entitiesFile(kLine + "39|1.#INF|"), "malformed"},
     };
     for (const auto& [file, message] : cases) {
         const Loaded drawing(file);
-        EXPECT_THAT(drawing.warnings, testing::Contains(HasSubstr(message)));
+        EXPECT_THAT(drawing.warnings, ElementsAre(HasSubstr(message)));
         ASSERT_EQ(drawing.model().entityIds().size(), 1U);
         expectBox(drawing.model().extents(), {0, 0, 0}, {1, 1, 0});
     }
