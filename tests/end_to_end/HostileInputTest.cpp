@@ -55,6 +55,16 @@ std::vector<std::string> filesBelow(const ScratchFolder& folder) {
     return files;
 }
 
+/// Whether the process has a file open in the folder, even one that has no name yet.
+bool writesInto(const Process& process, const ScratchFolder& folder) {
+    std::error_code gone;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(process.id()) + "/fd", gone))
+        if (std::filesystem::read_symlink(entry, gone).native().starts_with(folder.path() + "/"))
+            return true;
+    return false;
+}
+
 /// Large enough to be compressed on several threads and written in many pieces.
 std::string largeDrawing() {
     std::ostringstream file;
@@ -124,16 +134,8 @@ TEST(HostileInput, AKillWhileSavingLeavesTheOldFileOrTheWholeNewOne) {
     for (const auto delay : {0us, 200us, 1000us, 5000us}) {
         const ScratchFolder target;
         const std::string output = target.write("plan.pdf", "old");
-        const auto hasBegunToSave = [&] {
-            std::error_code gone;
-            std::uintmax_t size = 0;
-            for (const std::string& name : target.list())
-                if (const std::uintmax_t own = std::filesystem::file_size(target / name, gone); !gone)
-                    size += own;
-            return size != std::size("old") - 1;
-        };
         Process process({builtProgram(), "convert", drawing, "-o", output});
-        while (!hasBegunToSave())
+        while (!writesInto(process, target))
             std::this_thread::sleep_for(50us);
         std::this_thread::sleep_for(delay);
         process.send(SIGKILL);

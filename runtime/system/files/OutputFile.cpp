@@ -17,6 +17,7 @@ namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
 constexpr mode_t kReadWriteForAll = 0666;
 constexpr mode_t kPermissionBits = 0777;
+constexpr const char* kOwnDescriptors = "/proc/self/fd/";
 
 std::string behindLinks(const NativePath& path) {
     std::error_code error;
@@ -24,6 +25,18 @@ std::string behindLinks(const NativePath& path) {
         return path.str();
     const auto resolved = std::filesystem::canonical(path.str(), error);
     return error ? path.str() : resolved.native();
+}
+
+/// With its last slash; "./" for a name without a folder.
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+/// A name in the folder that no other writer uses, in this process or another.
+std::string partialName(const std::string& folder) {
+    static std::atomic<unsigned> counter;
+    return folder + ".sheetwright-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".part";
 }
 
 bool isDeviceOrPipe(const NativePath& path) {
@@ -51,21 +64,38 @@ void OutputFile::createPartialFile() {
     if (exists ? ::access(destination_.c_str(), W_OK) != 0 : errno != ENOENT)
         return;
 
-    static std::atomic<unsigned> counter;
-    const std::string folder = destination_.substr(0, destination_.rfind('/') + 1);
-    const SignalsPostponed postponed;
-    std::string name;
-    do {
-        name =
-            folder + ".sheetwright-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".part";
+    const std::string folder = folderOf(destination_);
+    // A file without a name can be given one only through its descriptor's entry in /proc.
+    if (::access(kOwnDescriptors, X_OK) == 0)
         descriptor_ =
-            FileDescriptor(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadWriteForAll));
-    } while (!descriptor_ && errno == EEXIST);
-    if (!descriptor_)
-        return;
-    partialFile_.emplace(name);
+            FileDescriptor(::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, kReadWriteForAll));
+    unnamed_ = static_cast<bool>(descriptor_);
+    if (!unnamed_) {
+        const SignalsPostponed postponed;
+        std::string name;
+        do {
+            name = partialName(folder);
+            descriptor_ = FileDescriptor(
+                ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kReadWriteForAll));
+        } while (!descriptor_ && errno == EEXIST);
+        if (!descriptor_)
+            return;
+        partialFile_.emplace(name);
+    }
     if (exists)
         ::fchmod(descriptor_.number(), existing.st_mode & kPermissionBits);
+}
+
+void OutputFile::nameUnnamedFile() {
+    const std::string self = kOwnDescriptors + std::to_string(descriptor_.number());
+    const SignalsPostponed postponed;
+    while (true) {
+        std::string name = partialName(folderOf(destination_));
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return void(partialFile_.emplace(std::move(name)));
+        if (errno != EEXIST)
+            throw FileError(target_, errno);
+    }
 }
 
 void OutputFile::write(std::string_view bytes) {
@@ -87,6 +117,8 @@ void OutputFile::commit() {
     if (isCancelRequested())
         throw FileError(target_, ECANCELED);
     flush();
+    if (unnamed_)
+        nameUnnamedFile();
     if (!descriptor_.close() ||
         (partialFile_ && std::rename(partialFile_->path().c_str(), destination_.c_str()) != 0))
         throw FileError(target_, errno);

@@ -1,5 +1,6 @@
-// Writing files so that the target is either complete or untouched: the bytes go to a temporary name
-// in the target's folder, which is renamed at the end. Every failure is a `FileError`.
+// Writing files so that the target is either complete or untouched: the bytes go to a file without a name
+// in the target's folder, which is named and renamed at the end. Where the file system cannot make such a
+// file, it has a temporary name from the start. Every failure is a `FileError`.
 #pragma once
 
 #include "runtime/system/files/FileDescriptor.h"
@@ -25,11 +26,13 @@ public:
 
 private:
     void createPartialFile();
+    void nameUnnamedFile();
     void flush();
 
     NativePath target_;
     std::string destination_; ///< the target behind any symbolic link
     std::optional<Leftover> partialFile_;
+    bool unnamed_ = false; ///< so that a kill, too, leaves nothing
     FileDescriptor descriptor_;
     std::string buffer_;
 };

@@ -66,6 +66,9 @@ TEST(OutputFileDeathTest, ASignalLeavesNothingBehind) {
     EXPECT_THAT(folder.list(), IsEmpty());
     EXPECT_EXIT(endWith(SIGINT), ExitedWithCode(kCancelledExitStatus), "cancelled");
     EXPECT_THAT(folder.list(), IsEmpty());
+    // Nothing can clean up after a kill, so only what never had a name is gone.
+    EXPECT_EXIT(endWith(SIGKILL), KilledBySignal(SIGKILL), "");
+    EXPECT_THAT(folder.list(), ElementsAre("private"));
 }
 
 } // namespace sheetwright::test
