@@ -34,7 +34,7 @@ bool AcDbSpline::worldDraw(AcGiWorldDraw& draw) const {
     if (const AcGeNurbCurve3d spline = curve(); spline.isValid())
         draw.geometry().polyline(spline.getSamplePoints(draw.deviation()));
     else
-        warn("broken spline not drawn");
+        warn("spline with broken data not drawn");
     return true;
 }
 
