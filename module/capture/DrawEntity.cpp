@@ -58,6 +58,7 @@ void writeEntityLinks(PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
 
 void DrawEntity(PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
     WorkBudget::spend(WorkBudget::kEntity);
+    const WarningsAbout about(entity.originalId().stub());
     if (entity.visibility() != AcDb::kVisible || !entityExtentsVisible(geometry, entity) ||
         !geometry.traits.setupTraitsForEntity(entity))
         return;

@@ -8,14 +8,27 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <unordered_set>
 #include <utility>
 
 namespace sheetwright {
 namespace {
 
+/// A thing, or one of its parts.
+using Thing = std::pair<const void*, std::size_t>;
+
+struct ThingHash {
+    std::size_t operator()(const Thing& thing) const noexcept {
+        return std::hash<const void*>{}(thing.first) ^ (thing.second * 0x9E3779B97F4A7C15U);
+    }
+};
+
 struct Cause {
     std::string message;
-    std::size_t count = 0;
+    std::size_t count = 0;                       ///< Of what was warned of without a thing.
+    std::unordered_set<Thing, ThingHash> things; ///< Each counts once.
+
+    std::size_t total() const { return count + things.size(); }
 };
 
 struct Gathered {
@@ -32,9 +45,28 @@ Gathered& gathered() {
     return instance;
 }
 
+thread_local const void* currentThing = nullptr;
+
 void printLine(std::string_view severity, std::string_view message) {
     showStatusLine("");
     std::fputs(fmt::format("sheetwright: {}: {}\n", severity, printable(message)).c_str(), stderr);
+}
+
+/// Counts `count` events, or the part of the thing in hand once.
+void note(std::string_view message, std::size_t count, std::size_t part) {
+    const std::lock_guard lock(gathered().mutex);
+    std::vector<Cause>& causes = gathered().causes;
+    auto cause = std::ranges::find(causes, message, &Cause::message);
+    if (cause == causes.end() && causes.size() >= limits::kMaxDistinctWarnings) {
+        message = "further warnings left out";
+        cause = std::ranges::find(causes, message, &Cause::message);
+    }
+    if (cause == causes.end())
+        cause = causes.insert(causes.end(), {.message = std::string(message)});
+    if (count > 0 && currentThing)
+        cause->things.insert({currentThing, part});
+    else
+        cause->count += count;
 }
 
 } // namespace
@@ -47,17 +79,25 @@ std::string printable(std::string_view message) {
 }
 
 void warn(std::string_view message, std::size_t count) {
-    const std::lock_guard lock(gathered().mutex);
-    std::vector<Cause>& causes = gathered().causes;
-    auto cause = std::ranges::find(causes, message, &Cause::message);
-    if (cause == causes.end() && causes.size() >= limits::kMaxDistinctWarnings) {
-        message = "further warnings left out";
-        cause = std::ranges::find(causes, message, &Cause::message);
-    }
-    if (cause == causes.end())
-        causes.push_back({std::string(message), count});
-    else
-        cause->count += count;
+    note(message, count, 0);
+}
+
+void warnOfPart(std::string_view message, std::size_t part) {
+    note(message, 1, part);
+}
+
+void warnAbout(const void* thing, std::string_view message) {
+    const WarningsAbout about(thing);
+    warn(message);
+}
+
+WarningsAbout::WarningsAbout(const void* thing) : outer_(currentThing) {
+    if (thing)
+        currentThing = thing;
+}
+
+WarningsAbout::~WarningsAbout() {
+    currentThing = outer_;
 }
 
 void warnOnce(std::string_view message) {
@@ -67,8 +107,9 @@ void warnOnce(std::string_view message) {
 std::vector<std::string> takeWarnings() {
     const std::lock_guard lock(gathered().mutex);
     std::vector<std::string> lines;
-    for (const auto& [message, count] : std::exchange(gathered().causes, {}))
-        lines.push_back(count > 1 ? fmt::format("{} ({} times)", message, count) : message);
+    for (const Cause& cause : std::exchange(gathered().causes, {}))
+        lines.push_back(cause.total() > 1 ? fmt::format("{} ({} times)", cause.message, cause.total())
+                                          : cause.message);
     return lines;
 }
 

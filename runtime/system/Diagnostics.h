@@ -1,5 +1,8 @@
 // What the user is told on standard error. Warnings are gathered by cause, so that ten thousand
 // entities with one problem make one line with a count. Any thread may report.
+//
+// The count is of things, not of events: an entity that is drawn on four pages, or in a block that a
+// hundred references place, counts once, since the warning tells what is in the drawing.
 #pragma once
 
 #include <cstddef>
@@ -10,11 +13,31 @@
 namespace sheetwright {
 
 /// Notes that `count` things were lost or changed: `warn("3-D solid not drawn")`. Equal messages are
-/// one cause. Write it in lower case and without a full stop; the drawing's name is added.
+/// one cause. Write it in lower case and without a full stop; the drawing's name is added. Within a
+/// `WarningsAbout`, the thing it names is counted instead, once for each cause.
 void warn(std::string_view message, std::size_t count = 1);
+
+/// The same about one thing, which counts once for the cause however often it is warned of.
+void warnAbout(const void* thing, std::string_view message);
+
+/// The same about one part of the thing in hand, such as a face of a mesh: each part counts once.
+void warnOfPart(std::string_view message, std::size_t part);
 
 /// The same for a cause that is not counted, such as a missing font.
 void warnOnce(std::string_view message);
+
+/// Names the thing that the warnings of this thread are about while it lives, such as the entity being
+/// drawn. A null thing, such as an entity in no database, leaves that of an outer scope in force.
+class [[nodiscard]] WarningsAbout {
+public:
+    explicit WarningsAbout(const void* thing);
+    WarningsAbout(const WarningsAbout&) = delete;
+    WarningsAbout& operator=(const WarningsAbout&) = delete;
+    ~WarningsAbout();
+
+private:
+    const void* outer_;
+};
 
 /// Prints the gathered warnings, in the order of their first occurrence, and forgets them.
 void flushWarnings();

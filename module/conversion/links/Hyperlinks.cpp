@@ -153,6 +153,8 @@ bool WriteHyperlinkAnnotations(const AcDbEntity& entity, folium::Page* page,
     const std::optional<AcDbHyperlink> link = firstHyperlinkOf(entity);
     if (!link)
         return false;
+    // One link is one thing, however many pages or letters carry it.
+    const WarningsAbout about(entity.originalId().stub());
     folium::Rect rect = area ? toRect(*area) : drawnAreaOf(entity);
     if (clip)
         rect = rect.intersection(toRect(*clip));

@@ -61,8 +61,8 @@ void finishPage(folium::Page* page, const LayoutPageSetup& setup) {
 }
 
 void warnOfBlankPage(const LayoutPageSetup& setup) {
-    warn(
-        fmt::format("layout \"{}\" shows nothing, so its page is blank", toUtf8(LayoutName(setup.layoutId))));
+    warnAbout(setup.layoutId.stub(), fmt::format("layout \"{}\" shows nothing, so its page is blank",
+                                                 toUtf8(LayoutName(setup.layoutId))));
 }
 
 ConversionResult drawPage(PDFCreator& creator, const LayoutPageSetup& setup, folium::Document* document) {

@@ -62,7 +62,7 @@ private:
     bool drawOwnBlock() {
         const bool hasView = viewportDraw_.setViewport(setup_.activeViewportId, setup_.isModelSpace);
         if (setup_.isModelSpace && !hasView) {
-            warn("a view without height is not drawn");
+            warnAbout(setup_.activeViewportId.stub(), "a view without height is not drawn");
             return endPass();
         }
         if (!setup_.isModelSpace)
@@ -89,7 +89,7 @@ private:
     bool drawViewport(AcDbObjectId id) {
         const AcSmartPtr<AcDbViewport> viewport(id);
         if (!viewport || !viewportDraw_.setViewport(id, false)) {
-            warn("a view without height is not drawn");
+            warnAbout(id.stub(), "a view without height is not drawn");
             return endPass();
         }
         ActivateViewport(*viewport);

@@ -123,8 +123,8 @@ void SplitPlottedPage(Content* content, PlottedLayoutRecord& record) {
         record.paperToContent = splitter.paperToContent;
         PageCraft.contentAssign(content, splitter.result);
     } else {
-        warn("the plot of layout \"" + toUtf8(LayoutName(record.layoutId)) +
-             "\" cannot be split into its layers");
+        warnAbout(record.layoutId.stub(), "the plot of layout \"" + toUtf8(LayoutName(record.layoutId)) +
+                                              "\" cannot be split into its layers");
         PageCraft.contentAssign(content, withoutMarkers(elements, record));
     }
 }

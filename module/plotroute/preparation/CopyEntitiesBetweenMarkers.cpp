@@ -175,7 +175,8 @@ private:
         const double cost =
             cells * static_cast<double>(block->entityIds().size() + limits::kCopiesWorthOneBlock);
         if (openBlocks_.size() >= limits::kMaxExpandedBlockDepth || cost > budget_) {
-            warn("block too large to be split by layer is plotted on the layer of its reference");
+            warnAbout(reference.objectId().stub(),
+                      "block too large to be split by layer is plotted on the layer of its reference");
             return false;
         }
         budget_ -= cost;

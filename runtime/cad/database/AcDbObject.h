@@ -41,6 +41,12 @@ public:
     AcDbObjectId ownerId() const { return AcDbObjectId(stub_ ? stub_->owner : nullptr); }
     AcDbDatabase* database() const { return stub_ ? stub_->database : nullptr; }
 
+    /// The object of the drawing that this one was copied from, through copies of copies; its own id when
+    /// it is no copy. A warning counts it once, however many of its copies are drawn.
+    AcDbObjectId originalId() const {
+        return AcDbObjectId(stub_ && stub_->original ? stub_->original : stub_);
+    }
+
     void open(AcDb::OpenMode mode) {
         ++openCount_;
         isOpenForWrite_ |= mode == AcDb::kForWrite;

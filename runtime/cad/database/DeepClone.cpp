@@ -29,6 +29,7 @@ Acad::ErrorStatus AcDbDatabase::deepCloneObjects(const AcDbObjectIdArray& ids, A
     for (const auto& [sourceId, copyId] : std::span(mapping.pairs()).subspan(firstNewPair)) {
         const AcDbObject& source = *objectOf(sourceId);
         AcDbObject& copy = *objectOf(copyId);
+        copyId.stub()->original = source.originalId().stub();
         copy.translateIds(mapping);
         for (AcDbObjectReactor* reactor : source.reactors())
             reactor->copied(source, copy);

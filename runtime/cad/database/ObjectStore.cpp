@@ -93,6 +93,11 @@ void ObjectStore::redirect(AcDbStub& stub, const AcDbStub& target) {
 
 void ObjectStore::swapObjects(AcDbStub& first, AcDbStub& second) {
     std::swap(first.object, second.object);
+    // Each object takes along what it stands for: what it was copied from, or the slot that it leaves.
+    std::swap(first.original, second.original);
+    for (auto [stub, former] : {std::pair(&first, &second), std::pair(&second, &first)})
+        if (!stub->original)
+            stub->original = former;
     for (AcDbStub* stub : {&first, &second}) {
         stub->object->stub_ = stub;
         stub->journaledIn = 0;

@@ -22,7 +22,7 @@ std::vector<ShellFace> VisibleFaces(std::span<const std::int32_t> faceList, std:
         faceList = faceList.subspan(1 + vertices.size());
 
         if (vertices.size() < claimed || !std::ranges::all_of(vertices, isVertex))
-            warn("damaged mesh face not drawn");
+            warnOfPart("damaged mesh face not drawn", number);
         else if (!vertices.empty() && (!faceData || IsVisible(faceData->visibility, number)))
             faces.push_back({vertices, firstEdge});
         firstEdge += vertices.size();

@@ -74,25 +74,27 @@ public:
 
     void plot() {
         const AcDbObjectId blockId = layout_.getBlockTableRecordId();
-        if (layout_.isModelLayout())
+        if (layout_.isModelLayout()) {
+            const AcDbObjectId viewId = database_.activeViewId();
             return plotBlock(
-                blockId,
-                viewOfModel(sheet_, *objectOf<AcDbViewportTableRecord>(database_.activeViewId()), layout_));
+                blockId, viewOfModel(sheet_, *objectOf<AcDbViewportTableRecord>(viewId), layout_), viewId);
+        }
 
         if (!layout_.drawViewportsFirst())
-            plotBlock(blockId, sheet_);
+            plotBlock(blockId, sheet_, blockId);
         for (const AcDbObjectId id : objectOf<AcDbBlockTableRecord>(blockId)->entityIds())
             if (const auto* viewport = objectOf<AcDbViewport>(id);
                 viewport && viewport->isOn() && viewport->number() != 1 && !WorkBudget::isSpent())
-                plotBlock(database_.modelSpaceId(), viewThrough(sheet_, *viewport, clipOf(*viewport)));
+                plotBlock(database_.modelSpaceId(), viewThrough(sheet_, *viewport, clipOf(*viewport)), id);
         if (layout_.drawViewportsFirst())
-            plotBlock(blockId, sheet_);
+            plotBlock(blockId, sheet_, blockId);
     }
 
 private:
-    void plotBlock(AcDbObjectId blockId, const std::optional<View>& view) {
+    /// The viewer is the viewport or view that sees the block.
+    void plotBlock(AcDbObjectId blockId, const std::optional<View>& view, AcDbObjectId viewerId) {
         if (!view)
-            return warn("a view without height is not drawn");
+            return warnAbout(viewerId.stub(), "a view without height is not drawn");
         double& pointSize = database_.header().pdsize;
         const ScopedValue sized(pointSize, AcDbPoint::sizeInView(pointSize, view->height));
 

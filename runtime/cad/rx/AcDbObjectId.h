@@ -40,6 +40,7 @@ struct AcDbStub {
         nullptr; ///< Null for a handle that is only referred to, and after an append was undone.
     AcDbDatabase* database = nullptr;
     AcDbStub* owner = nullptr;
+    AcDbStub* original = nullptr;       ///< The slot of what the object was copied from, if it is a copy.
     AcDbHandle handle;                  ///< Given on demand to an object that came without one.
     std::uint32_t serial = 0;           ///< Orders the ids of a database.
     std::uint32_t journaledIn : 30 = 0; ///< The last transaction that saved this object.

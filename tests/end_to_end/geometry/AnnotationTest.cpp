@@ -95,12 +95,26 @@ TEST(Multiline, HasItsElementsFillAndRoundCap) {
     EXPECT_FALSE(pdf.page(0).hasInkAt(model(-10, 0)));
 }
 
-TEST(Solids, AreCountedInOneWarning) {
+// A warning counts what is in the drawing, not how often it is drawn: the solid in the block is placed three
+// times and seen on three pages, and the region on three pages too.
+TEST(Solids, CountOnceInOneWarningHoweverOftenTheyAreDrawn) {
     const ScratchFolder folder;
-    const Drawing drawing = Drawing{}.addAll({{"3DSOLID", {}}, {"REGION", {}}, line({0, 0}, {1, 1})});
-    const Outcome outcome = runSheetwright({"convert", folder.write("solids.dxf", drawing.dxf())});
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(outcome.errors, testing::HasSubstr("3-D solid, region or surface not drawn (2 times)"));
+    const Drawing drawing =
+        Drawing{}
+            .block("box", {{"3DSOLID", {}}, line({0, 0}, {1, 1})})
+            .addAll({insert("box"),
+                     insert("box", {.position = {20, 0}}),
+                     insert("box", {.position = {40, 0}}),
+                     {"REGION", {}}})
+            .layout("One", {viewport()})
+            .layout("Two", {viewport(), viewport({.centre = {100, 100}, .width = 50, .height = 50})});
+    const std::string path = folder.write("solids.dxf", drawing.dxf());
+    for (const char* method : {"vector", "plot"}) {
+        const Outcome outcome = runSheetwright({"convert", "--method", method, path});
+        EXPECT_EQ(outcome.status, 0) << method;
+        EXPECT_THAT(outcome.errors, testing::HasSubstr("3-D solid, region or surface not drawn (2 times)\n"))
+            << method;
+    }
 }
 
 TEST(Dimension, AStandardArrowheadNeedsNoBlock) {

@@ -284,9 +284,9 @@ TEST(Blocks, AScaleOfZeroOrScalesThatMultiplyPastTheRangeOfNumbersAreCountedWarn
         // Sheets of many viewports find what each shows by the boxes of the entities.
         for (const double x : {60, 160, 260, 360})
             EXPECT_TRUE(pdf.page(1).hasInkAt(paper(x + 10, 150))) << x;
-        // Two of each, on the model's page and in each of the four viewports.
-        EXPECT_THAT(pdf.messages, HasSubstr("scale of zero not drawn (10 times)"));
-        EXPECT_THAT(pdf.messages, HasSubstr("multiply past the range of numbers not drawn (10 times)"));
+        // Two of each, however many views show them: on the model's page and in each of the four viewports.
+        EXPECT_THAT(pdf.messages, HasSubstr("scale of zero not drawn (2 times)"));
+        EXPECT_THAT(pdf.messages, HasSubstr("multiply past the range of numbers not drawn (2 times)"));
     }
 }
 

@@ -70,6 +70,7 @@ void Geometry::drawBare(const AcDbEntity& entity) {
 }
 
 void Geometry::drawEntity(const AcDbEntity& entity) {
+    const WarningsAbout about(entity.originalId().stub());
     if (entity.visibility() != AcDb::kVisible || !traits_.takeFrom(entity))
         return;
     if (const AcDbSolid* solid = traits_.isOnMarkerLayer() ? AcDbSolid::cast(&entity) : nullptr)

@@ -1,5 +1,6 @@
 #include "runtime/cad/database/AcDbHyperlink.h"
 #include "runtime/cad/database/AcDbIdMapping.h"
+#include "runtime/cad/database/AcTransactionManager.h"
 #include "runtime/cad/database/objects/AcDbSortentsTable.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
 #include "runtime/cad/entities/curves/AcDbXline.h"
@@ -99,6 +100,30 @@ TEST_F(Database, ADeepCloneKeepsOrderClipsAndOverridesAndTellsReactors) {
     EXPECT_TRUE(objectOf(reactor.copyId)->reactors().empty());
     EXPECT_EQ(layer(u"walls").color(reactor.copyId).colorIndex(), 3);
     EXPECT_EQ(layer(u"walls").color().colorIndex(), 7);
+}
+
+// A warning counts a copy as the entity of the drawing that it was made from.
+TEST_F(Database, ACopyKnowsItsOriginalThroughCopiesOfCopiesAndExchangedIds) {
+    const AcDbObjectId lineId = addLine(model, {}, {}).objectId();
+    const AcDbObjectId otherId = addLine(model, {}, {}).objectId();
+    AcDbIdMapping mapping;
+    database.deepCloneObjects({lineId}, model.objectId(), mapping);
+    const AcDbObjectId copyId = mapping.translate(lineId);
+    database.deepCloneObjects({copyId}, model.objectId(), mapping);
+    const AcDbObjectId copyOfCopyId = mapping.translate(copyId);
+    EXPECT_NE(copyOfCopyId, copyId);
+    EXPECT_EQ(objectOf(lineId)->originalId(), lineId);
+    EXPECT_EQ(objectOf(copyId)->originalId(), lineId);
+    EXPECT_EQ(objectOf(copyOfCopyId)->originalId(), lineId);
+
+    AcTransactionManager& transactions = database.transactionManager();
+    transactions.startTransaction();
+    objectOf(otherId)->swapIdWith(copyId);
+    EXPECT_EQ(objectOf(copyId)->originalId(), otherId) << "the other line, now in the copy's place";
+    EXPECT_EQ(objectOf(otherId)->originalId(), lineId);
+    transactions.abortTransaction();
+    EXPECT_EQ(objectOf(otherId)->originalId(), otherId);
+    EXPECT_EQ(objectOf(copyId)->originalId(), lineId);
 }
 
 TEST_F(Database, HyperlinksComeFromExtendedData) {
