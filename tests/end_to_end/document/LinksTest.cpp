@@ -63,6 +63,20 @@ TEST(Links, LeadToTheWebToFilesAndToLayouts) {
     EXPECT_THAT(archival.messages, HasSubstr("link to a file left out"));
 }
 
+// The plot gives each letter of a text the text's link, and each page that shows a text gives it one too.
+TEST(Links, OneLeftOutCountsOnceHoweverManyLettersAndPagesCarryIt) {
+    const Drawing drawing =
+        Drawing{}
+            .addAll({text("Schedule", {-20, 20}, 5).linkedTo("Docs\\schedule.txt"),
+                     text("Legend", {-20, 0}, 5).linkedTo("Docs\\legend.txt")})
+            .layout("Sheet", {viewport(), viewport({.centre = {100, 100}, .width = 50, .height = 50})});
+    for (const char* method : {"vector", "plot"}) {
+        const Pdf archival = convert(drawing, {"--standard", "pdfa", "--method", method});
+        EXPECT_THAT(archival.messages, HasSubstr("link to a file left out, as PDF/A-1 demands (2 times)\n"))
+            << method;
+    }
+}
+
 TEST(Links, FollowTheHyperlinkBase) {
     const auto withBase = [](const std::string& base) {
         return Drawing{}.variable("$HYPERLINKBASE", {{1, base}}).add(linkedCircle("site/plan.dwg"));
