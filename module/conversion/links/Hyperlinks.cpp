@@ -147,6 +147,10 @@ private:
 
 } // namespace
 
+bool HasHyperlink(const AcDbEntity& entity) {
+    return firstHyperlinkOf(entity).has_value();
+}
+
 bool WriteHyperlinkAnnotations(const AcDbEntity& entity, folium::Page* page,
                                const std::optional<AcDbExtents2d>& area,
                                const std::optional<AcDbExtents2d>& clip) {

@@ -10,6 +10,9 @@ namespace sheetwright {
 
 class AcDbEntity;
 
+/// Whether the entity has a hyperlink with a target.
+bool HasHyperlink(const AcDbEntity& entity);
+
 /// Both boxes are in page points. Without `area`, the link covers the entity as the world geometry has just
 /// drawn it. True when the entity has a hyperlink, whether or not it could be written; finding that it has
 /// none is cheap.

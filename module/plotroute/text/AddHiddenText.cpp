@@ -1,5 +1,6 @@
 #include "module/plotroute/text/AddHiddenText.h"
 
+#include "module/conversion/links/Hyperlinks.h"
 #include "module/plotroute/ConverterState.h"
 #include "module/plotroute/preparation/ReferenceLayers.h"
 #include "module/plotroute/text/HiddenTextLine.h"
@@ -25,25 +26,39 @@
 namespace sheetwright {
 namespace {
 
-/// Knows which entities of each block may have text, so that the rest is looked at only once.
+/// Only the letters of a plotted text carry a link; any other entity's link is told of.
+constexpr std::string_view kLinkLeftOut = "link of an entity that is not text left out of a plotted page";
+
+bool isText(const AcDbEntity& entity) {
+    return AcDbText::cast(&entity) || AcDbMText::cast(&entity);
+}
+
+/// Knows which entities of each block may have text, or a link, so that the rest is looked at only once.
 class TextBearers {
 public:
+    explicit TextBearers(bool withLinks) : withLinks_(withLinks) {}
+
     const AcDbObjectIdArray& in(AcDbObjectId blockId) {
         const auto [known, isNew] = blocks_.try_emplace(blockId);
         if (const AcSmartPtr<AcDbBlockTableRecord> block(blockId); block && isNew)
-            std::ranges::copy_if(block->drawOrder(), std::back_inserter(known->second), mayHaveText);
+            std::ranges::copy_if(block->drawOrder(), std::back_inserter(known->second),
+                                 [this](AcDbObjectId id) { return isWanted(id); });
         return known->second;
     }
 
 private:
-    static bool mayHaveText(AcDbObjectId id) {
+    bool isWanted(AcDbObjectId id) const {
         const AcSmartPtr<AcDbEntity> holder(id);
         const AcDbEntity* entity = holder.object();
-        return AcDbText::cast(entity) || AcDbMText::cast(entity) || AcDbBlockReference::cast(entity) ||
-               AcDbDimension::cast(entity) || AcDbProxyEntity::cast(entity) ||
-               (entity && !entity->explode().empty());
+        return entity && (mayHaveText(*entity) || (withLinks_ && HasHyperlink(*entity)));
     }
 
+    static bool mayHaveText(const AcDbEntity& entity) {
+        return isText(entity) || AcDbBlockReference::cast(&entity) || AcDbDimension::cast(&entity) ||
+               AcDbProxyEntity::cast(&entity) || !entity.explode().empty();
+    }
+
+    bool withLinks_;
     std::unordered_map<AcDbObjectId, AcDbObjectIdArray> blocks_;
 };
 
@@ -57,8 +72,9 @@ struct Placement {
 
 class TextWalk {
 public:
-    TextWalk(HiddenTextWriter& writer, TextBearers& bearers, const ViewportMarkerContext& view)
-        : writer_(writer), bearers_(bearers) {
+    TextWalk(HiddenTextWriter& writer, TextBearers& bearers, const ViewportMarkerContext& view,
+             bool withLinks)
+        : writer_(writer), bearers_(bearers), withLinks_(withLinks) {
         if (!view.isSheet())
             viewport_ = view.open();
     }
@@ -81,7 +97,17 @@ private:
         const Placement placement{outer.toWorld, EffectiveLayer(entity, outer.layerId)};
         if (entity.visibility() != AcDb::kVisible || !plots(placement.layerId) || !hasBudget())
             return;
+        if (!withLinks_ || exploded_ || isLayerOff(placement.layerId) || !HasHyperlink(entity))
+            return addShown(entity, placement);
 
+        const ScopedValue holder(linkHolder_, &entity);
+        const ScopedValue carried(linkCarried_, false);
+        addShown(entity, placement);
+        if (!linkCarried_ && !isText(entity))
+            warnAbout(entity.originalId().stub(), kLinkLeftOut);
+    }
+
+    void addShown(const AcDbEntity& entity, const Placement& placement) {
         if (const auto* grid = AcDbMInsertBlock::cast(&entity))
             addGrid(*grid, placement);
         else if (const auto* reference = AcDbBlockReference::cast(&entity))
@@ -133,14 +159,20 @@ private:
     }
 
     void addText(const AcDbEntity& entity, const Placement& placement) {
-        if (!AcSmartPtr<AcDbLayerTableRecord>(placement.layerId)->isOff())
-            for (const HiddenTextLine& line : CollectTextEntityLines(entity))
-                writer_.placeLine(line, placement.toWorld, exploded_ ? *exploded_ : entity,
-                                  placement.layerId);
+        const AcDbEntity& linked = exploded_ ? *exploded_ : entity;
+        if (!isLayerOff(placement.layerId))
+            for (const HiddenTextLine& line : CollectTextEntityLines(entity)) {
+                writer_.placeLine(line, placement.toWorld, linked, placement.layerId);
+                linkCarried_ = linkCarried_ || &linked == linkHolder_;
+            }
 
         const ScopedValue whole(exploded_, exploded_ ? exploded_ : &entity);
         for (const std::unique_ptr<AcDbEntity>& piece : entity.explode())
             addEntity(*piece, placement);
+    }
+
+    static bool isLayerOff(AcDbObjectId layerId) {
+        return AcSmartPtr<AcDbLayerTableRecord>(layerId)->isOff();
     }
 
     /// A layer that is only off still shows what a block on it has on other layers.
@@ -162,16 +194,19 @@ private:
     AcDbObjectIdArray openBlocks_;
     std::size_t nestedCount_ = 0;
     const AcDbEntity* exploded_ = nullptr; ///< whose hyperlink the pieces share
+    const bool withLinks_;
+    const AcDbEntity* linkHolder_ = nullptr; ///< the innermost entity with a link of its own
+    bool linkCarried_ = false;               ///< whether a letter carries that link
 };
 
 } // namespace
 
 void AddHiddenText(const HiddenTextPage& target, const PlottedLayoutRecord& record) {
     const AcDbDatabase& database = *record.layoutId.database();
-    TextBearers bearers;
+    TextBearers bearers(target.convertLinks);
     for (const auto& view : record.viewportContexts) {
         HiddenTextWriter writer(target, record, *view);
-        TextWalk(writer, bearers, *view)
+        TextWalk(writer, bearers, *view, target.convertLinks)
             .addBlock(view->isSheet() ? record.layoutBlockId : database.modelSpaceId(),
                       {{}, database.layerZero()});
     }

@@ -9,6 +9,7 @@ namespace {
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 using Links = std::vector<QPDFObjectHandle>;
 
 Entity linkedCircle(const std::string& target, const std::string& subLocation = {}) {
@@ -75,6 +76,22 @@ TEST(Links, OneLeftOutCountsOnceHoweverManyLettersAndPagesCarryIt) {
         EXPECT_THAT(archival.messages, HasSubstr("link to a file left out, as PDF/A-1 demands (2 times)\n"))
             << method;
     }
+}
+
+// Only the letters of a plotted text carry a link, so the plot tells of every other linked entity, once.
+TEST(Links, LeftOutOfAPlottedPageAreToldOf) {
+    const Drawing drawing = Drawing{}
+                                .block("Mark", {linkedCircle("https://example.org/mark")})
+                                .addAll({linkedCircle("https://example.org"), insert("Mark"),
+                                         insert("Mark", {{50, 0}}).linkedTo("https://example.org/reference"),
+                                         text("Plan", {-20, 20}, 5).linkedTo("https://example.org/plan")});
+    const std::string leftOut = "link of an entity that is not text left out of a plotted page";
+
+    const Pdf plotted = convert(drawing, {"--method", "plot"});
+    EXPECT_EQ(linksOf(plotted).size(), 4U);
+    EXPECT_THAT(plotted.messages, HasSubstr(leftOut + " (3 times)\n"));
+    EXPECT_THAT(convert(drawing, {"--method", "vector"}).messages, Not(HasSubstr(leftOut)));
+    EXPECT_THAT(convert(drawing, {"--method", "plot", "--no-links"}).messages, Not(HasSubstr(leftOut)));
 }
 
 TEST(Links, FollowTheHyperlinkBase) {
