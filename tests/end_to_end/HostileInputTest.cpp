@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <chrono>
 #include <csignal>
@@ -63,6 +64,12 @@ bool writesInto(const Process& process, const ScratchFolder& folder) {
         if (std::filesystem::read_symlink(entry, gone).native().starts_with(folder.path() + "/"))
             return true;
     return false;
+}
+
+/// Whether the process has ended, leaving it to be waited for.
+bool hasEnded(const Process& process) {
+    siginfo_t info{};
+    return ::waitid(P_PID, process.id(), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
 }
 
 /// Large enough to be compressed on several threads and written in many pieces.
@@ -135,7 +142,8 @@ TEST(HostileInput, AKillWhileSavingLeavesTheOldFileOrTheWholeNewOne) {
         const ScratchFolder target;
         const std::string output = target.write("plan.pdf", "old");
         Process process({builtProgram(), "convert", drawing, "-o", output});
-        while (!writesInto(process, target))
+        // A conversion that is quicker than the look at its files has saved before the kill.
+        while (!writesInto(process, target) && !hasEnded(process))
             std::this_thread::sleep_for(50us);
         std::this_thread::sleep_for(delay);
         process.send(SIGKILL);
