@@ -61,10 +61,14 @@ void onInterrupt(int) {
     ::_exit(kCancelledExitStatus);
 }
 
-void handle(int number, void (*handler)(int)) {
+/// Only a handler that may follow a stack overflow takes the alternate stack: leaving from there, a
+/// sanitizer's bookkeeping before `_exit` allocates, and deadlocks if the signal came inside malloc.
+enum class SignalStack { Thread, Alternate };
+
+void handle(int number, void (*handler)(int), SignalStack stack = SignalStack::Thread) {
     struct sigaction action {};
     action.sa_handler = handler;
-    action.sa_flags = SA_RESTART | SA_ONSTACK;
+    action.sa_flags = SA_RESTART | (stack == SignalStack::Alternate ? SA_ONSTACK : 0);
     ::sigaction(number, &action, nullptr);
 }
 
@@ -119,7 +123,7 @@ void handleTerminationSignals() {
     for (const int number :
          {SIGHUP, SIGQUIT, SIGTERM, SIGPIPE, SIGXCPU, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
         if (isUnclaimed(number))
-            handle(number, onFatalSignal);
+            handle(number, onFatalSignal, SignalStack::Alternate);
 }
 
 CancellableWork::CancellableWork() {
