@@ -2,7 +2,7 @@
 // in the same run, so that it says something about the program and little about the machine.
 //
 //     figures [WORD]              the figures whose name holds the word
-//     figures --write FOLDER      only writes the two mixed drawings, for a profiler
+//     figures --write FOLDER      only writes the largest drawings, for a profiler or a comparison
 
 #include "bench/figures/Workloads.h"
 #include "tests/support/Images.h"
@@ -122,6 +122,12 @@ std::function<void()> growth(const char* things, Workload workload, int size) {
     };
 }
 
+void measureIslands() {
+    const Cost cost = GeneratedDrawing(hatchOfManyIslands, 80'000).convert();
+    report("seconds for a hatch of 80,000 islands", cost.seconds, 1,
+           fmt::format("{:.0f} MB of memory", cost.peakMemory / kMegabyte));
+}
+
 void measureViewports() {
     const auto sheetWith = [](int count) {
         return GeneratedDrawing(viewportsOntoAMillion, count).convert({"--layout", "Sheet"}, 2);
@@ -188,6 +194,7 @@ void measure(std::string_view word) {
         {"references", growth("references of distinct scales", referencesOfDistinctScales, 5'000)},
         {"polyline", growth("vertices of a dashed polyline", longDashedPolyline, 20'000)},
         {"hatch", growth("edges of a hatch", hatchOfManyEdges, 20'000)},
+        {"islands", measureIslands},
         {"viewports", measureViewports},
         {"batch", measureBatch},
         {"image", measureImage},
@@ -203,10 +210,15 @@ void measure(std::string_view word) {
 
 int main(int argumentCount, char** arguments) try {
     using namespace sheetwright::bench;
-    if (argumentCount == 3 && std::string_view(arguments[1]) == "--write")
-        for (const int count : {100'000, 1'000'000})
-            writeFile(fmt::format("{}/mixed-{}.dxf", arguments[2], count), mixedEntities, count);
-    else
+    if (argumentCount == 3 && std::string_view(arguments[1]) == "--write") {
+        const auto write = [&](const char* name, Workload workload, int size) {
+            writeFile(fmt::format("{}/{}-{}.dxf", arguments[2], name, size), workload, size);
+        };
+        write("mixed", mixedEntities, 100'000);
+        write("mixed", mixedEntities, 1'000'000);
+        write("notes", manyNotes, 100'000);
+        write("islands", hatchOfManyIslands, 80'000);
+    } else
         measure(argumentCount > 1 ? arguments[1] : "");
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <numbers>
 #include <random>
 
@@ -154,6 +155,28 @@ void longDashedPolyline(std::ostream& file, int vertices) {
 
 void hatchOfManyEdges(std::ostream& file, int edges) {
     sheet().write(file, 1, [&](int) { return solidHatch({cog(edges)}); });
+}
+
+void hatchOfManyIslands(std::ostream& file, int islands) {
+    // Half of them squares in a grid, each with a smaller square inside that the outer style leaves out.
+    const int columns = static_cast<int>(std::ceil(std::sqrt(islands / 2.0)));
+    const double cell = kWidth / columns;
+    std::vector<Vertices> loops{{{0, 0}, {kWidth, 0}, {kWidth, kWidth}, {0, kWidth}}};
+    const auto square = [](double x, double y, double side) {
+        return Vertices{{x, y}, {x + side, y}, {x + side, y + side}, {x, y + side}};
+    };
+    for (int index = 0; std::ssize(loops) <= islands; ++index) {
+        const double x = index % columns * cell;
+        const double y = index / columns * cell;
+        loops.push_back(square(x + 0.1 * cell, y + 0.1 * cell, 0.8 * cell));
+        loops.push_back(square(x + 0.3 * cell, y + 0.3 * cell, 0.4 * cell));
+    }
+    loops.resize(islands + 1);
+    Entity hatch = solidHatch(loops);
+    for (Tag& tag : hatch.tags)
+        if (tag.code == 75)
+            tag.value = "1";
+    sheet().write(file, 1, [&](int) { return hatch; });
 }
 
 void viewportsOntoAMillion(std::ostream& file, int viewports) {

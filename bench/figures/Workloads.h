@@ -22,6 +22,8 @@ void manyTexts(std::ostream& file, int count);
 void referencesOfDistinctScales(std::ostream& file, int count);
 void longDashedPolyline(std::ostream& file, int vertices);
 void hatchOfManyEdges(std::ostream& file, int edges);
+/// One hatch in the outer style, with islands in it and as many islands again inside those.
+void hatchOfManyIslands(std::ostream& file, int islands);
 
 /// A million mixed entities, and a layout "Sheet" whose viewports together show all of them.
 void viewportsOntoAMillion(std::ostream& file, int viewports);

@@ -1,5 +1,7 @@
 #include "runtime/cad/entities/hatch/Region.h"
 
+#include "runtime/cad/entities/hatch/BoxTree.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -56,12 +58,15 @@ Region withoutDeeperIslands(Region region, int depth) {
     std::vector<Box> boxes;
     for (const Ring& ring : region)
         boxes.push_back(boxOf(ring));
+    const BoxTree tree(boxes);
 
+    // Only a ring whose box holds the island's can surround it.
     const auto isShallow = [&](std::size_t inner) {
         int around = 0;
-        for (std::size_t outer = 0; outer < region.size() && around <= depth; ++outer)
-            around += boxes[outer].contains(boxes[inner]) && !boxes[inner].contains(boxes[outer]) &&
-                      surrounds(region[outer], region[inner]);
+        tree.forEachHolder(boxes[inner], [&](std::size_t outer) {
+            around += !boxes[inner].contains(boxes[outer]) && surrounds(region[outer], region[inner]);
+            return around <= depth;
+        });
         return around <= depth;
     };
     std::vector<std::size_t> shallow;

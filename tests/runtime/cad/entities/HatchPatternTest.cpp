@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace sheetwright::test {
 namespace {
 
@@ -35,6 +37,22 @@ TEST(HatchPattern, LinesCoverTheAreaThatTheIslandStyleLeaves) {
     const PatternLine slanted{kPi / 4, {3, 1}, AcGeVector2d::atAngle(-kPi / 4) * 0.5, {}};
     for (const auto& [depth, area] : {std::pair{2, 6800}, {1, 6400}, {0, 10000}})
         EXPECT_NEAR(Strokes(slanted, withoutDeeperIslands(nested, depth)).length * 0.5, area, 10);
+}
+
+// Enough rings for the search for those around an island to go through many levels of its index.
+TEST(HatchPattern, IslandStylesKeepEachIslandAmongThousandsByItsOwnDepth) {
+    Region nested = {squareRing(1000)};
+    for (int x = -9; x <= 9; ++x)
+        for (int y = -9; y <= 9; ++y)
+            for (const double side : {40.0, 20.0, 10.0, 5.0}) {
+                Ring ring = squareRing(side);
+                for (AcGePoint2d& point : ring)
+                    point += AcGeVector2d{50.0 * x, 50.0 * y};
+                nested.push_back(std::move(ring));
+            }
+    std::reverse(nested.begin(), nested.end());
+    for (const auto& [depth, kept] : {std::pair{0, 1}, {1, 1 + 361}, {2, 1 + 2 * 361}})
+        EXPECT_EQ(std::ssize(withoutDeeperIslands(nested, depth)), kept) << depth;
 }
 
 TEST(HatchPattern, DashesAndDotsKeepTheirPhaseFromLineToLine) {
