@@ -64,6 +64,7 @@ Runtime::Runtime(const ui::Options& options)
 }
 
 Runtime::~Runtime() {
+    flushWarnings();
     setWarningSubject({});
 }
 

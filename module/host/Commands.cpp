@@ -47,6 +47,8 @@ void runConversionCommand(const char16_t* jobName, HandOver handOver) {
         return;
 
     LogCommandJob(session, {.name = jobName});
+    // The drawing is done, so what was found in it comes before the PDF's path.
+    flushWarnings();
     reportOutput(NativePath(session.interactor.outputPath).str());
     if (!handOver(server, session.interactor))
         acedSetCommandOutcome(CommandOutcome::Failed);

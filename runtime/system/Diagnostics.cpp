@@ -36,6 +36,7 @@ struct Gathered {
     std::vector<Cause> causes;
     std::string subject;
     std::size_t errorCount = 0;
+    std::size_t warningCount = 0;
     bool quiet = false;
     bool showsStatusLine = false;
 };
@@ -115,9 +116,15 @@ std::vector<std::string> takeWarnings() {
 
 void flushWarnings() {
     const std::string& subject = gathered().subject;
-    for (const std::string& line : takeWarnings())
+    for (const std::string& line : takeWarnings()) {
+        ++gathered().warningCount;
         if (!isQuiet())
             printLine("warning", subject.empty() ? line : subject + ": " + line);
+    }
+}
+
+std::size_t warningCount() {
+    return gathered().warningCount;
 }
 
 void reportError(std::string_view message) {
@@ -131,7 +138,6 @@ std::size_t errorCount() {
 }
 
 void reportOutput(std::string_view path) {
-    flushWarnings();
     showStatusLine("");
     std::fputs(fmt::format("{}\n", path).c_str(), stdout);
     std::fflush(stdout);
@@ -146,6 +152,8 @@ void showStatusLine(std::string_view line) {
 }
 
 void setWarningSubject(std::string subject) {
+    if (subject == gathered().subject)
+        return;
     flushWarnings();
     gathered().subject = std::move(subject);
 }

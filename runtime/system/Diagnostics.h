@@ -42,6 +42,9 @@ private:
 /// Prints the gathered warnings, in the order of their first occurrence, and forgets them.
 void flushWarnings();
 
+/// How many warning lines have been printed, or would have been but for `setQuiet`.
+std::size_t warningCount();
+
 /// Hands the gathered warnings over instead of printing them.
 std::vector<std::string> takeWarnings();
 
@@ -51,7 +54,8 @@ void reportError(std::string_view message);
 /// How many errors have been printed, so that a failure that was explained is not reported twice.
 std::size_t errorCount();
 
-/// Prints the gathered warnings, then the path of a finished PDF on standard output.
+/// Prints the path of a finished PDF on standard output. The warnings stay gathered: those of a drawing
+/// are printed together once it is done, however many PDFs it makes.
 void reportOutput(std::string_view path);
 
 /// On a terminal, shows a line that the next one or any message replaces. The empty line removes it.
@@ -60,7 +64,7 @@ void showStatusLine(std::string_view line);
 /// Without control characters: names from a drawing must not steer the terminal or forge a line.
 std::string printable(std::string_view message);
 
-/// Names the drawing that the coming warnings are about, after printing those gathered so far.
+/// Names the drawing that the coming warnings are about, after printing those gathered about another.
 void setWarningSubject(std::string subject);
 
 /// When quiet, only errors are printed.

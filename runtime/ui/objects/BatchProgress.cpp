@@ -9,9 +9,12 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
+
 namespace sheetwright::ui {
 namespace {
 
+/// A note joins the drawing's warnings, which are printed together once it is done.
 void addMessage(BatchMessageLevel level, const std::string& file, const std::string& text) {
     if (level == BatchMessageLevel::ConvertedWithNote) {
         setWarningSubject(file);
@@ -20,7 +23,10 @@ void addMessage(BatchMessageLevel level, const std::string& file, const std::str
         // What is wrong with a file names it already, and often a line in it.
         reportError(text.starts_with(file + ":") ? text : file + ": " + text);
     }
-    flushWarnings();
+}
+
+std::string counted(std::size_t count, std::string_view thing) {
+    return fmt::format("{} {}{}", count, thing, count == 1 ? "" : "s");
 }
 
 } // namespace
@@ -29,6 +35,8 @@ Variant BatchProgress::Invoke(DispId member, InvokeKind kind, DispatchArguments 
     switch (BatchProgressMember{member}) {
     case BatchProgressMember::Show:
         bar_.emplace();
+        started_ = std::chrono::steady_clock::now();
+        warningsBefore_ = warningCount();
         return {};
     case BatchProgressMember::Close:
         bar_.reset();
@@ -65,8 +73,11 @@ Variant BatchProgress::Invoke(DispId member, InvokeKind kind, DispatchArguments 
 }
 
 void BatchProgress::printSummary() const {
+    flushWarnings();
+    const std::chrono::duration<double> time = std::chrono::steady_clock::now() - started_;
     if (!isQuiet())
-        say(fmt::format("sheetwright: {} converted, {} failed", converted_, failed_));
+        say(fmt::format("sheetwright: {} converted, {} failed, {}, {:.1f} s", converted_, failed_,
+                        counted(warningCount() - warningsBefore_, "warning"), time.count()));
 }
 
 } // namespace sheetwright::ui
