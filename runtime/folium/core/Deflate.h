@@ -10,23 +10,18 @@ struct libdeflate_compressor;
 
 namespace sheetwright::folium {
 
-enum class FlateEffort {
-    Thorough,
-    Quick, ///< about three times as fast, for a larger result
-};
-
 /// Keeps its tables and its output buffer from one call to the next. It serves one thread at a time.
 class FlateEncoder {
 public:
     /// The result lasts until the next call.
-    std::string_view encode(std::string_view data, FlateEffort effort);
+    std::string_view encode(std::string_view data);
 
 private:
     struct FreeCompressor {
         void operator()(libdeflate_compressor* compressor) const;
     };
 
-    std::unique_ptr<libdeflate_compressor, FreeCompressor> compressors_[2]; // one for each effort
+    std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor_;
     std::unique_ptr<char[]> output_;
     std::size_t capacity_ = 0;
 };

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "runtime/folium/core/Deflate.h"
+#include "runtime/system/process/WorkerPool.h"
 
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <array>
-#include <future>
 #include <string>
 #include <string_view>
 
@@ -27,14 +27,13 @@ private:
         QPDFObjectHandle stream;
         std::string plain;
         FlateEncoder encoder;
-        std::future<std::shared_ptr<Buffer>> job; // last, so that it is waited for before the others go
+        Job<std::shared_ptr<Buffer>> job; // last, so that it is waited for before the others go
 
         void finish();
     };
 
     std::array<Lane, 4> lanes_; // enough to keep up with the one thread that draws
     std::size_t nextLane_ = 0;
-    std::size_t plainSize_ = 0; // since the last finish
     FlateEncoder encoder_;
 };
 

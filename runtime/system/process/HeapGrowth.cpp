@@ -26,7 +26,7 @@ void HeapGrowth::expectMore() {
         ::mallopt(M_MMAP_THRESHOLD, 2 * kLargePage);
     } else if (end > preparedEnd_) {
         ::madvise(reinterpret_cast<void*>(end - kStride), kStride, MADV_HUGEPAGE);
-        mapping_ = std::async(std::launch::async | std::launch::deferred, mapStrideBefore, end);
+        mapping_ = WorkerPool::shared().run([end] { mapStrideBefore(end); });
     }
     preparedEnd_ = end;
 }

@@ -2,8 +2,9 @@
 // time as that is first touched, which in a virtual machine costs more than all the work done on it.
 #pragma once
 
+#include "runtime/system/process/WorkerPool.h"
+
 #include <cstdint>
-#include <future>
 
 namespace sheetwright {
 
@@ -15,7 +16,7 @@ public:
 
 private:
     std::uintptr_t preparedEnd_ = 0;
-    std::future<void> mapping_;
+    Job<void> mapping_;
 };
 
 } // namespace sheetwright

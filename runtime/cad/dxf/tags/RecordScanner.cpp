@@ -50,7 +50,7 @@ void RecordScanner::takeNextBatch() {
     std::swap(current_, coming_);
     index_ = 0;
     if (!current_.isLast)
-        scan_ = std::async(std::launch::async | std::launch::deferred, [this] { scanBatch(); });
+        scan_ = WorkerPool::shared().run([this] { scanBatch(); });
 }
 
 void RecordScanner::scanBatch() {

@@ -4,9 +4,9 @@
 
 #include "runtime/cad/dxf/tags/Record.h"
 #include "runtime/cad/dxf/tags/TagScanner.h"
+#include "runtime/system/process/WorkerPool.h"
 
 #include <exception>
-#include <future>
 #include <optional>
 
 namespace sheetwright::dxf {
@@ -59,7 +59,7 @@ private:
     std::size_t index_ = 0;
     Record record_;
     FilePlace place_;
-    std::future<void> scan_; ///< Last, so that it is waited for before the others go.
+    Job<void> scan_; ///< Last, so that it is waited for before the others go.
 };
 
 } // namespace sheetwright::dxf

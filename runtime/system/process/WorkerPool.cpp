@@ -1,0 +1,62 @@
+#include "runtime/system/process/WorkerPool.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace sheetwright {
+namespace {
+
+// The caller's thread keeps working too, and more would only wait for the same memory.
+constexpr unsigned kMostWorkers = 8;
+
+} // namespace
+
+WorkerPool& WorkerPool::shared() {
+    static WorkerPool pool(std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers));
+    return pool;
+}
+
+WorkerPool::WorkerPool(unsigned threadCount) {
+    try {
+        while (threads_.size() < threadCount)
+            threads_.emplace_back([this] { serve(); });
+    } catch (const std::system_error&) {
+        // Those that did start serve alone.
+    }
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_)
+        thread.join();
+}
+
+void WorkerPool::enqueue(std::function<void()> task) {
+    {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+}
+
+// What is left in the queue at the end is still done, since someone may be waiting for it.
+void WorkerPool::serve() {
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+            if (tasks_.empty())
+                return;
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+        }
+        task();
+    }
+}
+
+} // namespace sheetwright

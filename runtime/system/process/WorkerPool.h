@@ -1,0 +1,79 @@
+// The threads on which the runtime works beside the caller: started once, the first time they are needed,
+// and kept until the process ends. Work handed to them must not wait for other work of theirs.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace sheetwright {
+
+/// The result of work handed to the pool. Like the work, it is waited for before it goes, so that the
+/// work may use what its owner holds.
+template <class Result>
+class Job {
+public:
+    Job() = default;
+    explicit Job(std::future<Result> result) : result_(std::move(result)) {}
+    Job(Job&&) noexcept = default;
+    Job& operator=(Job&& other) noexcept {
+        wait();
+        result_ = std::move(other.result_);
+        return *this;
+    }
+    ~Job() { wait(); }
+
+    bool valid() const { return result_.valid(); }
+    Result get() { return result_.get(); }
+
+private:
+    void wait() const {
+        if (result_.valid())
+            result_.wait();
+    }
+
+    std::future<Result> result_;
+};
+
+class WorkerPool {
+public:
+    /// The process's one pool.
+    static WorkerPool& shared();
+
+    explicit WorkerPool(unsigned threadCount);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    /// Where no thread could be started, the work is done when its result is asked for.
+    template <class Work>
+    auto run(Work work) -> Job<decltype(work())>;
+
+private:
+    void enqueue(std::function<void()> task);
+    void serve();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::function<void()>> tasks_;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+};
+
+template <class Work>
+auto WorkerPool::run(Work work) -> Job<decltype(work())> {
+    using Result = decltype(work());
+    if (threads_.empty())
+        return Job<Result>(std::async(std::launch::deferred, std::move(work)));
+    auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
+    Job<Result> job(task->get_future());
+    enqueue([task] { (*task)(); });
+    return job;
+}
+
+} // namespace sheetwright

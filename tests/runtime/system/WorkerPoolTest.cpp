@@ -1,0 +1,36 @@
+#include "runtime/system/process/WorkerPool.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <chrono>
+
+namespace sheetwright::test {
+namespace {
+
+// Work may use what the owner of its job holds, so the job must outlive it, even unasked.
+TEST(WorkerPool, EveryJobIsDoneBeforeItGoes) {
+    for (const unsigned threads : {0u, 1u, 3u}) {
+        WorkerPool pool(threads);
+        std::atomic<int> done = 0;
+        {
+            std::vector<Job<void>> jobs;
+            for (int i = 0; i < 20; ++i)
+                jobs.push_back(pool.run([&done] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    ++done;
+                }));
+        }
+        EXPECT_EQ(done, 20) << threads;
+    }
+}
+
+TEST(WorkerPool, AJobGivesItsWorksResultOrError) {
+    WorkerPool pool(2);
+    EXPECT_EQ(pool.run([] { return 6 * 7; }).get(), 42);
+    Job<int> failing = pool.run([]() -> int { throw std::runtime_error("no room"); });
+    EXPECT_THROW(failing.get(), std::runtime_error);
+}
+
+} // namespace
+} // namespace sheetwright::test
