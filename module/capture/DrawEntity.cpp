@@ -27,7 +27,7 @@ bool entityExtentsVisible(const PdfGiWorldGeometry& geometry, const AcDbEntity& 
     if (!extents || !extents->isValid() || !extents->isFinite())
         return true;
     extents->transformBy(geometry.modelToPage());
-    return extents->xy().intersects(geometry.clips.clipExtents());
+    return extents->xy().intersects(geometry.clips.inkReach());
 }
 
 void drawDimension(PdfGiWorldGeometry& geometry, const AcDbDimension& dimension) {

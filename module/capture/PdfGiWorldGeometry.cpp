@@ -10,9 +10,6 @@
 namespace sheetwright {
 namespace {
 
-/// How far, in points, the ink of a line may reach beyond the line.
-constexpr double kWidestPenReach = 10;
-
 /// What is pending was drawn under the old transform, and dashes are measured on the page.
 template <class Change>
 void changeTransform(PdfGiWorldGeometry& geometry, Change change) {
@@ -102,7 +99,7 @@ std::optional<AcDbExtents2d> PdfGiWorldGeometry::visibleWindow(const AcGeMatrix3
     if (state.blockDepth > 0 && context.formXEnable)
         return std::nullopt;
 
-    return windowInPlane(modelToPage() * planeToModel, clips.clipExtents().grownBy(kWidestPenReach));
+    return windowInPlane(modelToPage() * planeToModel, clips.inkReach());
 }
 
 bool PdfGiWorldGeometry::draw(const AcGiDrawable& drawable) {

@@ -10,11 +10,18 @@ namespace sheetwright {
 
 class ClipStack {
 public:
+    /// How far, in points, the ink of a line may reach beyond the line.
+    static constexpr double kWidestPenReach = 10;
+
     /// Null when nothing clips. Inside a form that is only what was pushed there.
     folium::Ref<folium::Clip> currentClip;
 
     /// The box of all that clips, inside a form too. It is not valid when nothing can show.
     const AcDbExtents2d& clipExtents() const { return clipExtents_; }
+
+    /// Where what is drawn may still leave ink inside the clip: its box grown by the reach of the widest pen.
+    /// Culling against it keeps what touches an edge, however the page's two transform chains round.
+    AcDbExtents2d inkReach() const { return clipExtents_.grownBy(kWidestPenReach); }
 
     /// The box that bounds the links of the entity just drawn: that of its own clip, if it pushed one.
     const AcDbExtents2d& lastEntityClipExtents() const { return lastEntityClipExtents_; }

@@ -99,7 +99,7 @@ private:
         const ScopedValue frozen(creator_.frozenLayers, viewport->getFrozenLayerList());
         const PdfGiViewport& view = viewportDraw_.viewport();
         lookThrough(id, view.viewTransform(), view.viewDir(), window);
-        drawModel(window);
+        drawModel();
         return endPass();
     }
 
@@ -137,7 +137,7 @@ private:
         geometry_.traits.resetForEntity();
     }
 
-    void drawModel(const AcDbExtents2d& window) {
+    void drawModel() {
         if (WorkBudget::isSpent())
             return;
         const AcSmartPtr<AcDbBlockTableRecord> model(setup_.database->modelSpaceId());
@@ -146,7 +146,7 @@ private:
 
         if (!modelIndex_)
             modelIndex_.emplace(model->drawOrder());
-        drawInOrder(modelIndex_->candidates(geometry_.modelToPage(), window));
+        drawInOrder(modelIndex_->candidates(geometry_.modelToPage(), geometry_.clips.inkReach()));
     }
 
     void drawInOrder(const AcDbObjectIdArray& ids) {
