@@ -159,7 +159,11 @@ Drawing& Drawing::modelPage(const PageSetup& page) {
 
 Drawing& Drawing::layout(const std::string& name, Entities entities, const PageSetup& page) {
     const Point middle{page.width / 2, page.height / 2};
-    const View sheet{.centre = middle, .width = page.width, .height = page.height, .modelCentre = middle};
+    const View sheet{.centre = middle,
+                     .width = page.width,
+                     .height = page.height,
+                     .modelCentre = middle,
+                     .frozenLayers = page.sheetFrozenLayers};
     entities.insert(entities.begin(), viewport(sheet));
     int number = 0;
     for (Entity& entity : entities)

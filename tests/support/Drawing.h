@@ -36,6 +36,7 @@ struct PageSetup {
     std::string device = "Tavenor PDF";
     int moreFlags = 0;
     int shadePlot = 0;
+    std::vector<std::string> sheetFrozenLayers; ///< Of a layout: frozen in its own viewport.
 };
 
 struct LayerLook {

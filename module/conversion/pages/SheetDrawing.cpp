@@ -74,8 +74,15 @@ private:
         if (setup_.isModelSpace)
             lookThrough({}, view.viewTransform(), view.viewDir(), setup_.clipRect);
         else
-            lookThrough({}, AcGeMatrix3d::kIdentity, AcGeVector3d::kZAxis, setup_.clipRect);
+            lookThrough(setup_.activeViewportId, AcGeMatrix3d::kIdentity, AcGeVector3d::kZAxis,
+                        setup_.clipRect);
 
+        // The sheet's own viewport hides its frozen layers, as any other viewport does.
+        const AcSmartPtr<AcDbViewport> sheetViewport(setup_.isModelSpace ? AcDbObjectId()
+                                                                         : setup_.activeViewportId);
+        const ScopedValue current(creator_.currentViewport, sheetViewport.object());
+        const ScopedValue frozen(creator_.frozenLayers,
+                                 sheetViewport ? sheetViewport->getFrozenLayerList() : AcDbObjectIdArray());
         const AcSmartPtr<AcDbBlockTableRecord> block(setup_.blockTableRecordId);
         drawInOrder(block->drawOrder());
         return endPass();

@@ -45,8 +45,11 @@ View viewOfSheet(const AcDbLayout& layout) {
             view.window.addPoint(
                 closestPointInBox((view.worldToPage * AcGePoint3d(corner)).xy(), kPageRange));
     }
-    if (const auto* screen = objectOf<AcDbViewport>(layout.sheetViewportId()))
+    // The sheet is seen through its own viewport, which hides its frozen layers as any viewport does.
+    if (const auto* screen = objectOf<AcDbViewport>(layout.sheetViewportId())) {
         view.height = screen->viewHeight();
+        view.viewport = screen;
+    }
     return view;
 }
 

@@ -93,4 +93,15 @@ TEST(Viewport, PointsHaveTheSameSizeOnThePaperAtAnyScale) {
     EXPECT_NEAR(pdf.page(0).paths().at(0).bounds().width(), pdf.page(1).paths().at(0).bounds().width(), 0.01);
 }
 
+TEST(Viewport, TheSheetsOwnViewportHidesItsFrozenLayersOnBothRoutes) {
+    const Drawing drawing = Drawing{}.layer("Hidden").layer("Kept").layout(
+        "Sheet", {line({50, 100}, {350, 100}).on("Hidden"), line({50, 200}, {350, 200}).on("Kept")},
+        {.area = PlotArea::Layout, .sheetFrozenLayers = {"Hidden"}});
+    for (const char* method : {"vector", "plot"}) {
+        const Pdf pdf = convert(drawing, {"--no-model", "--method", method});
+        EXPECT_FALSE(pdf.page(0).hasInkAt(paper(200, 100))) << method;
+        EXPECT_TRUE(pdf.page(0).hasInkAt(paper(200, 200))) << method;
+    }
+}
+
 } // namespace sheetwright::test
