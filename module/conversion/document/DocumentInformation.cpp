@@ -9,15 +9,22 @@
 #include "runtime/cad/database/AcDbDatabaseSummaryInfo.h"
 #include "runtime/system/Diagnostics.h"
 
+#include <algorithm>
+
 namespace sheetwright {
 
 namespace {
 
 constexpr std::u16string_view kVersionText = u"17.8";
 
-// PDF gives these entries a date or a name, which a custom property's text would spoil.
-bool isReservedKey(std::u16string_view key) {
-    return key == u"CreationDate" || key == u"ModDate" || key == u"Trapped";
+// The entries that PDF defines, and the one that the conversion writes besides. A custom property never
+// stands in their place.
+constexpr std::u16string_view kHeldKeys[] = {u"Title",   u"Author",   u"Subject",      u"Keywords",
+                                             u"Creator", u"Producer", u"CreationDate", u"ModDate",
+                                             u"Trapped", u"Comments"};
+
+bool isHeldKey(std::u16string_view key) {
+    return std::ranges::find(kHeldKeys, key) != std::end(kHeldKeys);
 }
 
 void writeStandardProperties(folium::Document* document, const AcDbDatabaseSummaryInfo& summary) {
@@ -33,7 +40,11 @@ void writeStandardProperties(folium::Document* document, const AcDbDatabaseSumma
 
 void writeCustomProperties(folium::Document* document, const AcDbDatabaseSummaryInfo& summary) {
     for (const auto& [key, value] : summary.custom) {
-        if (!value.empty() && !isReservedKey(key))
+        if (value.empty())
+            continue;
+        if (isHeldKey(key))
+            warn("custom drawing property left out, because a standard entry has its name");
+        else
             SetDocumentInfoEntry(document, key, value);
     }
     SetDocumentInfoEntry(document, u"Comments", summary.comments);

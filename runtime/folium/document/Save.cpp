@@ -5,6 +5,7 @@
 #include "runtime/folium/document/Document.h"
 #include "runtime/folium/document/Metadata.h"
 #include "runtime/folium/document/Security.h"
+#include "runtime/folium/document/WritableNames.h"
 #include "runtime/system/files/Files.h"
 #include "runtime/system/files/OutputFile.h"
 
@@ -81,6 +82,7 @@ void saveDocEx(Document* handle, const SaveParametersRecord& parameters) {
     if (parameters.format == SaveFormat::Archival)
         enforceArchivalLimits(doc);
 
+    const WritableNames names(doc);
     FileSink sink(parameters.path);
     QPDFWriter writer(doc.pdf());
     writer.setOutputPipeline(&sink);

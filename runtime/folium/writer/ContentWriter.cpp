@@ -5,6 +5,7 @@
 #include "runtime/folium/content/TextElement.h"
 #include "runtime/folium/content/XObjectElement.h"
 #include "runtime/folium/core/Atoms.h"
+#include "runtime/folium/core/Names.h"
 #include "runtime/folium/core/TextStrings.h"
 
 #include <algorithm>
@@ -143,7 +144,7 @@ void ContentWriter::switchSpan(const Container*& open, const Container* wanted) 
         out_.op("EMC");
     if (!wanted)
         return;
-    out_.raw(slashedName(wanted->tag)).raw(" ");
+    out_.raw(spelledName(slashedName(wanted->tag))).raw(" ");
     if (wanted->properties)
         resources_.name(ResourceKind::Properties, wanted->properties.slot->node).op("BDC");
     else

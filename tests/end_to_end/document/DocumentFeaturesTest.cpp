@@ -59,6 +59,38 @@ TEST(Document, BookmarksAndPropertiesKeepTheirText) {
     EXPECT_TRUE(bare.info().hasKey("/Producer"));
 }
 
+TEST(Document, CustomPropertiesKeepTheirNamesButNeverAStandardEntry) {
+    const char* const standardKeys[] = {"Title",    "Author",       "Subject", "Keywords", "Creator",
+                                        "Producer", "CreationDate", "ModDate", "Trapped"};
+    const char* const ownKeys[] = {"Sheet #", "a/b", "(note)", "two  words", "Объект", "%<[{}]>"};
+    Tags properties = {{1, "Checked"}};
+    for (const char* key : standardKeys)
+        properties = properties + customProperty(key, "Someone else");
+    for (const char* key : ownKeys)
+        properties = properties + customProperty(key, std::string("value of ") + key);
+    const ScratchFolder folder;
+    const std::string drawing = folder.write("plan.dxf", Drawing{}
+                                                             .variable("$TITLE", {{1, "Plan"}})
+                                                             .variable("$COMMENTS", properties)
+                                                             .layer("Sheet #1 (new)")
+                                                             .add(circle({0, 0}, 5).on("Sheet #1 (new)"))
+                                                             .dxf());
+    const Outcome outcome = runSheetwright({"convert", drawing, "-o", folder / "plan.pdf"});
+    ASSERT_EQ(outcome.status, 0) << outcome;
+    EXPECT_THAT(outcome.errors, HasSubstr("a standard entry has its name (9 times)"));
+
+    const Pdf pdf(folder / "plan.pdf");
+    EXPECT_TRUE(pdf.isSound());
+    for (const char* key : ownKeys)
+        EXPECT_EQ(textAt(pdf.info(), std::string("/") + key), std::string("value of ") + key);
+    EXPECT_EQ(textAt(pdf.info(), "/Title"), "Plan");
+    EXPECT_THAT(textAt(pdf.info(), "/Producer"), HasSubstr("17.8"));
+    EXPECT_THAT(textAt(pdf.info(), "/CreationDate"), StartsWith("D:"));
+    EXPECT_FALSE(pdf.info().hasKey("/Trapped"));
+    EXPECT_THAT(pdf.bytes(), Not(HasSubstr("Someone else")));
+    EXPECT_THAT(pdf.layers(), testing::Contains("Sheet #1 (new)"));
+}
+
 TEST(Document, TheAttachmentIsTheDrawing) {
     const ScratchFolder folder;
     const std::string drawing = folder.write("План.Dxf", describedDrawing().dxf());
