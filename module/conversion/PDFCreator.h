@@ -36,7 +36,7 @@ public:
     PDFCreator& operator=(const PDFCreator&) = delete;
 
     /// Sets `useLayerSelection` and `selectedLayers` from the settings. A choice of layers holds even
-    /// where they cannot become optional content.
+    /// where they cannot become optional content; one of just the layers that plot is no choice.
     void applyLayerSelection(AcDbDatabase& database);
 
     PdfInteractor interactor;

@@ -49,11 +49,11 @@ void LayerCache::clear() {
 bool IsLayerDrawn(const PDFCreator& conversion, const AcDbLayerTableRecord& layer, bool isBlockReference) {
     if (conversion.currentViewport && conversion.currentViewport->isLayerFrozenInViewport(layer.objectId()))
         return false;
-    if (isBlockReference && layer.isOff() && !hidesBlocks(layer))
-        return true;
+    // What was chosen is drawn, and nothing else, whatever state the layer is in.
     if (conversion.useLayerSelection)
         return conversion.selectedLayers.contains(layer.objectId());
-    return !layer.isOff() && !hidesBlocks(layer);
+    // A block reference on a layer that is off still shows what its block holds on other layers.
+    return (isBlockReference || !layer.isOff()) && !hidesBlocks(layer);
 }
 
 } // namespace sheetwright

@@ -75,6 +75,16 @@ TEST(Layers, ThatWereNotChosenAreNotInTheFile) {
                   group.getKey("/Name").getUTF8Value());
 }
 
+TEST(Layers, ThatWereNotChosenHideTheirBlockReferencesWhetherOnOrOff) {
+    const Drawing drawing = layeredDrawing().add(insert("Door", {{200, 0}}).on("Walls"));
+    for (const char* method : {"vector", "plot"}) {
+        const Pdf pdf = convert(drawing, {"--layer", "Doors", "--method", method});
+        EXPECT_TRUE(pdf.page(0).hasInkAt(model(25, 20))) << method;
+        EXPECT_FALSE(pdf.page(0).hasInkAt(model(25, 100))) << method;
+        EXPECT_FALSE(pdf.page(0).hasInkAt(model(225, 100))) << method;
+    }
+}
+
 } // namespace
 
 } // namespace sheetwright::test

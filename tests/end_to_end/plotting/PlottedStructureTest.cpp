@@ -129,7 +129,7 @@ TEST(PlottedStructure, TheChoiceOfLayersHoldsOnEveryPage) {
     const Pdf plotted = convert(drawing, kPlot + choice);
     const Pdf drawn = convert(drawing, kVector + choice);
     for (const int index : {0, 1}) {
-        EXPECT_THAT(plotted.page(index).subpaths(), SizeIs(4));
+        EXPECT_THAT(plotted.page(index).subpaths(), SizeIs(3));
         EXPECT_TRUE(plotted.page(index).picture().matches(drawn.page(index).picture(), 0.01));
     }
 }
