@@ -110,6 +110,10 @@ constexpr std::size_t kMaxTabStops = 100;
 /// Any number in an inline code, and what factors may make of a height or a width.
 constexpr double kMaxMTextNumber = 1e15;
 
+/// Characters of a line that are put in reading order, and of a run that is shaped, at once. A longer line
+/// keeps the order in which it is stored, and a longer run is drawn a glyph to a character.
+constexpr std::size_t kMaxOrderedLineLength = 1 << 16;
+
 // Images and underlays
 
 constexpr std::uint32_t kMaxImageSide = 1'000'000;

@@ -4,6 +4,7 @@
 #include "module/capture/linetypes/LinePatterns.h"
 #include "module/capture/text/MTextFallbacks.h"
 #include "module/capture/text/PlacedText.h"
+#include "module/capture/text/ShapedText.h"
 #include "module/capture/text/TextRuns.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/text/fonts/PdfFontRecord.h"
@@ -56,12 +57,20 @@ RunAppearance appearanceOf(const PlacedText& text, const folium::Matrix& matrix)
 folium::Ref<folium::Element> makeTextElement(const PlacedText& text, const RunAppearance& run) {
     if (text.font.verticalFace)
         return WriteTextRuns(text.characters, text.font, run);
+    if (ShapesText(text.characters, text.font)) {
+        ShapedElement shaped = WriteShapedText(text.characters, text.font, run);
+        const bool drawnOtherwise = shaped.lacksCharacters && DrawTextViaMText(text);
+        return drawnOtherwise || !shaped.element || PageScan.textRunCount(shaped.element.get()) == 0
+                   ? nullptr
+                   : std::move(shaped.element);
+    }
 
     const EncodedText encoded = EncodeTextForFont(text.font, text.characters, false);
     if ((!encoded.missing.empty() && DrawTextViaMText(text)) || encoded.codes.empty())
         return nullptr;
     const folium::Ref<folium::Element> element = PageCraft.newText();
-    if (ReadsFromItsGlyphs(run.matrix) && run.tracking == 1)
+    // A glyph that the face lacks reads as nothing, so its word is spelled out.
+    if (ReadsFromItsGlyphs(run.matrix) && run.tracking == 1 && encoded.missing.empty())
         PageCraft.textAdd(element, encoded.codes, text.font.pdfFont, run.graphicsState, run.textRunState,
                           run.matrix);
     else

@@ -3,6 +3,8 @@
 #include "module/platform/engines/BrikMemory.h"
 #include "module/platform/engines/interfaces/TyphInterfaces.h"
 
+#include <algorithm>
+
 namespace sheetwright {
 namespace {
 
@@ -95,6 +97,22 @@ std::vector<TyphGlyph> GetTyphGlyphs(const FontInstanceRef& instance, std::strin
                                                      shared.buffer.get());
     const std::span<const TyphGlyph> glyphs = shared.as<const TyphGlyph>();
     return {glyphs.begin(), glyphs.end()};
+}
+
+std::vector<TyphShapedGlyph> ShapeTyphText(const FontInstanceRef& instance, std::u16string_view text,
+                                           bool rightToLeft) {
+    // Shaping seldom makes more glyphs than characters; where it does, it is done again with room for them.
+    std::vector<TyphShapedGlyph> glyphs(text.size() + 1);
+    std::size_t count = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        TyphFontInstanceInterface.run<typh::ApplyFeatures>(instance.get(), text.data(), text.size(),
+                                                           rightToLeft, glyphs.data(), glyphs.size(), &count);
+        if (count <= glyphs.size())
+            break;
+        glyphs.resize(count);
+    }
+    glyphs.resize(std::min(count, glyphs.size()));
+    return glyphs;
 }
 
 TyphBox GetTyphGlyphBox(const FontInstanceRef& instance, std::uint32_t glyph) {

@@ -46,6 +46,10 @@ FontInstanceRef NewTyphFontInstance(const FontDictRef& dict, float size, const E
 /// These take text in the instance's encoding.
 std::uint32_t GetTyphFirstGlyph(const FontInstanceRef& instance, std::string_view text);
 std::vector<TyphGlyph> GetTyphGlyphs(const FontInstanceRef& instance, std::string_view text);
+/// The glyphs of UTF-16 text shaped in the instance's face, from left to right on the page; their offsets
+/// count units of the text.
+std::vector<TyphShapedGlyph> ShapeTyphText(const FontInstanceRef& instance, std::u16string_view text,
+                                           bool rightToLeft);
 TyphBox GetTyphGlyphBox(const FontInstanceRef& instance, std::uint32_t glyph);
 
 std::vector<TyphEastAsianWidth> GetTyphEastAsianWidths(std::u16string_view text);

@@ -47,6 +47,16 @@ struct TyphGlyph {
     std::uint32_t length = 0;
 };
 
+/// A glyph of a shaped run. Lengths are in thousandths of an em, whatever the instance's size.
+struct TyphShapedGlyph {
+    std::uint32_t id = 0;
+    std::uint32_t offset = 0; ///< of the first character that it stands for, in units of the text
+    float advance = 0;
+    float xOffset = 0;
+    float yOffset = 0;
+    float width = 0; ///< the glyph's own advance, by which a viewer moves
+};
+
 } // namespace sheetwright
 
 namespace sheetwright::typh {
@@ -94,6 +104,12 @@ inline constexpr Procedure<BrikError*(TyphFontInstance*, std::size_t*, const cha
 /// Fills the buffer with a TyphGlyph for each character.
 inline constexpr Procedure<BrikError*(TyphFontInstance*, const char* text, std::size_t size, BrikBuffer*)>
     GetGlyphIDs{"TyphFontInstanceGetGlyphIDsProcV2"};
+/// Shapes UTF-16 text in the instance's face, from left to right on the page. Stores as many glyphs as
+/// there is room for, and gives how many there are.
+inline constexpr Procedure<BrikError*(TyphFontInstance*, const char16_t* text, std::size_t length,
+                                      bool rightToLeft, TyphShapedGlyph* glyphs, std::size_t capacity,
+                                      std::size_t* count)>
+    ApplyFeatures{"TyphFontInstanceApplyFeaturesProcV2"};
 inline constexpr Procedure<BrikError*(TyphFontInstance*, std::uint32_t glyph, TyphBox*)> GetBBox{
     "TyphFontInstanceGetBBoxProc"};
 

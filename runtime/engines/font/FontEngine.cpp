@@ -4,6 +4,7 @@
 #include "runtime/engines/base/ComponentLibrary.h"
 #include "runtime/engines/base/Counted.h"
 #include "runtime/engines/faces/FaceCatalog.h"
+#include "runtime/engines/faces/Shaping.h"
 #include "runtime/engines/font/EastAsianWidth.h"
 #include "runtime/system/CodePage.h"
 #include "runtime/system/Text.h"
@@ -197,6 +198,30 @@ void allGlyphs(TyphFontInstance* instance, const char* text, std::size_t size, B
     });
 }
 
+/// Clusters count characters; the caller counts units of UTF-16.
+void shapeText(TyphFontInstance* instance, const char16_t* text, std::size_t length, bool rightToLeft,
+               TyphShapedGlyph* glyphs, std::size_t capacity, std::size_t* count) {
+    std::u32string characters;
+    std::vector<std::uint32_t> offsets;
+    for (std::size_t position = 0; position < length;) {
+        offsets.push_back(static_cast<std::uint32_t>(position));
+        characters += nextCodePoint({text, length}, position);
+        instance->face.glyphOf(characters.back()); // so that the glyphs of the face's characters read as them
+    }
+    const std::vector<ShapedGlyph> shaped = shapeRun(instance->face, characters, rightToLeft);
+    *count = shaped.size();
+    constexpr float kThousandths = 1000;
+    for (std::size_t i = 0; i < std::min(capacity, shaped.size()); ++i) {
+        const ShapedGlyph& glyph = shaped[i];
+        glyphs[i] = {glyph.id,
+                     glyph.cluster < offsets.size() ? offsets[glyph.cluster] : 0,
+                     static_cast<float>(glyph.advance * kThousandths),
+                     static_cast<float>(glyph.xOffset * kThousandths),
+                     static_cast<float>(glyph.yOffset * kThousandths),
+                     static_cast<float>(instance->face.advanceOf(glyph.id) * kThousandths)};
+    }
+}
+
 void glyphBox(TyphFontInstance* instance, std::uint32_t glyph, TyphBox* result) {
     const GlyphBox box = instance->face.boxOf(static_cast<GlyphId>(glyph));
     const TyphMatrix& m = instance->matrix;
@@ -244,6 +269,7 @@ std::span<const Implementation> fontProcedures() {
         {typh::GetGlyphID, procedure<firstGlyph>},
         {typh::GetNumGlyphIDs, procedure<glyphCount>},
         {typh::GetGlyphIDs, procedure<allGlyphs>},
+        {typh::ApplyFeatures, procedure<shapeText>},
         {typh::GetBBox, procedure<glyphBox>},
         {typh::GetEastAsianWidthProperty, procedure<eastAsianWidths>},
     };

@@ -69,6 +69,9 @@ struct PageCraftFontOperations {
     FontPendingWork (*fontPendingWork)(const Font* font);
     void (*subsetFont)(Font* font);
     void (*writeFontToUnicode)(Font* font);
+    /// Lets a glyph that shaping made read as the text that it stands for. False, and nothing changed, where
+    /// it reads otherwise already, or the font's codes are no glyph ids.
+    bool (*setGlyphReading)(Font* font, std::uint16_t glyph, std::u16string_view text);
     void (*writeFontWidths)(Font* font);
 };
 

@@ -3,6 +3,7 @@
 #include "runtime/folium/core/Failure.h"
 #include "runtime/folium/fonts/FontSubset.h"
 #include "runtime/folium/fonts/ToUnicode.h"
+#include "runtime/system/Text.h"
 
 #include <algorithm>
 
@@ -100,8 +101,21 @@ void CompositeFont::writeSubset() {
 }
 
 void CompositeFont::writeToUnicode() {
-    nodeOf(dict()).replaceKey("/ToUnicode", doc_.newFlateStream(toUnicodeCMap(face_, usedGlyphs())));
+    nodeOf(dict()).replaceKey("/ToUnicode",
+                              doc_.newFlateStream(toUnicodeCMap(face_, usedGlyphs(), readings_)));
     pending_.toUnicode = false;
+}
+
+bool CompositeFont::setGlyphReading(GlyphId glyph, std::u16string_view text) {
+    if (const char32_t character = face_.characterOf(glyph); character != 0) {
+        std::u16string reading;
+        appendCodePoint(reading, character);
+        return reading == text;
+    }
+    const auto [known, isNew] = readings_.try_emplace(glyph, text);
+    if (isNew)
+        pending_.toUnicode = true;
+    return known->second == text;
 }
 
 void CompositeFont::writeWidths() {

@@ -3,6 +3,7 @@
 
 #include "runtime/engines/faces/Face.h"
 #include "runtime/folium/fonts/DocumentFont.h"
+#include "runtime/folium/fonts/ToUnicode.h"
 
 #include <vector>
 
@@ -22,6 +23,7 @@ public:
     void writeSubset() override;
     void writeToUnicode() override;
     void writeWidths() override;
+    bool setGlyphReading(GlyphId glyph, std::u16string_view text) override;
 
 private:
     Node descendant() const;
@@ -31,6 +33,7 @@ private:
     const Face& face_;
     bool vertical_;
     std::vector<bool> used_; ///< by glyph id
+    GlyphReadings readings_;
     FontPendingWork pending_;
 };
 

@@ -23,6 +23,7 @@ public:
     virtual void writeSubset() {}
     virtual void writeToUnicode() {}
     virtual void writeWidths() {}
+    virtual bool setGlyphReading(std::uint16_t, std::u16string_view) { return false; }
 
 protected:
     DocumentFont(Object dict, double ascent, double descent)

@@ -79,6 +79,10 @@ void finish(Font* font) {
     (fontOf(font).*write)();
 }
 
+bool setGlyphReading(Font* font, std::uint16_t glyph, std::u16string_view text) {
+    return fontOf(font).setGlyphReading(glyph, text);
+}
+
 Object fontDict(const Font* font) {
     return fontOf(font).dict();
 }
@@ -115,6 +119,7 @@ void addFontOperations(Tables& tables) {
     craft.subsetFont = entry<finish<&DocumentFont::writeSubset>>;
     craft.writeFontToUnicode = entry<finish<&DocumentFont::writeToUnicode>>;
     craft.writeFontWidths = entry<finish<&DocumentFont::writeWidths>>;
+    craft.setGlyphReading = entry<setGlyphReading>;
 
     tables.pageScan.fontDict = entry<fontDict>;
     tables.hostFonts.findSysFont = entry<findSysFont>;

@@ -31,12 +31,16 @@ std::string cmapOf(std::string_view kind, std::span<const std::string> lines) {
 
 } // namespace
 
-std::string toUnicodeCMap(const Face& face, std::span<const GlyphId> glyphs) {
+std::string toUnicodeCMap(const Face& face, std::span<const GlyphId> glyphs, const GlyphReadings& readings) {
     std::vector<std::string> lines;
     for (const GlyphId glyph : glyphs) {
         const char32_t character = face.characterOf(glyph);
+        const auto reading = readings.find(glyph);
         std::u16string text;
-        appendCodePoint(text, character != 0 ? character : kReplacementCharacter);
+        if (character == 0 && reading != readings.end())
+            text = reading->second;
+        else
+            appendCodePoint(text, character != 0 ? character : kReplacementCharacter);
         const std::vector<unsigned> units(text.begin(), text.end());
         lines.push_back(fmt::format("<{:04X}> <{:04X}>", glyph, fmt::join(units, "")));
     }

@@ -3,12 +3,17 @@
 
 #include "runtime/engines/faces/Face.h"
 
+#include <map>
 #include <span>
 #include <string>
 
 namespace sheetwright::folium {
 
-std::string toUnicodeCMap(const Face& face, std::span<const GlyphId> glyphs);
+/// What glyphs that the face's characters do not reach read as.
+using GlyphReadings = std::map<GlyphId, std::u16string>;
+
+std::string toUnicodeCMap(const Face& face, std::span<const GlyphId> glyphs,
+                          const GlyphReadings& readings = {});
 
 /// For codes that are UTF-16 units already.
 std::string identityToUnicodeCMap();

@@ -1,8 +1,11 @@
 #include "runtime/cad/typeset/fonts/GlyphRow.h"
 
 #include "formats/text/TextCodes.h"
+#include "runtime/engines/faces/Shaping.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/TextDirection.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sheetwright::typeset {
@@ -18,6 +21,7 @@ GlyphRow::GlyphRow(const Font& font, std::u16string_view text, bool raw, double 
             add(decoded.codePoint, lines);
         text.remove_prefix(decoded.length);
     }
+    shapeAndOrder();
 }
 
 GlyphRow::GlyphRow(const Font& font, std::u32string_view characters, double tracking)
@@ -25,11 +29,12 @@ GlyphRow::GlyphRow(const Font& font, std::u32string_view characters, double trac
     entries_.reserve(characters.size());
     for (const char32_t character : characters)
         add(character, 0);
+    shapeAndOrder();
 }
 
 void GlyphRow::add(char32_t character, std::uint32_t lines) {
     const Glyph& glyph = font_.glyphOf(character);
-    entries_.push_back({character, &glyph, advance_, lines});
+    entries_.push_back({character, &glyph, advance_, lines, glyph.advance});
     lines_ |= lines;
     needsOtherFonts_ |= glyph.font != &font_;
     if (glyph.ink.isValid()) {
@@ -38,6 +43,81 @@ void GlyphRow::add(char32_t character, std::uint32_t lines) {
         ink_.addExt({glyph.ink.minPoint() + shift, glyph.ink.maxPoint() + shift});
     }
     advance_ += glyph.advance * tracking_;
+}
+
+void GlyphRow::shapeAndOrder() {
+    if (font_.isVertical() ||
+        !std::ranges::any_of(entries_, [](const Entry& e) { return needsShaping(e.character); }))
+        return;
+    shapeRuns();
+    orderRuns();
+}
+
+/// Characters side by side in one face are shaped together, and each takes its share of their length.
+void GlyphRow::shapeRuns() {
+    const auto sameFace = [](const Entry& a, const Entry& b) {
+        return a.glyph->font == b.glyph->font && a.glyph->size == b.glyph->size;
+    };
+    for (auto first = entries_.begin(); first != entries_.end();) {
+        const auto end =
+            std::find_if_not(first, entries_.end(), [&](const Entry& e) { return sameFace(e, *first); });
+        const Face* face = first->glyph->font->source().face;
+        std::u32string characters;
+        for (auto entry = first; entry != end; ++entry)
+            characters += entry->character;
+        if (face && anyNeedsShaping(characters)) {
+            const bool rightToLeft = std::ranges::any_of(characters, isRightToLeft);
+            const std::vector<double> advances =
+                advancesOfCharacters(shapeRun(*face, characters, rightToLeft), characters.size());
+            const double scale = first->glyph->size / face->metrics().capHeight;
+            for (std::size_t i = 0; i < characters.size(); ++i)
+                first[static_cast<std::ptrdiff_t>(i)].advance = advances[i] * scale;
+        }
+        first = end;
+    }
+}
+
+/// Runs of one direction stand in the order that the bidirectional algorithm gives. Within a run from right
+/// to left, the first character is the rightmost.
+void GlyphRow::orderRuns() {
+    std::u32string characters;
+    for (const Entry& entry : entries_)
+        characters += entry.character;
+    const std::vector<DirectionalRun> runs = visualRuns(characters);
+
+    std::vector<Entry> ordered;
+    ordered.reserve(entries_.size());
+    double start = 0;
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        const DirectionalRun& run = runs[index];
+        double length = 0;
+        for (std::size_t i = run.begin; i < run.end; ++i)
+            length += entries_[i].advance * tracking_;
+        double pen = run.rightToLeft ? start + length : start;
+        for (std::size_t i = run.begin; i < run.end; ++i) {
+            Entry entry = entries_[i];
+            const double step = entry.advance * tracking_;
+            pen -= run.rightToLeft ? step : 0;
+            entry.offset = pen;
+            pen += run.rightToLeft ? 0 : step;
+            entry.run = static_cast<int>(index);
+            entry.rightToLeft = run.rightToLeft;
+            ordered.push_back(entry);
+        }
+        start += length;
+    }
+    entries_ = std::move(ordered);
+    advance_ = start;
+    width_ = start;
+    if (!runs.back().rightToLeft && !entries_.empty())
+        width_ -= entries_.back().advance * tracking_ - entries_.back().glyph->reach;
+    reordered_ = true;
+
+    ink_ = {};
+    for (const Entry& entry : entries_)
+        if (entry.glyph->ink.isValid())
+            ink_.addExt({entry.glyph->ink.minPoint() + AcGeVector2d(entry.offset, 0),
+                         entry.glyph->ink.maxPoint() + AcGeVector2d(entry.offset, 0)});
 }
 
 AcDbExtents2d GlyphRow::inkWithLines(const AcGiTextStyle& style) const {
@@ -78,13 +158,18 @@ void GlyphRow::appendFragments(TypesetText& text, const AcGiTextStyle& style, co
         // The text primitive spreads a row by the style's tracking, but a column only by its own advances.
         const bool continues = previous && (tracking_ == 1 || !font_.isVertical()) &&
                                entry.lines == previous->lines && entry.glyph->font == previous->glyph->font &&
-                               entry.glyph->size == previous->glyph->size;
+                               entry.glyph->size == previous->glyph->size && entry.run == previous->run;
         if (!continues) {
             text.fragments.push_back(startFragment(entry, style, start));
             text.fragments.back().color = color;
         }
-        appendCodePoint(text.fragments.back().text, entry.character);
-        text.fragments.back().advance += entry.glyph->advance * tracking_ * style.textSize * style.xScale;
+        Fragment& fragment = text.fragments.back();
+        appendCodePoint(fragment.text, entry.character);
+        fragment.advance += entry.advance * tracking_ * style.textSize * style.xScale;
+        // A fragment from right to left starts at its last character.
+        if (entry.rightToLeft)
+            fragment.position.x =
+                std::min(fragment.position.x, start.x + entry.offset * style.textSize * style.xScale);
         previous = &entry;
     }
     text.ink.addExt(sizedInk(inkWithLines(style), style, start));

@@ -1,4 +1,5 @@
-// Characters of one format side by side: measured, and cut into fragments where the font changes.
+// Characters of one format side by side: measured as their faces shape them, put in reading order, and cut
+// into fragments where the font or the direction changes.
 #pragma once
 
 #include "runtime/cad/typeset/TypesetText.h"
@@ -23,15 +24,20 @@ public:
     struct Entry {
         char32_t character;
         const Glyph* glyph;
-        double offset;
+        double offset;       ///< from the row's start to the left of the character, on the page
         std::uint32_t lines; ///< the `TextLine`s that codes in the text have switched on
+        double advance = 0;  ///< the glyph's, or its share of what the face shaped
+        int run = 0;         ///< characters of different runs of one direction never share a fragment
+        bool rightToLeft = false;
     };
 
     const Font& font() const { return font_; }
     const std::vector<Entry>& entries() const { return entries_; }
     double advance() const { return advance_; }
     double width() const {
-        return entries_.empty() ? 0 : entries_.back().offset + entries_.back().glyph->reach;
+        return reordered_         ? width_
+               : entries_.empty() ? 0
+                                  : entries_.back().offset + entries_.back().glyph->reach;
     }
     const AcDbExtents2d& ink() const { return ink_; }
     /// The ink, and the room taken by the lines that the text's codes or the style ask for.
@@ -44,6 +50,10 @@ public:
 
 private:
     void add(char32_t character, std::uint32_t lines);
+    /// For characters that their faces shape, or that are not all written from left to right.
+    void shapeAndOrder();
+    void shapeRuns();
+    void orderRuns();
     Fragment startFragment(const Entry& first, const AcGiTextStyle& style, const AcGePoint2d& start) const;
 
     const Font& font_;
@@ -53,6 +63,8 @@ private:
     AcDbExtents2d ink_;
     std::uint32_t lines_ = 0; ///< those that any entry has
     bool needsOtherFonts_ = false;
+    bool reordered_ = false;
+    double width_ = 0;
 };
 
 /// The box that the ink of a row fills at a style's size and slant, when the row begins at `start`.
