@@ -11,6 +11,7 @@
 #include "runtime/folium/FoliumLibrary.h"
 #include "runtime/system/Check.h"
 #include "runtime/system/Diagnostics.h"
+#include "runtime/system/Limits.h"
 #include "runtime/system/Registry.h"
 #include "runtime/system/RegistryKeys.h"
 #include "runtime/system/files/Folders.h"
@@ -36,6 +37,15 @@ void fillRegistry(const ui::Options& options) {
                         {RegistryValue::Type::Binary, std::string(1, !options.noForms)});
 }
 
+ProcessLimits dwgLimits(const ui::Options& options) {
+    constexpr std::uint64_t kMebibyte = 1 << 20;
+    const std::uint32_t seconds =
+        ui::parsePositiveWhole(options.dwgTimeLimit).value_or(limits::kMaxDwgConverterSeconds);
+    const std::uint32_t mebibytes =
+        ui::parsePositiveWhole(options.dwgMemoryLimit).value_or(limits::kMaxDwgConverterMebibytes);
+    return {std::chrono::seconds(seconds), mebibytes * kMebibyte};
+}
+
 std::vector<std::u16string> absoluteFolders(const std::vector<std::string>& folders) {
     std::vector<std::u16string> paths;
     for (const std::string& folder : folders)
@@ -51,7 +61,7 @@ Runtime::Runtime(const ui::Options& options)
     registerBuiltInLibraries();
     fillRegistry(options);
     setPlotEngine(plot::plotLayout);
-    setDwgCommand(options.dwgCommand);
+    setDwgCommand(options.dwgCommand, dwgLimits(options));
     acdbHostApplicationServices()->setFontPaths(absoluteFolders(options.fontPaths));
     acdbHostApplicationServices()->setPlotStylePaths(absoluteFolders(options.plotStylePaths));
 

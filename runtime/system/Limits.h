@@ -151,8 +151,10 @@ constexpr std::size_t kMaxContentNumberLength = 64;
 
 // Batches and DWG files
 
-/// The time that another program gets to write one DWG file as DXF.
-constexpr int kMaxDwgConverterSeconds = 600;
+/// The time and the memory that another program gets to write one DWG file as DXF, unless the settings
+/// say otherwise.
+constexpr int kMaxDwgConverterSeconds = 300;
+constexpr int kMaxDwgConverterMebibytes = 4096;
 
 // The plot route
 

@@ -174,7 +174,7 @@ std::unique_ptr<ImageReader> renderPage(const PdfPage& page, const LayerStates& 
             command.push_back("-gray");
         command.insert(command.end(), {"--", copied ? NativePath(copy.path()).str() : page.file.str(),
                                        NativePath(PathRemoveExtensionW(pixmap.path())).str()});
-        const ProcessResult result = runProgram(command, std::chrono::seconds(limits::kMaxUnderlaySeconds));
+        const ProcessResult result = runProgram(command, {std::chrono::seconds(limits::kMaxUnderlaySeconds)});
         if (!result.succeeded())
             throw ImageError(result.message);
         return std::make_unique<PixmapReader>(pixmap.path(), format);

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <spawn.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@ using Deadline = std::chrono::steady_clock::time_point;
 using namespace std::chrono_literals;
 
 constexpr std::size_t kKeptOutputSize = 64 * 1024;
+constexpr rlim_t kSpareProcessorSeconds = 5;
 
 /// The child's process id, or nothing with the reason in `errno`.
 std::optional<pid_t> start(CommandLine command, int output, bool readsInput) {
@@ -74,10 +76,38 @@ ProcessResult waitFor(pid_t child, Deadline deadline) {
     return {Outcome::TimedOut, "took too long and was stopped"};
 }
 
-ProcessResult run(const CommandLine& command, int output, bool readsInput, Deadline deadline) {
+// Memory beyond the limit is refused to the child. Its processor time is bounded too, a little beyond the
+// clock's limit, so that it stops even when we are killed before we can stop it.
+void limit(pid_t child, const ProcessLimits& limits) {
+    if (limits.memoryBytes > 0) {
+        const rlimit memory{limits.memoryBytes, limits.memoryBytes};
+        ::prlimit(child, RLIMIT_AS, &memory, nullptr);
+    }
+    if (limits.time != std::chrono::milliseconds::max()) {
+        const auto seconds = static_cast<rlim_t>(
+            std::chrono::ceil<std::chrono::seconds>(limits.time).count() + kSpareProcessorSeconds);
+        const rlimit processor{seconds, seconds + 1};
+        ::prlimit(child, RLIMIT_CPU, &processor, nullptr);
+    }
+}
+
+ProcessResult run(const CommandLine& command, int output, bool readsInput, const ProcessLimits& limits) {
     if (command.empty())
         return {Outcome::NotStarted, "the command is empty"};
-    const auto child = start(command, output, readsInput);
+    const Deadline deadline = limits.time == std::chrono::milliseconds::max()
+                                  ? Deadline::max()
+                                  : std::chrono::steady_clock::now() + limits.time;
+    std::optional<pid_t> child;
+    std::optional<StoppedWithUs> stoppedWithUs;
+    {
+        // Between its start and its note, a signal would leave the child behind.
+        const SignalsPostponed postponed;
+        child = start(command, output, readsInput);
+        if (child)
+            stoppedWithUs.emplace(*child);
+    }
+    if (child)
+        limit(*child, limits);
     ProcessResult result =
         child ? waitFor(*child, deadline)
               : ProcessResult{Outcome::NotStarted,
@@ -94,11 +124,10 @@ std::string lastLine(std::string text) {
 
 } // namespace
 
-ProcessResult runProgram(const CommandLine& command, std::chrono::milliseconds timeLimit) {
+ProcessResult runProgram(const CommandLine& command, ProcessLimits limits) {
     // Unlike a pipe, a file in memory never makes the child wait for us.
     const FileDescriptor output(::memfd_create("child output", MFD_CLOEXEC));
-    ProcessResult result = run(command, output ? output.number() : STDERR_FILENO, false,
-                               std::chrono::steady_clock::now() + timeLimit);
+    ProcessResult result = run(command, output ? output.number() : STDERR_FILENO, false, limits);
     if (result.outcome == Outcome::Failed)
         if (const std::string line = lastLine(output.readFromStart(kKeptOutputSize)); !line.empty())
             result.message += ": " + line;
@@ -106,7 +135,7 @@ ProcessResult runProgram(const CommandLine& command, std::chrono::milliseconds t
 }
 
 ProcessResult runInteractiveProgram(const CommandLine& command) {
-    return run(command, STDERR_FILENO, true, Deadline::max());
+    return run(command, STDERR_FILENO, true, {std::chrono::milliseconds::max()});
 }
 
 CommandLine withArgument(CommandLine command, std::string_view value, std::string_view placeholder) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,9 +23,16 @@ struct ProcessResult {
     std::string message;
 };
 
-/// Runs a tool that needs no terminal, and stops it at the time limit or when the user cancels.
-/// What it prints is kept back; after a failure its last line is part of the message.
-ProcessResult runProgram(const CommandLine& command, std::chrono::milliseconds timeLimit);
+/// What a tool may take: time on the clock, and memory when that is not 0.
+struct ProcessLimits {
+    std::chrono::milliseconds time;
+    std::uint64_t memoryBytes = 0;
+};
+
+/// Runs a tool that needs no terminal, and stops it past its limits, when the user cancels or when a
+/// signal ends this process. What it prints is kept back; after a failure its last line is part of the
+/// message.
+ProcessResult runProgram(const CommandLine& command, ProcessLimits limits);
 
 /// Runs a program that may talk to the user, for as long as it takes.
 ProcessResult runInteractiveProgram(const CommandLine& command);

@@ -15,6 +15,7 @@ namespace {
 // Everything that a signal handler reaches is lock-free and allocates nothing.
 std::array<std::atomic<const char*>, 64> leftovers;
 std::atomic<pid_t> leftoverOwner;
+std::array<std::atomic<pid_t>, 16> children;
 std::atomic<int> cancellableWorkCount;
 std::atomic<bool> cancelRequested;
 
@@ -38,6 +39,12 @@ void removeTree(int parent, const char* name) {
     ::unlinkat(parent, name, AT_REMOVEDIR);
 }
 
+void stopChildren() {
+    for (const auto& child : children)
+        if (const pid_t number = child; number > 0)
+            ::kill(number, SIGKILL);
+}
+
 void removeLeftovers() {
     if (leftoverOwner != ::getpid())
         return;
@@ -47,6 +54,7 @@ void removeLeftovers() {
 }
 
 void onFatalSignal(int number) {
+    stopChildren();
     removeLeftovers();
     std::signal(number, SIG_DFL);
     std::raise(number);
@@ -55,6 +63,7 @@ void onFatalSignal(int number) {
 void onInterrupt(int) {
     if (cancellableWorkCount > 0 && !cancelRequested.exchange(true))
         return;
+    stopChildren();
     removeLeftovers();
     constexpr std::string_view kMessage = "sheetwright: error: cancelled\n";
     [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kMessage.data(), kMessage.size());
@@ -103,6 +112,18 @@ Leftover::~Leftover() {
     for (auto& leftover : leftovers)
         if (leftover == path_.c_str())
             leftover = nullptr;
+}
+
+StoppedWithUs::StoppedWithUs(pid_t child) : child_(child) {
+    for (auto& slot : children)
+        if (pid_t free = 0; slot.compare_exchange_strong(free, child))
+            break;
+}
+
+StoppedWithUs::~StoppedWithUs() {
+    for (auto& slot : children)
+        if (pid_t mine = child_; slot.compare_exchange_strong(mine, 0))
+            break;
 }
 
 SignalsPostponed::SignalsPostponed() {

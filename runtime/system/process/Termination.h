@@ -1,6 +1,8 @@
 // How the process ends early: Ctrl-C, and the removal of unfinished files whatever the way out.
 #pragma once
 
+#include <sys/types.h>
+
 #include <csignal>
 #include <string>
 
@@ -21,6 +23,18 @@ public:
 private:
     std::string path_;
     int owner_; ///< the process id: a forked child must leave its parent's files alone
+};
+
+/// A child process that is killed when a signal ends this one, so that no converter runs on without us.
+class [[nodiscard]] StoppedWithUs {
+public:
+    explicit StoppedWithUs(pid_t child);
+    StoppedWithUs(const StoppedWithUs&) = delete;
+    StoppedWithUs& operator=(const StoppedWithUs&) = delete;
+    ~StoppedWithUs();
+
+private:
+    pid_t child_;
 };
 
 /// Makes signals wait until the scope ends, as they must between making a file and noting it as a `Leftover`.

@@ -3,6 +3,10 @@
 #include "runtime/system/Text.h"
 #include "runtime/system/files/Path.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
+
 namespace sheetwright::ui {
 
 void checkOptions(const Options& options) {
@@ -19,6 +23,18 @@ void checkOptions(const Options& options) {
         !plotStyleOfKind(options, u".ctb").empty() + !plotStyleOfKind(options, u".stb").empty();
     if (options.plotStyles.size() > kinds)
         throw UsageError("--plot-style takes one .ctb table and one .stb table");
+    for (const auto& [key, value] : {std::pair{"dwg-time-limit", &options.dwgTimeLimit},
+                                     std::pair{"dwg-memory-limit", &options.dwgMemoryLimit}})
+        if (!parsePositiveWhole(*value))
+            throw UsageError(fmt::format("{} must be a whole number above 0, not \"{}\"", key, *value));
+}
+
+std::optional<std::uint32_t> parsePositiveWhole(std::string_view text) {
+    std::uint32_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || number == 0)
+        return std::nullopt;
+    return number;
 }
 
 std::u16string plotStyleOfKind(const Options& options, std::u16string_view extension) {

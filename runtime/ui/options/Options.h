@@ -2,6 +2,10 @@
 // its answers in place of dialogs. Texts are UTF-8 and paths are the operating system's.
 #pragma once
 
+#include "runtime/system/Limits.h"
+
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,6 +55,9 @@ struct Options {
     std::vector<std::string> mailCommand{"xdg-email", "--attach", "{}"};
     std::vector<std::string> reviewCommand;
     std::vector<std::string> dwgCommand{"dwg2dxf", "-o", "{output}", "{}"};
+    /// Whole seconds and mebibytes that the DWG converter may take.
+    std::string dwgTimeLimit = std::to_string(limits::kMaxDwgConverterSeconds);
+    std::string dwgMemoryLimit = std::to_string(limits::kMaxDwgConverterMebibytes);
     std::string filterLibrary;
     bool model3D = false;
     std::string jobLog;
@@ -67,6 +74,9 @@ public:
 
 /// Throws `UsageError` for options that contradict one another.
 void checkOptions(const Options& options);
+
+/// A number such as the value of `dwg-time-limit`; nothing for anything else.
+std::optional<std::uint32_t> parsePositiveWhole(std::string_view text);
 
 /// The first of the plot styles that has the extension; empty when none has.
 std::u16string plotStyleOfKind(const Options& options, std::u16string_view extension);

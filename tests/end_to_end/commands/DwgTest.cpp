@@ -1,7 +1,22 @@
 #include "tests/end_to_end/commands/Batches.h"
+#include "tests/support/Process.h"
+
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace sheetwright::test {
 namespace {
+
+bool isZombie(int process) {
+    std::ifstream status("/proc/" + std::to_string(process) + "/stat");
+    std::string number, name, state;
+    status >> number >> name >> state;
+    return state == "Z";
+}
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -26,6 +41,52 @@ TEST_F(Dwg, IsReadThroughItsCommandAndKeepsItsName) {
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.errors, HasSubstr(message));
         EXPECT_THAT(outcome.leftovers, testing::IsEmpty());
+    }
+}
+
+TEST_F(Dwg, TheConverterIsHeldToItsLimits) {
+    const std::string plan = inputs_.write("plan.dwg", "AC1032\n");
+    // The converter tells what it was allowed: kibibytes of memory, and seconds of processor time.
+    saveSettings(R"(dwg-command = ["sh", "-c", 'echo $(ulimit -v) $(ulimit -t); exit 3']
+dwg-memory-limit = "64"
+dwg-time-limit = "1")");
+    Outcome outcome = runSheetwright({"convert", plan}, surroundings());
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr("ended with status 3: 65536 6"));
+
+    saveSettings(R"(dwg-command = ["sleep", "100"]
+dwg-time-limit = "1")");
+    outcome = runSheetwright({"convert", plan}, surroundings());
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.errors, HasSubstr("took too long and was stopped; the setting dwg-time-limit"));
+
+    saveSettings(R"(dwg-time-limit = "soon")");
+    EXPECT_EQ(runSheetwright({"convert", plan}, surroundings()).status, 2);
+}
+
+TEST_F(Dwg, TheConverterEndsWithTheProgram) {
+    const std::string plan = inputs_.write("plan.dwg", "AC1032\n");
+    const std::string started = inputs_ / "converter";
+    saveSettings(
+        R"(dwg-command = ["sh", "-c", 'echo $$ > "$0.part" && mv "$0.part" "$0" && exec sleep 100', ")" +
+        started + "\"]");
+    for (const int signal : {SIGTERM, SIGINT}) {
+        std::filesystem::remove(started);
+        Process process({builtProgram(), "convert", plan}, surroundings());
+        for (int wait = 0; wait < 5000 && !std::filesystem::exists(started); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const int converter = std::stoi(contentOf(started));
+        process.send(signal);
+        process.wait();
+        // Only the signalled process, not its group, was told; the converter must still be gone.
+        bool isGone = false;
+        for (int wait = 0; wait < 2000 && !isGone; ++wait) {
+            isGone = ::kill(converter, 0) != 0 || isZombie(converter);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(isGone) << "signal " << signal;
+        if (!isGone)
+            ::kill(converter, SIGKILL);
     }
 }
 

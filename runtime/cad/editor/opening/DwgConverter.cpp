@@ -7,11 +7,13 @@ namespace sheetwright {
 namespace {
 
 CommandLine dwgCommand;
+ProcessLimits dwgLimits{std::chrono::seconds(limits::kMaxDwgConverterSeconds)};
 
 } // namespace
 
-void setDwgCommand(CommandLine command) {
+void setDwgCommand(CommandLine command, ProcessLimits limits) {
     dwgCommand = std::move(command);
+    dwgLimits = limits;
 }
 
 bool isDwgFile(std::u16string_view path) {
@@ -26,13 +28,17 @@ TempFile convertDwgToDxf(std::u16string_view path) {
     const CommandLine command =
         withArgument(withArgument(dwgCommand, NativePath(dxf.path()).str(), "{output}"),
                      NativePath(absolutePath(path)).str());
-    const ProcessResult result = runProgram(command, std::chrono::seconds(limits::kMaxDwgConverterSeconds));
+    const ProcessResult result = runProgram(command, dwgLimits);
     if (result.outcome == ProcessResult::Outcome::NotStarted)
         throw FileError(path,
                         "reading DWG needs a converter (" + result.message +
                             "); run scripts/install-dwg-reader, or name one with the setting dwg-command");
+    if (result.outcome == ProcessResult::Outcome::TimedOut)
+        throw FileError(path,
+                        "the DWG converter " + result.message + "; the setting dwg-time-limit allows more");
     if (!result.succeeded())
-        throw FileError(path, "the DWG converter failed: " + result.message);
+        throw FileError(path, "the DWG converter failed: " + result.message +
+                                  "; the setting dwg-memory-limit may allow it more memory");
     if (!isRegularFile(dxf.path()))
         throw FileError(path,
                         "the DWG converter wrote nothing; in dwg-command, {output} names the file to write");

@@ -8,8 +8,9 @@
 
 namespace sheetwright {
 
-/// In its arguments "{}" stands for the DWG file, and "{output}" for the DXF file to write.
-void setDwgCommand(CommandLine command);
+/// In its arguments "{}" stands for the DWG file, and "{output}" for the DXF file to write. It is stopped
+/// past its limits.
+void setDwgCommand(CommandLine command, ProcessLimits limits);
 
 /// By its first bytes, whatever it is called. Throws `FileError`.
 bool isDwgFile(std::u16string_view path);
