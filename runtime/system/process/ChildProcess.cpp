@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -56,7 +57,23 @@ ProcessResult resultOf(int status) {
     return {};
 }
 
-ProcessResult waitFor(pid_t child, Deadline deadline) {
+/// The memory that the child holds, in bytes. Its address space is no measure: a runtime may reserve many
+/// times what it uses.
+std::uint64_t residentSize(pid_t child) {
+    std::ifstream statistics(fmt::format("/proc/{}/statm", child));
+    std::uint64_t pages = 0;
+    std::uint64_t residentPages = 0;
+    statistics >> pages >> residentPages;
+    return residentPages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+}
+
+ProcessResult stop(pid_t child, Outcome outcome, std::string message) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return {outcome, std::move(message)};
+}
+
+ProcessResult waitFor(pid_t child, const ProcessLimits& limits, Deadline deadline) {
     int status = 0;
     for (std::chrono::microseconds pause = 100us;;
          pause = std::min<std::chrono::microseconds>(pause * 2, 5ms)) {
@@ -65,24 +82,19 @@ ProcessResult waitFor(pid_t child, Deadline deadline) {
             return resultOf(status);
         if (ended < 0)
             return {Outcome::Failed, "could not be waited for"};
-        if (isCancelRequested() || std::chrono::steady_clock::now() > deadline)
-            break;
+        if (isCancelRequested())
+            return stop(child, Outcome::Cancelled, "was cancelled");
+        if (std::chrono::steady_clock::now() > deadline)
+            return stop(child, Outcome::TimedOut, "took too long and was stopped");
+        if (limits.memoryBytes > 0 && residentSize(child) > limits.memoryBytes)
+            return stop(child, Outcome::OutOfMemory, "took too much memory and was stopped");
         std::this_thread::sleep_for(pause);
     }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-    if (isCancelRequested())
-        return {Outcome::Cancelled, "was cancelled"};
-    return {Outcome::TimedOut, "took too long and was stopped"};
 }
 
-// Memory beyond the limit is refused to the child. Its processor time is bounded too, a little beyond the
-// clock's limit, so that it stops even when we are killed before we can stop it.
-void limit(pid_t child, const ProcessLimits& limits) {
-    if (limits.memoryBytes > 0) {
-        const rlimit memory{limits.memoryBytes, limits.memoryBytes};
-        ::prlimit(child, RLIMIT_AS, &memory, nullptr);
-    }
+// Its processor time is bounded a little beyond the clock's limit, so that the child stops even when we are
+// killed before we can stop it.
+void limitProcessorTime(pid_t child, const ProcessLimits& limits) {
     if (limits.time != std::chrono::milliseconds::max()) {
         const auto seconds = static_cast<rlim_t>(
             std::chrono::ceil<std::chrono::seconds>(limits.time).count() + kSpareProcessorSeconds);
@@ -107,9 +119,9 @@ ProcessResult run(const CommandLine& command, int output, bool readsInput, const
             stoppedWithUs.emplace(*child);
     }
     if (child)
-        limit(*child, limits);
+        limitProcessorTime(*child, limits);
     ProcessResult result =
-        child ? waitFor(*child, deadline)
+        child ? waitFor(*child, limits, deadline)
               : ProcessResult{Outcome::NotStarted,
                               "could not be started: " + std::generic_category().message(errno)};
     if (!result.succeeded())

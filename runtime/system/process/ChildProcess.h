@@ -14,7 +14,7 @@ namespace sheetwright {
 using CommandLine = std::vector<std::string>;
 
 struct ProcessResult {
-    enum class Outcome { Succeeded, NotStarted, Failed, TimedOut, Cancelled };
+    enum class Outcome { Succeeded, NotStarted, Failed, TimedOut, OutOfMemory, Cancelled };
 
     bool succeeded() const { return outcome == Outcome::Succeeded; }
 
@@ -23,7 +23,7 @@ struct ProcessResult {
     std::string message;
 };
 
-/// What a tool may take: time on the clock, and memory when that is not 0.
+/// What a tool may take: time on the clock, and memory that it holds when that is not 0.
 struct ProcessLimits {
     std::chrono::milliseconds time;
     std::uint64_t memoryBytes = 0;

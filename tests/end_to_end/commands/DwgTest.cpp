@@ -46,13 +46,19 @@ TEST_F(Dwg, IsReadThroughItsCommandAndKeepsItsName) {
 
 TEST_F(Dwg, TheConverterIsHeldToItsLimits) {
     const std::string plan = inputs_.write("plan.dwg", "AC1032\n");
-    // The converter tells what it was allowed: kibibytes of memory, and seconds of processor time.
-    saveSettings(R"(dwg-command = ["sh", "-c", 'echo $(ulimit -v) $(ulimit -t); exit 3']
-dwg-memory-limit = "64"
-dwg-time-limit = "1")");
+    // A converter that holds more and more: a shell keeps what a command prints it.
+    saveSettings(R"(dwg-command = ["sh", "-c", 'x=$(head -c 2000000000 /dev/zero | tr "\\0" a); exit 3']
+dwg-memory-limit = "64")");
     Outcome outcome = runSheetwright({"convert", plan}, surroundings());
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_THAT(outcome.errors, HasSubstr("ended with status 3: 65536 6"));
+    EXPECT_THAT(outcome.errors,
+                HasSubstr("took too much memory and was stopped; the setting dwg-memory-limit"));
+
+    // It is told its processor time too, which bounds it should the program itself be killed.
+    saveSettings(R"(dwg-command = ["sh", "-c", 'echo $(ulimit -t); exit 3']
+dwg-time-limit = "1")");
+    outcome = runSheetwright({"convert", plan}, surroundings());
+    EXPECT_THAT(outcome.errors, HasSubstr("ended with status 3: 6"));
 
     saveSettings(R"(dwg-command = ["sleep", "100"]
 dwg-time-limit = "1")");

@@ -36,9 +36,11 @@ TempFile convertDwgToDxf(std::u16string_view path) {
     if (result.outcome == ProcessResult::Outcome::TimedOut)
         throw FileError(path,
                         "the DWG converter " + result.message + "; the setting dwg-time-limit allows more");
+    if (result.outcome == ProcessResult::Outcome::OutOfMemory)
+        throw FileError(path,
+                        "the DWG converter " + result.message + "; the setting dwg-memory-limit allows more");
     if (!result.succeeded())
-        throw FileError(path, "the DWG converter failed: " + result.message +
-                                  "; the setting dwg-memory-limit may allow it more memory");
+        throw FileError(path, "the DWG converter failed: " + result.message);
     if (!isRegularFile(dxf.path()))
         throw FileError(path,
                         "the DWG converter wrote nothing; in dwg-command, {output} names the file to write");
