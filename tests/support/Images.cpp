@@ -2,6 +2,12 @@
 
 #include <png.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+// After <cstdio>, which it needs.
+#include <jpeglib.h>
+
 namespace sheetwright::test {
 namespace {
 
@@ -45,6 +51,31 @@ std::string pngFile(std::uint32_t width, std::uint32_t height, std::string_view 
     std::string file(size, '\0');
     png_image_write_to_memory(&png, file.data(), &size, false, rgba.data(), 0, nullptr);
     return file.substr(0, size);
+}
+
+std::string jpegFile(std::uint32_t width, std::uint32_t height, std::string_view rgb) {
+    jpeg_compress_struct codec{};
+    jpeg_error_mgr errors{};
+    codec.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&codec);
+    unsigned char* data = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&codec, &data, &size);
+    codec.image_width = width;
+    codec.image_height = height;
+    codec.input_components = 3;
+    codec.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&codec);
+    jpeg_start_compress(&codec, TRUE);
+    for (std::uint32_t y = 0; y < height; ++y) {
+        auto row = reinterpret_cast<JSAMPROW>(const_cast<char*>(rgb.data() + std::size_t{3} * width * y));
+        jpeg_write_scanlines(&codec, &row, 1);
+    }
+    jpeg_finish_compress(&codec);
+    jpeg_destroy_compress(&codec);
+    std::string file(reinterpret_cast<const char*>(data), size);
+    std::free(data);
+    return file;
 }
 
 std::string quarters(std::size_t side, const std::array<std::string_view, 4>& pixels) {

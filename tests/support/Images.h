@@ -23,6 +23,9 @@ std::string tiffFile(const TiffLayout& layout, std::string_view strip);
 
 std::string pngFile(std::uint32_t width, std::uint32_t height, std::string_view rgba);
 
+/// Baseline JPEG, as a camera writes it, of RGB pixels.
+std::string jpegFile(std::uint32_t width, std::uint32_t height, std::string_view rgb);
+
 /// So many pixels square, of which each quarter has one value: top left, top right, bottom left, bottom
 /// right.
 std::string quarters(std::size_t side, const std::array<std::string_view, 4>& pixels);

@@ -131,6 +131,16 @@ std::vector<QPDFObjectHandle> Pdf::objectsWith(const std::string& key, const std
     return found;
 }
 
+std::vector<std::string> Pdf::rawStreamsWith(const std::string& key, const std::string& name) const {
+    std::vector<std::string> found;
+    for (QPDFObjectHandle object : document_->getAllObjects())
+        if (object.isStream() && object.getDict().getKey(key).isNameAndEquals(name)) {
+            const std::shared_ptr<Buffer> data = object.getRawStreamData();
+            found.emplace_back(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+        }
+    return found;
+}
+
 std::string Pdf::readableBytes() const {
     const std::string raw = bytes();
     std::string readable = raw;

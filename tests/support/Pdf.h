@@ -75,6 +75,8 @@ public:
 
     /// The dictionaries, of streams too, with that entry: `objectsWith("/Subtype", "/Form")`.
     std::vector<QPDFObjectHandle> objectsWith(const std::string& key, const std::string& name) const;
+    /// The data of the streams with that entry, as the file holds them.
+    std::vector<std::string> rawStreamsWith(const std::string& key, const std::string& name) const;
 
     /// The names of the optional-content groups, sorted.
     std::vector<std::string> layers() const;

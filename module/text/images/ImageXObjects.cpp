@@ -103,6 +103,20 @@ Object WriteImageXObjectFromTempFiles(const ImageExportContext& context, ObjectD
                       {{"ColorSpace", layout.colourDepth == 8 ? "DeviceGray"_atom : "DeviceRGB"_atom}});
 }
 
+Object WritePlainJpegXObject(ObjectDoc* document, const images::ImageHeader& header,
+                             std::u16string_view file) {
+    const bool gray = header.format == images::PixelFormat::Gray;
+    const Object dict = MakeDict(document, {{"Type", "XObject"_atom},
+                                            {"Subtype", "Image"_atom},
+                                            {"Width", header.width},
+                                            {"Height", header.height},
+                                            {"BitsPerComponent", 8},
+                                            {"ColorSpace", gray ? "DeviceGray"_atom : "DeviceRGB"_atom},
+                                            {"Filter", "DCTDecode"_atom}});
+    return ObjLayer.newStreamFromFile(document, WidePathToFoliumPath(file), dict,
+                                      MakeDict(document, {{"AsItIs", true}}));
+}
+
 void PlaceImage(PdfGiWorldGeometry& geometry, const ImageExportContext& context, Object xObject,
                 std::span<const AcGePoint3d> clip) {
     WorkBudget::spend(WorkBudget::kPdfObject);

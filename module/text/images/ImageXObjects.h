@@ -18,6 +18,10 @@ folium::Object WriteRasterImageXObject(const ImageExportContext& context, folium
 folium::Object WriteImageXObjectFromTempFiles(const ImageExportContext& context, folium::ObjectDoc* document,
                                               const PixelLayout& layout, std::string_view palette = {});
 
+/// From a JPEG file that needs no change, whose bytes the stream takes as they are.
+folium::Object WritePlainJpegXObject(folium::ObjectDoc* document, const images::ImageHeader& header,
+                                     std::u16string_view file);
+
 /// Whether a bitonal image with this look only marks where the fill colour goes.
 bool IsImageMask(const ImageLook& look);
 

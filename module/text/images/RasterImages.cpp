@@ -55,6 +55,13 @@ PixelFormat scanLineFormat(const ImageExportContext& context) {
     return context.look.transparentBackground ? PixelFormat::Rgba : PixelFormat::Rgb;
 }
 
+/// Decoding and encoding such an image again would only make it larger and lose some of it.
+bool keepsItsPixels(const ImageExportContext& context) {
+    const ImageLook& look = context.look;
+    return context.placement.organisation != kAcGiBitonal && !look.transparentBackground &&
+           !look.useEntityTransparency() && look.adjustments == images::PixelAdjustments{};
+}
+
 LibraryTempFile convertRasterImageFile(std::u16string_view imageFile) {
     if (!TVNR_ImageConversion)
         RaiseFoliumError("the PDF library cannot convert images");
@@ -109,6 +116,8 @@ bool ExportRasterImageGuarded(PdfGiWorldGeometry& geometry, ImageExportContext& 
 
 folium::Object ExportRasterImageFromScanLines(ImageExportContext& context, folium::ObjectDoc* document,
                                               const AcDbRasterImageDef& definition) {
+    if (keepsItsPixels(context) && definition.isPlainJpeg())
+        return WritePlainJpegXObject(document, definition.header(), definition.activeFileName());
     // The pixels leave memory before the encoded image begins to fill it.
     const images::ImageHeader header = [&] {
         const images::Bitmap scanLines =

@@ -43,4 +43,9 @@ private:
 std::unique_ptr<ImageReader> openImage(Bytes bytes);
 std::unique_ptr<ImageReader> openImageFile(const NativePath& path);
 
+/// Whether the file is a JPEG of gray or RGB pixels in the coding that every PDF reader decodes, so that a
+/// PDF can carry its bytes as they are. Its data are decoded at a small scale, so that one that is damaged
+/// throws here as it would when it was read whole.
+bool isPlainJpeg(const NativePath& path);
+
 } // namespace sheetwright::images

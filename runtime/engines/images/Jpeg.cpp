@@ -87,6 +87,25 @@ private:
     std::vector<std::uint8_t> inks_;
 };
 
+/// As a reader of a PDF takes the colours of a JPEG: those of three components are coded as luminance and
+/// chrominance unless a marker says otherwise.
+bool readsAlikeInAPdf(const jpeg_decompress_struct& codec) {
+    if (codec.data_precision != 8 || codec.arith_code)
+        return false;
+    if (codec.num_components == 1)
+        return codec.jpeg_color_space == JCS_GRAYSCALE;
+    return codec.num_components == 3 && codec.jpeg_color_space == JCS_YCbCr &&
+           (codec.saw_JFIF_marker || codec.saw_Adobe_marker);
+}
+
+void startAtAnEighth(jpeg_decompress_struct& codec) {
+    codec.scale_num = 1;
+    codec.scale_denom = 8;
+    codec.dct_method = JDCT_IFAST;
+    codec.do_fancy_upsampling = FALSE;
+    jpeg_start_decompress(&codec);
+}
+
 struct StringDestination : jpeg_destination_mgr {
     StringDestination() : jpeg_destination_mgr{} {
         init_destination = [](j_compress_ptr codec) { of(codec).keep(0); };
@@ -118,6 +137,33 @@ struct StringDestination : jpeg_destination_mgr {
 
 std::unique_ptr<ImageReader> openJpeg(ImageSource source) {
     return std::make_unique<JpegReader>(std::move(source));
+}
+
+bool isPlainJpeg(const NativePath& path) {
+    const ImageSource source(path);
+    if (!source.text().starts_with("\xFF\xD8"))
+        return false;
+    jpeg_progress_mgr progress{.progress_monitor = onProgress};
+    Codec<jpeg_decompress_struct> codec;
+    bool plain = false;
+    codec.trap.run([&] {
+        jpeg_create_decompress(&codec);
+        codec.progress = &progress;
+        codec.mem->max_memory_to_use = 2 * limits::kMaxBitmapBytes;
+        jpeg_mem_src(&codec, source.bytes().data(), source.bytes().size());
+        jpeg_read_header(&codec, TRUE);
+        plain = readsAlikeInAPdf(codec);
+        if (plain)
+            startAtAnEighth(codec);
+    });
+    if (!plain)
+        return false;
+    std::vector<JSAMPLE> row(std::size_t{codec.output_width} *
+                             static_cast<std::size_t>(codec.output_components));
+    JSAMPROW target = row.data();
+    while (codec.output_scanline < codec.output_height)
+        codec.trap.run([&] { jpeg_read_scanlines(&codec, &target, 1); });
+    return true;
 }
 
 std::string encodeJpeg(const ImageHeader& header, double tableFactor, const RowSource& nextRow) {

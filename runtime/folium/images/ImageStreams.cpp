@@ -33,6 +33,11 @@ Encoded encode(const File& file, Node filter, Node parameters) {
     if (filter.isNameAndEquals("/JBIG2Decode"))
         return {jbig2Encode(headerIn(parameters, "/Width", "/Height", PixelFormat::Bitonal), next),
                 filter.getName()};
+    if (filter.isNameAndEquals("/DCTDecode") && entryOf(parameters, "/AsItIs").isBool()) {
+        std::string data(file.size(), '\0');
+        file.readAt(0, std::as_writable_bytes(std::span(data)));
+        return {std::move(data), filter.getName()};
+    }
     if (filter.isNameAndEquals("/DCTDecode")) {
         const bool gray = entryOf(parameters, "/Colors").getIntValue() == 1;
         const auto header =

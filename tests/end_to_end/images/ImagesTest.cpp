@@ -53,6 +53,21 @@ TEST_F(Images, AreTheRightWayRound) {
         expectQuarters(convert(drawingWithImage(fourColours).add(image(fourColours, placement))), colours);
 }
 
+// Decoding and encoding it again would make it larger, and lose some of its detail.
+TEST_F(Images, AJpegThatNeedsNoChangeKeepsItsOwnBytes) {
+    const std::string file =
+        jpegFile(64, 64, quarters(64, {"\xFF\0\0"sv, "\0\xFF\0"sv, "\0\0\xFF"sv, "\xFF\xFF\0"sv}));
+    const std::string photograph = folder.write("photograph.jpg", file);
+    const auto converted = [&](const Tags& adjustments) {
+        return convert(drawingWithImage(photograph).add(image(photograph).with(adjustments)));
+    };
+    const Pdf plain = converted({});
+    expectQuarters(plain, {kRed, kGreen, kBlue, kYellow});
+    EXPECT_THAT(plain.rawStreamsWith("/Subtype", "/Image"), testing::ElementsAre(file));
+    const Pdf faded = converted({{283, 10}});
+    EXPECT_THAT(faded.rawStreamsWith("/Subtype", "/Image"), testing::Not(testing::Contains(file)));
+}
+
 TEST_F(Images, ClipCountsPixelsFromTheTopAndEndsWithItsImage) {
     const Tags topLeft{{280, 1}, {14, 5.0}, {24, 5.0}, {14, 45.0}, {24, 45.0}};
     const auto clipped = [&](const ImagePlacement& placement, const Tags& clip) {

@@ -54,6 +54,10 @@ images::Bitmap AcDbRasterImageDef::makeScanLines(images::PixelFormat format,
     return bitmap;
 }
 
+bool AcDbRasterImageDef::isPlainJpeg() const {
+    return images::isPlainJpeg(activeFileName());
+}
+
 void AcDbRasterImageDef::warnNotDrawn(std::string_view reason) const {
     warnOnce("image \"" + toUtf8(fileName_) + "\" not drawn: " + std::string(reason));
 }

@@ -32,6 +32,9 @@ public:
     images::Bitmap makeScanLines(images::PixelFormat format,
                                  const images::PixelAdjustments& adjustments) const;
 
+    /// Whether a PDF can carry the file's bytes as they are. Throws `images::ImageError` for a damaged JPEG.
+    bool isPlainJpeg() const;
+
     void warnNotDrawn(std::string_view reason) const;
 
 private:
