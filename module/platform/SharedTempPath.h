@@ -5,13 +5,21 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace sheetwright {
 
 struct SharedTempPath {
+    struct Entry {
+        std::string key; ///< among the embedded files
+        std::u16string drawingPath;
+    };
+
     /// Null until the first output is embedded. The batch saves and closes it.
     folium::Document* document = nullptr;
     std::u16string path;
+    /// In the order in which they were embedded, which need not be that of the batch.
+    std::vector<Entry> entries;
 };
 
 /// One use of the process's only such object. The first use makes it, and it goes with the last.

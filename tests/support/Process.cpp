@@ -86,6 +86,15 @@ Outcome Process::wait() {
             contentOf(folder_ / "errors"), temporary_.list(), 1024.0 * usage.ru_maxrss};
 }
 
+std::size_t Process::temporaryFileCount(std::string_view prefix) const {
+    std::error_code error;
+    std::size_t count = 0;
+    for (auto entry = std::filesystem::recursive_directory_iterator(temporary_.path(), error);
+         !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error))
+        count += entry->is_regular_file(error) && entry->path().filename().string().starts_with(prefix);
+    return count;
+}
+
 Outcome runCommand(const Arguments& command, const Surroundings& surroundings) {
     return Process(command, surroundings).wait();
 }

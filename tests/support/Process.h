@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sheetwright::test {
@@ -37,6 +38,8 @@ public:
     int id() const { return id_; }
     void send(int signal) const;
     Outcome wait();
+    /// How many files whose names start with `prefix` it has now among its temporary files.
+    std::size_t temporaryFileCount(std::string_view prefix) const;
 
 private:
     ScratchFolder folder_;

@@ -13,7 +13,11 @@
 #include "runtime/system/CodePage.h"
 #include "runtime/system/RegistryKeys.h"
 #include "runtime/system/files/OutputFile.h"
+#include "runtime/system/files/Path.h"
 #include "runtime/system/files/TempFolder.h"
+
+#include <algorithm>
+#include <map>
 
 namespace sheetwright {
 namespace {
@@ -42,8 +46,9 @@ folium::Document* createCombinedDocument(std::u16string_view firstName) {
     const folium::Collection collection = DocTree.collection(document.get());
     if (!collection)
         return nullptr;
+    // Until the batch gives the order, the first to come.
     HostKit.setInitialDocument(collection, WideToPdfText(firstName));
-    DocTree.setCollectionSort(collection, "Modified"_atom, true);
+    DocTree.setCollectionSort(collection, "Order"_atom, true);
     DocTree.newNameTree(document.get(), "EmbeddedFiles"_atom);
     TagCraft.createStructRoot(document.get());
     return document.release();
@@ -64,6 +69,14 @@ void addStructureElement(folium::Document* document) {
     const folium::StructNode element = TagCraft.createElement(document);
     TagCraft.setElementType(element, "Document"_atom);
     TagCraft.insertKid(TagScan.getStructRoot(document), element, folium::kAtEnd);
+}
+
+/// Each drawing's first place in the batch.
+std::map<std::u16string, std::size_t> positionsOf(std::span<const std::u16string> drawingPaths) {
+    std::map<std::u16string, std::size_t> positions;
+    for (std::size_t index = 0; index < drawingPaths.size(); ++index)
+        positions.try_emplace(absolutePath(drawingPaths[index]), index);
+    return positions;
 }
 
 } // namespace
@@ -89,11 +102,30 @@ std::optional<AttachmentHandle> EmbedFileAttachment(SharedTempPath& combined, st
 
 void AddToCombinedDocument(std::u16string_view pdf, std::u16string_view drawingPath,
                            std::u16string_view targetPath) {
-    if (std::optional<AttachmentHandle> handle =
-            EmbedFileAttachment(*AcquireSharedTempPath(), pdf, targetPath))
+    SharedTempPath& combined = *AcquireSharedTempPath();
+    if (std::optional<AttachmentHandle> handle = EmbedFileAttachment(combined, pdf, targetPath)) {
+        combined.entries.push_back({handle->key, absolutePath(drawingPath)});
         BatchLinkTable->registerOutput(drawingPath, targetPath, std::move(*handle));
-    else
+    } else {
         copyFile(pdf, targetPath);
+    }
+}
+
+void OrderCombinedDocument(SharedTempPath& combined, std::span<const std::u16string> drawingPaths) {
+    const std::map<std::u16string, std::size_t> positions = positionsOf(drawingPaths);
+    std::vector<SharedTempPath::Entry> entries = combined.entries;
+    // A drawing that the batch does not name goes last.
+    std::ranges::stable_sort(entries, {}, [&](const SharedTempPath::Entry& entry) {
+        const auto found = positions.find(entry.drawingPath);
+        return found == positions.end() ? drawingPaths.size() : found->second;
+    });
+    const folium::NameTree files = DocTree.getNameTree(combined.document, "EmbeddedFiles"_atom);
+    folium::ObjectDoc* doc = DocTree.objLayerDoc(combined.document);
+    for (std::size_t index = 0; index < entries.size(); ++index)
+        DictPut(DocTree.nameTreeLookup(files, entries[index].key), "CI",
+                MakeDict(doc, {{"Order", static_cast<std::int64_t>(index + 1)}}));
+    if (!entries.empty())
+        HostKit.setInitialDocument(DocTree.collection(combined.document), entries.front().key);
 }
 
 ConversionResult SaveIntoCombinedDocument(folium::Document* document, const PdfInteractor& conversion) {

@@ -6,6 +6,8 @@
 #include "module/conversion/batch/AttachmentHandle.h"
 
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace sheetwright {
@@ -22,6 +24,10 @@ std::optional<AttachmentHandle> EmbedFileAttachment(SharedTempPath& combined, st
 /// `targetPath`, or `FileError` is thrown.
 void AddToCombinedDocument(std::u16string_view pdf, std::u16string_view drawingPath,
                            std::u16string_view targetPath);
+
+/// Sorts the embedded files in the order of their drawings in `drawingPaths`, those of one drawing in the
+/// order in which they came, and opens the collection on the first.
+void OrderCombinedDocument(SharedTempPath& combined, std::span<const std::u16string> drawingPaths);
 
 /// What a conversion does in place of saving its document to the output path.
 ConversionResult SaveIntoCombinedDocument(folium::Document* document, const PdfInteractor& conversion);

@@ -2,6 +2,7 @@
 
 #include "module/conversion/PDFCreator.h"
 #include "module/conversion/batch/BatchLinks.h"
+#include "module/conversion/batch/CombinedDocument.h"
 #include "module/conversion/batch/LinkTable.h"
 #include "module/conversion/batch/OutputNames.h"
 #include "module/host/batch/BatchFiles.h"
@@ -72,7 +73,8 @@ public:
         sendJobRecord();
         for (const RelinkFailure& failure : RelinkBatchOutputs(linkTable_))
             failLate(failure.pdfPath, "its links to other drawings were not written: " + failure.reason, 1);
-        if (combined_->document)
+        // A combined file is one output: without the drawings that a cancel left out, it is not written.
+        if (combined_->document && !wasCancelled)
             saveCombinedDocument();
 
         if (wasCancelled || window_.cancelled()) {
@@ -131,8 +133,13 @@ private:
     }
 
     void saveCombinedDocument() {
+        std::vector<std::u16string> drawings;
+        std::ranges::transform(files_, std::back_inserter(drawings), &BatchFileRecord::path);
         const folium::SaveParametersRecord parameters{.path = WidePathToFoliumPath(combined_->path)};
-        if (InFoliumFrame([&] { DocTree.saveDocEx(combined_->document, parameters); }))
+        if (InFoliumFrame([&] {
+                OrderCombinedDocument(*combined_, drawings);
+                DocTree.saveDocEx(combined_->document, parameters);
+            }))
             reportOutput(parameters.path.native);
         else
             failLate(combined_->path, FoliumCore.errorMessage(), converted_);

@@ -38,14 +38,20 @@ void selectSheets(std::vector<LayoutRecord>& layouts, std::span<const std::u16st
     }
 }
 
+/// The drawings come in the order of their first sheets, so that a combined file follows the set.
 std::vector<BatchFileRecord> collectSheetSet(std::u16string_view path) {
     std::vector<BatchFileRecord> records;
-    std::map<std::u16string, std::vector<std::u16string>> sheetNames;
+    std::vector<std::pair<std::u16string, std::vector<std::u16string>>> sheetNames;
+    std::map<std::u16string, std::size_t> drawingIndex;
     try {
         const auto sheets =
             CoCreateInstance(IAcSmSheetSetMgr::kClassId).query<IAcSmSheetSetMgr>()->openDatabase(path);
-        while (const std::optional<AcSmAcDbLayoutReference> sheet = sheets->next())
-            sheetNames[sheet->fileName].push_back(sheet->name);
+        while (const std::optional<AcSmAcDbLayoutReference> sheet = sheets->next()) {
+            const auto [entry, isNew] = drawingIndex.try_emplace(sheet->fileName, sheetNames.size());
+            if (isNew)
+                sheetNames.emplace_back(sheet->fileName, std::vector<std::u16string>{});
+            sheetNames[entry->second].second.push_back(sheet->name);
+        }
     } catch (const std::runtime_error& error) {
         records.push_back({.path = std::u16string(path), .refusal = error.what()});
     }

@@ -1,8 +1,7 @@
 #include "runtime/folium/core/Names.h"
 
-#include <qpdf/QPDFObjectHandle.hh>
-
 #include <fmt/format.h>
+#include <qpdf/QPDFObjectHandle.hh>
 
 namespace sheetwright::folium {
 

@@ -21,7 +21,8 @@ Collection collection(Document* doc) {
         doc->requireVersion({1, 7});
         const Node schema = dictNode({{"/FileName", field("/F", "Name", 0)},
                                       {"/Modified", field("/ModDate", "Modified", 1)},
-                                      {"/Size", field("/Size", "Size", 2)}});
+                                      {"/Size", field("/Size", "Size", 2)},
+                                      {"/Order", field("/N", "Order", 3)}});
         root.replaceKey("/Collection",
                         dictNode({{"/Type", Node::newName("/Collection")}, {"/Schema", schema}}));
     }

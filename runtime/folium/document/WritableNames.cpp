@@ -52,7 +52,8 @@ void WritableNames::visitDictionary(Node dictionary) {
         Node value = original;
         if (const std::optional<Node> name = writable(value)) {
             dictionary.replaceKey(key, *name);
-            undo_.emplace_back([dictionary, key, original]() mutable { dictionary.replaceKey(key, original); });
+            undo_.emplace_back(
+                [dictionary, key, original]() mutable { dictionary.replaceKey(key, original); });
         } else if (!value.isIndirect()) {
             visit(value);
         }

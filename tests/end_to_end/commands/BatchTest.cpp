@@ -211,6 +211,42 @@ TEST_F(BatchTest, ASheetSetGivesItsSheets) {
     }
 }
 
+TEST_F(BatchTest, ACombinedFileKeepsTheOrderOfTheSetOrTheBatchAndOpensOnTheFirst) {
+    write("plans/План.dxf", drawingWithSheets({"A", "B", "C"}));
+    write("set/site.dxf", drawingWithSheets({"D", "E"}));
+    const std::string set = inputs_.write(
+        "set/house.dst", "<AcSmDatabase>" + sheet(".\\site.dxf", "E") + sheet("..\\plans\\План.dxf", "C") +
+                             sheet("..\\plans\\План.dxf", "A") + "</AcSmDatabase>");
+    const std::pair<Arguments, std::vector<std::string>> cases[] = {
+        {{set}, {"site-E", "План"}},
+        {{write("z.dxf", drawingWithSheets({"A"})), write("a.dxf", drawingWithSheets({"B"})), "--per-layout"},
+         {"z-Model", "z-A", "a-Model", "a-B"}}};
+    for (const auto& [inputs, order] : cases) {
+        const ScratchFolder folder;
+        ASSERT_EQ(batch(inputs + Arguments{"--combine", folder / "all.pdf"}).status, 0);
+        const Pdf combined(folder / "all.pdf");
+        EXPECT_TRUE(combined.isSound());
+        EXPECT_EQ(collectionOrder(combined), order);
+        EXPECT_EQ(combined.catalog().getKey("/Collection").getKey("/D").getUTF8Value(), order.front());
+    }
+}
+
+TEST_F(BatchTest, ACancelledBatchWritesNoCombinedFile) {
+    constexpr std::size_t kCount = 400;
+    for (std::size_t number = 0; number < kCount; ++number)
+        write(std::to_string(number) + ".dxf", drawingWithSheets({"A"}));
+    const ScratchFolder folder;
+    Process process({builtProgram(), "batch", inputs_.path(), "--combine", folder / "all.pdf"});
+    for (int wait = 0; wait < 60'000 && process.temporaryFileCount("embedded") < 3; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    process.send(SIGINT);
+
+    const Outcome outcome = process.wait();
+    EXPECT_EQ(outcome.status, 130);
+    EXPECT_THAT(outcome.leftovers, IsEmpty());
+    EXPECT_THAT(folder.list(), IsEmpty());
+}
+
 TEST_F(BatchTest, CancellingKeepsTheFinishedFilesAndNoOther) {
     constexpr std::size_t kCount = 400;
     for (std::size_t number = 0; number < kCount; ++number)

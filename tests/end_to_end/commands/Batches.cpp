@@ -42,6 +42,19 @@ std::vector<std::string> embeddedNames(const Pdf& pdf) {
     return names;
 }
 
+std::vector<std::string> collectionOrder(const Pdf& pdf) {
+    QPDFObjectHandle sort = pdf.catalog().getKey("/Collection").getKey("/Sort");
+    const std::string field = sort.getKey("/S").getName();
+    std::vector<std::pair<double, std::string>> entries;
+    for (const auto& [name, file] : QPDFEmbeddedFileDocumentHelper(pdf.document()).getEmbeddedFiles())
+        entries.emplace_back(file->getObjectHandle().getKey("/CI").getKey(field).getNumericValue(), name);
+    std::ranges::sort(entries);
+    std::vector<std::string> names;
+    for (const auto& entry : entries)
+        names.push_back(entry.second);
+    return names;
+}
+
 Pdf embeddedPdf(const Pdf& pdf, const std::string& name) {
     const auto file = QPDFEmbeddedFileDocumentHelper(pdf.document()).getEmbeddedFiles().at(name);
     EXPECT_EQ(file->getFilename(), name + ".pdf");

@@ -37,5 +37,7 @@ std::vector<std::string> pageTexts(const Pdf& pdf);
 /// The keys of the embedded files, and the PDF under one of them.
 std::vector<std::string> embeddedNames(const Pdf& pdf);
 Pdf embeddedPdf(const Pdf& pdf, const std::string& name);
+/// The keys of the embedded files in the order in which the collection sorts them.
+std::vector<std::string> collectionOrder(const Pdf& pdf);
 
 } // namespace sheetwright::test
