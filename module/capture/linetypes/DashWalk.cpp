@@ -4,6 +4,7 @@
 #include "module/capture/linetypes/ComplexLinetypeElements.h"
 #include "module/capture/linetypes/LinePatterns.h"
 #include "module/capture/linetypes/PageWindow.h"
+#include "module/capture/linetypes/ProjectedLengths.h"
 #include "module/capture/linetypes/ThicknessEdges.h"
 #include "module/capture/traits/LinePattern.h"
 #include "runtime/cad/geometry/curves/AcGeCircArc3d.h"
@@ -19,16 +20,10 @@ bool canHaveThickness(const AcGeCurve3d& curve) {
     return curve.type() != AcGe::kEllipArc3d && curve.type() != AcGe::kCubicSplineCurve3d;
 }
 
-/// The part of `curve` between two distances along `measured`, which is the curve itself or its projection.
-AcGeCurve3d::Ptr pieceBetween(const AcGeCurve3d& curve, double fromDistance, double toDistance,
-                              const AcGeCurve3d& measured) {
-    const AcGeInterval params = curve.getInterval();
-    return curve.piece(params.clamp(measured.paramAtLength(fromDistance)),
-                       params.clamp(measured.paramAtLength(toDistance)));
-}
-
 AcGeCurve3d::Ptr pieceBetween(const AcGeCurve3d& curve, double fromDistance, double toDistance) {
-    return pieceBetween(curve, fromDistance, toDistance, curve);
+    const AcGeInterval params = curve.getInterval();
+    return curve.piece(params.clamp(curve.paramAtLength(fromDistance)),
+                       params.clamp(curve.paramAtLength(toDistance)));
 }
 
 bool stretchesPlane(const AcGeMatrix3d& transform) {
@@ -178,16 +173,24 @@ void DashWalk::drawDashesBySplitting(const DashLayout& layout) {
         const ScopedValue noEdges(geometry_.state.extrusionEdgeSwitch, false);
         DrawComplexLinetypeElements(geometry_, curve_, layout, {aspect_.normal, projection_.get()});
     }
-    // The projection, when there is one, shares the curve's parameters.
+    // Measured on the projection, the dashes are cut from the curve at the parameters of the same points.
+    const std::optional<ProjectedLengths> onPaper =
+        projection_ ? std::optional<ProjectedLengths>(std::in_place, curve_, geometry_.context.modelViewDir,
+                                                      projection_->length())
+                    : std::nullopt;
+    const AcGeInterval params = curve_.getInterval();
+    const auto paramAt = [&](double distance) {
+        return params.clamp(onPaper ? onPaper->paramAtLength(distance) : curve_.paramAtLength(distance));
+    };
     const PageWindow window(geometry_);
     layout.forEachDash([&](const Dash& dash) {
-        const AcGePoint3d start = curve_.evalPoint(walked().paramAtLength(dash.dot.value_or(dash.from)));
+        const AcGePoint3d start = curve_.evalPoint(paramAt(dash.dot.value_or(dash.from)));
         if (!window.mayShow(start, dash.to - dash.from))
             return;
         if (dash.dot)
             drawSolid(dotAt(start));
         else
-            drawSolid(*pieceBetween(curve_, dash.from, dash.to, walked()));
+            drawSolid(*curve_.piece(paramAt(dash.from), paramAt(dash.to)));
     });
 }
 

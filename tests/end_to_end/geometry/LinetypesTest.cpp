@@ -26,6 +26,11 @@ Entity fullEllipse(double radius) {
                            Tags{{40, 1.0}, {41, 0.0}, {42, kTurn}}};
 }
 
+Entity ellipticalArc(double radius, double ratio, double fromParam, double toParam) {
+    return {"ELLIPSE", Tags{{100, "AcDbEllipse"}} + pointTags(10, {}) + pointTags(11, {radius, 0}) +
+                           Tags{{40, ratio}, {41, fromParam}, {42, toParam}}};
+}
+
 auto IsMillimetres(double length) {
     return DoubleNear(length * kPointsPerMillimetre, 0.01);
 }
@@ -87,6 +92,34 @@ TEST(Linetypes, ATiltedCircleIsCutIntoDashesUnlessTheyAreMeasuredOnThePaper) {
     EXPECT_THAT(pdf.page(0).paths().at(0).dashes, SizeIs(0));
     EXPECT_THAT(pdf.page(1).subpaths(), SizeIs(1));
     EXPECT_THAT(pdf.page(1).paths().at(0).dashes, SizeIs(2));
+}
+
+TEST(Linetypes, ALongPatternOnACurveInATurnedViewportRunsAllAlongIt) {
+    // More dashes and gaps than a dash array holds.
+    const std::vector<double> pattern{3, -1, 3, -1, 3, -1, 3, -1, 3, -1, 3, -1};
+    const View turned{.width = 400, .height = 280, .direction = {1, -1, 1}};
+    const auto onSheet = [&](const Entity& curve) {
+        Drawing drawing;
+        drawing.linetype("Long", pattern).layer("Frames", {.plottable = false}).add(curve);
+        return convert(drawing.layout("Sheet", {viewport(turned).on("Frames")}), {"--no-model"});
+    };
+    const auto reaches = [](const Page& page, Point end) {
+        return std::ranges::any_of(page.subpaths(), [&](const Subpath& subpath) {
+            return distance(subpath.points.front(), end) < 1 || distance(subpath.points.back(), end) < 1;
+        });
+    };
+    for (const Entity& curve : {arc({0, 0}, 60, 20, 250), ellipticalArc(70, 0.5, 0.3, 5.0)}) {
+        const Pdf solid = onSheet(curve);
+        const Pdf dashed = onSheet(curve.linetype("Long"));
+        ASSERT_THAT(solid.page(0).subpaths(), SizeIs(1));
+        const Subpath whole = solid.page(0).subpaths()[0];
+        const Box solidInk = solid.page(0).picture().inkBounds();
+        const Box dashedInk = dashed.page(0).picture().inkBounds();
+        EXPECT_THAT(dashedInk.min, IsWithin(2, solidInk.min)) << curve.type;
+        EXPECT_THAT(dashedInk.max, IsWithin(2, solidInk.max)) << curve.type;
+        EXPECT_TRUE(reaches(dashed.page(0), whole.points.front())) << curve.type;
+        EXPECT_TRUE(reaches(dashed.page(0), whole.points.back())) << curve.type;
+    }
 }
 
 TEST(Linetypes, ThicknessRaisesEdgesAlongArcsAndAtDashes) {
