@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/StandardInput.h"
+#include "app/Suggestions.h"
 #include "runtime/cad/database/layouts/AcDbPlotSettingsValidator.h"
 #include "runtime/system/Text.h"
 #include "runtime/ui/options/OptionTable.h"
@@ -7,8 +9,10 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace sheetwright {
 namespace {
@@ -16,7 +20,7 @@ namespace {
 using ui::OptionInfo;
 using ui::OptionScope;
 
-enum class Operands { Drawing, OptionalDrawing, BatchInputs, Assignments };
+enum class Operands { Drawing, BatchInputs, Assignments };
 
 struct Subcommand {
     const char* name;
@@ -27,20 +31,22 @@ struct Subcommand {
 };
 
 constexpr std::u16string_view kBatchCommand = u"PDFBATCH";
+constexpr std::u16string_view kMailCommand = u"PDFMAIL";
+constexpr std::u16string_view kReviewCommand = u"PDFREVIEW";
 constexpr std::u16string_view kSettingsCommand = u"PDFSETTINGS";
 
 constexpr Subcommand kSubcommands[] = {
     {"convert", u"PDF", Operands::Drawing, "Convert a drawing to a PDF",
      "sheetwright convert plan.dxf --layout Sheet1 -o plan.pdf"},
-    {"mail", u"PDFMAIL", Operands::Drawing, "Convert a drawing, then run mail-command on the PDF",
+    {"mail", kMailCommand, Operands::Drawing, "Convert a drawing, then run mail-command on the PDF",
      "sheetwright mail plan.dxf"},
-    {"review", u"PDFREVIEW", Operands::Drawing, "Convert a drawing, then run review-command on the PDF",
+    {"review", kReviewCommand, Operands::Drawing, "Convert a drawing, then run review-command on the PDF",
      "sheetwright review plan.dxf"},
     {"batch", kBatchCommand, Operands::BatchInputs, "Convert drawings, folders of drawings and sheet sets",
      "sheetwright batch plans/ -o out --paper A3 --plot-style monochrome.ctb"},
     {"settings", kSettingsCommand, Operands::Assignments, "Show or change the saved defaults",
      "sheetwright settings standard=pdfa font-path=/srv/fonts"},
-    {"console", u"", Operands::OptionalDrawing, "Run the host's commands from standard input",
+    {"console", u"", Operands::Drawing, "Run the host's commands from standard input",
      "printf 'PDFMETHOD 2\\nPDF\\n' | sheetwright console plan.dxf"},
 };
 
@@ -92,11 +98,72 @@ void addSubcommand(CLI::App& program, const Subcommand& subcommand, Request& req
     CLI::Option* operand = isBatch ? parser.add_option("INPUT", request.options.batchInputs,
                                                        "A drawing, a folder or a .dst file")
                                    : parser.add_option("DRAWING", request.drawing, "The drawing to open");
-    operand->required(subcommand.operands != Operands::OptionalDrawing)->option_text(" ");
+    operand->required()->option_text(" ");
     const OptionScope ownScope = isBatch ? OptionScope::Batch : OptionScope::OneDrawing;
     for (const OptionInfo& option : ui::optionTable())
         if (option.scope == ownScope || option.scope == OptionScope::AnyConversion)
             addOption(parser, option, request.options);
+}
+
+/// `help` stands for an empty topic, and `help convert` for the topic "convert".
+void addHelpSubcommand(CLI::App& program, std::optional<std::string>& topic) {
+    CLI::App& parser = *program.add_subcommand("help", "Show the help of a command, as its --help does");
+    parser.callback([&] { topic = topic.value_or(""); });
+    parser.add_option("COMMAND", topic, "convert, mail, review, batch, settings or console")
+        ->option_text(" ");
+    addHelp(parser, "sheetwright help batch");
+}
+
+std::vector<std::string> subcommandNames() {
+    std::vector<std::string> names;
+    for (const Subcommand& subcommand : kSubcommands)
+        names.emplace_back(subcommand.name);
+    return names;
+}
+
+void printHelp(const CLI::App& program, const std::string& topic) {
+    // The program's own help would be that of the command "help", which is the one chosen.
+    if (topic.empty())
+        return void(std::fputs(program.get_formatter()
+                                   ->make_help(&program, program.get_name(), CLI::AppFormatMode::Normal)
+                                   .c_str(),
+                               stdout));
+    const std::vector<std::string> names = subcommandNames();
+    if (std::ranges::find(names, topic) == names.end())
+        throw ui::UsageError(unknownArgument("command", topic, names));
+    std::fputs(program.get_subcommand(topic)->help(program.get_name()).c_str(), stdout);
+}
+
+std::vector<std::string> optionNames(const CLI::App& parser) {
+    std::vector<std::string> names;
+    for (const CLI::Option* option : parser.get_options())
+        for (const std::string& name : option->get_lnames())
+            names.push_back("--" + name);
+    return names;
+}
+
+std::string withExample(const CLI::App& program, std::string_view message) {
+    for (const Subcommand& subcommand : kSubcommands)
+        if (program.got_subcommand(subcommand.name))
+            return fmt::format("{}, as in: {}", message, subcommand.example);
+    return std::string(message);
+}
+
+/// An unknown option explains the arguments after it, so it is the one that is named.
+void checkNothingIsLeft(const CLI::App& program) {
+    const bool hasCommand = !program.get_subcommands().empty();
+    const CLI::App& parser = hasCommand ? *program.get_subcommands().front() : program;
+    const std::vector<std::string> left = parser.remaining();
+    if (left.empty())
+        return;
+    const auto option =
+        std::ranges::find_if(left, [](const std::string& item) { return item.starts_with('-'); });
+    if (option != left.end())
+        throw ui::UsageError(unknownArgument("option", *option, optionNames(parser)));
+    if (!hasCommand)
+        throw ui::UsageError(unknownArgument("command", left.front(), subcommandNames()));
+    throw ui::UsageError(
+        fmt::format("{} takes one drawing; \"{}\" is one too many", parser.get_name(), left.front()));
 }
 
 /// A wrong change is wrong usage, which the module's command has no way to say.
@@ -117,6 +184,32 @@ void checkPaper(const std::string& paper) {
         fmt::format("paper cannot be \"{}\"; choose from {}", paper, fmt::join(names, ", ")));
 }
 
+/// Standard input holds one thing, and standard output gets one PDF, never into a terminal.
+void checkStreams(Request& request) {
+    ui::Options& options = request.options;
+    const bool readsDrawing = request.drawing == kStandardStream;
+    // A drawing without a name has no folder to write beside.
+    if (readsDrawing && options.output.empty())
+        options.output = kStandardStream;
+    const bool writesPdf = options.output == kStandardStream;
+    if (readsDrawing &&
+        (request.command.empty() || options.ask || options.openPasswordFile == kStandardStream ||
+         options.permissionsPasswordFile == kStandardStream))
+        throw ui::UsageError(fmt::format("standard input holds the drawing, so it cannot also hold {}",
+                                         request.command.empty() ? "the commands"
+                                         : options.ask           ? "the answers of --ask"
+                                                                 : "a password"));
+    if (!writesPdf)
+        return;
+    if (request.command == kBatchCommand)
+        throw ui::UsageError("a batch writes files; -o names their folder, not standard output");
+    if (request.command == kMailCommand || request.command == kReviewCommand || options.view)
+        throw ui::UsageError("-o - writes the PDF to standard output, where no other program can open it");
+    if (::isatty(STDOUT_FILENO))
+        throw ui::UsageError(
+            "-o - would write the PDF to the terminal; send standard output to a file or a pipe");
+}
+
 ui::Options overSavedDefaults(const ui::Options& given, const CLI::App& parser) {
     const auto isGiven = [&](const OptionInfo& option) {
         const CLI::Option* parsed = parser.get_option_no_throw(longName(option));
@@ -128,10 +221,22 @@ ui::Options overSavedDefaults(const ui::Options& given, const CLI::App& parser) 
         });
     };
 
+    // A saved default of another command's option is no part of this one's: a batch's file to combine
+    // into does not contradict the output of a single drawing.
+    const OptionScope ownScope = parser.get_name() == "batch" ? OptionScope::Batch : OptionScope::OneDrawing;
+    const auto isForeign = [&](const OptionInfo& option) {
+        return option.scope != ownScope && option.scope != OptionScope::AnyConversion &&
+               option.scope != OptionScope::SettingsOnly;
+    };
+
     ui::Options options = ui::SettingsFile().load();
-    for (const OptionInfo& option : ui::optionTable())
+    const ui::Options defaults;
+    for (const OptionInfo& option : ui::optionTable()) {
         if (isGiven(option) || isTopicGiven(option.topic))
             std::visit([&](auto field) { options.*field = given.*field; }, option.field);
+        else if (isForeign(option))
+            std::visit([&](auto field) { options.*field = defaults.*field; }, option.field);
+    }
     options.batchInputs = given.batchInputs;
     return options;
 }
@@ -142,18 +247,29 @@ std::optional<Request> parseCommandLine(int count, const char* const* arguments)
     CLI::App program("Turns CAD drawings into PDFs that keep their structure.", "sheetwright");
     program.get_formatter()->column_width(36);
     program.require_subcommand(0, 1);
+    // What the parser does not know is told here, with the name that was probably meant.
+    program.allow_extras();
     addHelp(program, "sheetwright convert plan.dxf");
     Request request;
     for (const Subcommand& subcommand : kSubcommands)
         addSubcommand(program, subcommand, request);
+    std::optional<std::string> helpTopic;
+    addHelpSubcommand(program, helpTopic);
 
     try {
         program.parse(count, arguments);
     } catch (const CLI::Success& printing) {
         program.exit(printing);
         return std::nullopt;
+    } catch (const CLI::RequiredError& error) {
+        throw ui::UsageError(withExample(program, error.what()));
     } catch (const CLI::ParseError& error) {
         throw ui::UsageError(error.what());
+    }
+    checkNothingIsLeft(program);
+    if (helpTopic) {
+        printHelp(program, *helpTopic);
+        return std::nullopt;
     }
     if (program.get_subcommands().empty())
         throw ui::UsageError("say what to do, as in: sheetwright convert plan.dxf");
@@ -164,6 +280,8 @@ std::optional<Request> parseCommandLine(int count, const char* const* arguments)
         request.options = overSavedDefaults(request.options, *program.get_subcommands().front());
     if (request.command == kBatchCommand)
         checkPaper(request.options.paper);
+    if (request.command != kSettingsCommand)
+        checkStreams(request);
     return request;
 }
 

@@ -1,5 +1,6 @@
 #include "app/Runtime.h"
 
+#include "app/StandardInput.h"
 #include "module/host/Module.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/cad/editor/AcRxDynamicLinker.h"
@@ -79,6 +80,10 @@ Runtime::~Runtime() {
 }
 
 AcApDocument& Runtime::openDrawing(const std::string& path) const {
+    if (path == kStandardStream) {
+        setWarningSubject(std::string(kStandardInputName));
+        return acDocManagerPtr()->addDocument(readStandardInput());
+    }
     setWarningSubject(path);
     return acDocManagerPtr()->openDocument(widePath(path));
 }

@@ -3,6 +3,7 @@
 #include "runtime/system/Limits.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,6 +69,14 @@ void note(std::string_view message, std::size_t count, std::size_t part) {
         cause->things.insert({currentThing, part});
     else
         cause->count += count;
+}
+
+/// A path that names standard output must not be written into the file that it names.
+bool isStandardOutput(std::string_view path) {
+    struct stat named {};
+    struct stat output {};
+    return ::stat(std::string(path).c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &output) == 0 &&
+           named.st_dev == output.st_dev && named.st_ino == output.st_ino;
 }
 
 } // namespace
@@ -139,6 +148,8 @@ std::size_t errorCount() {
 
 void reportOutput(std::string_view path) {
     showStatusLine("");
+    if (isStandardOutput(path))
+        return;
     std::fputs(fmt::format("{}\n", path).c_str(), stdout);
     std::fflush(stdout);
 }

@@ -54,8 +54,8 @@ void reportError(std::string_view message);
 /// How many errors have been printed, so that a failure that was explained is not reported twice.
 std::size_t errorCount();
 
-/// Prints the path of a finished PDF on standard output. The warnings stay gathered: those of a drawing
-/// are printed together once it is done, however many PDFs it makes.
+/// Prints the path of a finished PDF on standard output, unless that is where the PDF went. The warnings stay
+/// gathered: those of a drawing are printed together once it is done, however many PDFs it makes.
 void reportOutput(std::string_view path);
 
 /// On a terminal, shows a line that the next one or any message replaces. The empty line removes it.

@@ -67,4 +67,15 @@ TEST(Module, ACommandFailsWhenThePdfLibraryIsMissing) {
     EXPECT_THAT(folder.list(), testing::IsEmpty());
 }
 
+// The command line always opens a drawing; a client of the runtime may start without one.
+TEST(Module, AnUntitledDrawingCannotBeAttached) {
+    const ScratchFolder folder;
+    const Runtime runtime({.output = folder / "a.pdf", .attachSource = true});
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runCommandLine(u"PDF"), CommandOutcome::Failed);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("must be saved"));
+    EXPECT_THAT(folder.list(), testing::IsEmpty());
+}
+
 } // namespace sheetwright::test

@@ -8,8 +8,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 namespace sheetwright {
 namespace {
@@ -39,6 +42,24 @@ std::string partialName(const std::string& folder) {
     return folder + ".sheetwright-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".part";
 }
 
+/// The number of this process's own descriptor that a path such as /dev/stdout names.
+std::optional<int> ownDescriptorOf(std::string_view path) {
+    constexpr std::pair<std::string_view, int> kStreams[] = {{"/dev/stdout", STDOUT_FILENO},
+                                                             {"/dev/stderr", STDERR_FILENO}};
+    for (const auto& [name, number] : kStreams)
+        if (path == name)
+            return number;
+    for (const std::string_view folder : {"/dev/fd/", kOwnDescriptors}) {
+        int number = -1;
+        const std::string_view digits = path.substr(std::min(path.size(), folder.size()));
+        if (path.starts_with(folder) &&
+            std::from_chars(digits.data(), digits.data() + digits.size(), number).ptr ==
+                digits.data() + digits.size())
+            return number;
+    }
+    return std::nullopt;
+}
+
 bool isDeviceOrPipe(const NativePath& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
@@ -49,7 +70,10 @@ bool isDeviceOrPipe(const NativePath& path) {
 OutputFile::OutputFile(NativePath target) : target_(std::move(target)), destination_(behindLinks(target_)) {
     if (isFolder(target_))
         throw FileError(target_, EISDIR);
-    if (isDeviceOrPipe(target_))
+    // A stream is written where it stands, even when it is a file: the shell may have opened it to append.
+    if (const std::optional<int> own = ownDescriptorOf(target_.str()))
+        descriptor_ = FileDescriptor(::fcntl(*own, F_DUPFD_CLOEXEC, 0));
+    else if (isDeviceOrPipe(target_))
         descriptor_ = FileDescriptor(::open(target_.c_str(), O_WRONLY | O_CLOEXEC));
     else
         createPartialFile();

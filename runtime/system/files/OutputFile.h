@@ -15,7 +15,8 @@ namespace sheetwright {
 
 class OutputFile {
 public:
-    /// A target that is a device or a pipe, such as /dev/null, is written to directly.
+    /// A target that is a device or a pipe, such as /dev/null, is written to directly, and so is one of the
+    /// process's own streams, such as /dev/stdout, whatever it is.
     explicit OutputFile(NativePath target);
 
     /// Buffered, so small pieces are cheap.

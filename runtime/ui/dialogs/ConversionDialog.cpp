@@ -122,7 +122,8 @@ LayerSettings layersChosen(const LayerOffer& offer, std::string_view setName, co
     for (const std::string& name : names) {
         const LayerRecord* layer = findNamed(offer.layers, name);
         if (!layer)
-            throw UnknownName(fmt::format("the drawing has no layer \"{}\"", name));
+            throw UnknownName(
+                fmt::format("the drawing has no layer \"{}\"; it has {}", name, quotedNames(offer.layers)));
         if (!holdsLayer(settings, name))
             positions.insert(static_cast<std::size_t>(layer - offer.layers.data()));
     }

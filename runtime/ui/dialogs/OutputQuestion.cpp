@@ -14,6 +14,8 @@ std::u16string askOutputPath(const std::u16string& proposal, const std::string& 
         if (!answer->empty())
             path = widePath(*answer);
     }
+    if (path == kStandardOutput)
+        return std::u16string(kStandardOutputPath);
     return absolutePath(isFolder(path) ? joinPath(path, PathFindFileNameW(proposal)) : path);
 }
 

@@ -5,9 +5,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace sheetwright::ui {
+namespace {
+
+constexpr std::u16string_view kModelLayoutName = u"Model";
+
+} // namespace
 
 void checkOptions(const Options& options) {
     const bool hasPassword = !options.openPasswordFile.empty() || !options.permissionsPasswordFile.empty();
@@ -19,6 +25,14 @@ void checkOptions(const Options& options) {
         throw UsageError("--deny needs --permissions-password-file");
     if (options.currentLayout && (!options.layouts.empty() || options.noModel))
         throw UsageError("--current-layout cannot be combined with --layout or --no-model");
+    if (options.noModel && std::ranges::any_of(options.layouts, [](const std::string& layout) {
+            return equalsIgnoringCase(fromUtf8(layout), kModelLayoutName);
+        }))
+        throw UsageError("--no-model cannot be combined with --layout Model");
+    if (!options.layers.empty() && !options.layerSet.empty())
+        throw UsageError("--layer cannot be combined with --layer-set; choose the layers one way");
+    if (!options.output.empty() && !options.combine.empty())
+        throw UsageError("-o cannot be combined with --combine, which names the one file to write");
     const std::size_t kinds =
         !plotStyleOfKind(options, u".ctb").empty() + !plotStyleOfKind(options, u".stb").empty();
     if (options.plotStyles.size() > kinds)

@@ -3,6 +3,8 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
 
+#include <algorithm>
+
 namespace sheetwright::test {
 
 void BatchTest::saveSettings(const std::string& text) const {
@@ -14,8 +16,11 @@ Surroundings BatchTest::surroundings() const {
 }
 
 Outcome BatchTest::batch(const Arguments& arguments) const {
-    const Outcome outcome =
-        runSheetwright(Arguments{"batch", "-o", outputs_.path()} + arguments, surroundings());
+    // A combined file names its own place.
+    const bool combines = std::ranges::count(arguments, "--combine") > 0;
+    const Outcome outcome = runSheetwright(
+        (combines ? Arguments{"batch"} : Arguments{"batch", "-o", outputs_.path()}) + arguments,
+        surroundings());
     EXPECT_THAT(outcome.leftovers, testing::IsEmpty());
     return outcome;
 }

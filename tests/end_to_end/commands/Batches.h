@@ -17,7 +17,7 @@ protected:
     void saveSettings(const std::string& text) const;
     Surroundings surroundings() const;
 
-    /// Into `outputs_`, after checking that no temporary file is left.
+    /// Into `outputs_`, unless it combines them, after checking that no temporary file is left.
     Outcome batch(const Arguments& arguments) const;
     Pdf output(const std::string& name) const { return Pdf(outputs_ / name); }
 

@@ -45,16 +45,32 @@ TEST(Failure, GivesOneLineItsStatusAndNoNewFile) {
         {{"convert", plan, "--layout", "Nope", "-o", old},
          1,
          R"("Nope" to convert; the drawing has "Model", "Sheet")"},
-        {{"convert", plan, "--layer", "Nope"}, 1, R"(no layer "Nope")"},
+        {{"convert", plan, "--layer", "Nope"}, 1, R"(no layer "Nope"; it has "0")"},
         {{"convert", plan, "--layer-set", "Nope"}, 1, "choose from in-use"},
-        {{"convert", plan, "--layout", "Model", "--no-model"}, 1, "nothing was chosen"},
+        {{"convert", plan, "--no-model", "--layout", "Sheet", "--layout", "model"},
+         2,
+         "--no-model cannot be combined with --layout Model"},
+        {{"convert", plan, "--layer", "0", "--layer-set", "all"},
+         2,
+         "--layer cannot be combined with --layer-set"},
+        {{"batch", plan, "-o", folder.path(), "--combine", folder / "all.pdf"},
+         2,
+         "-o cannot be combined with"},
         {{"convert", plan, "-o", folder / "nowhere/plan.pdf"}, 1, "nowhere/plan.pdf: No such file"},
         {{"convert", plan, "-o", "/dev/full"}, 1, "/dev/full: No space"},
         {{"convert", plan, "-o", plan}, 1, "is the drawing itself"},
         {{"convert", plan, "--open-password-file", empty}, 1, "expected a password"},
         {{}, 2, "say what to do"},
         {{"convert"}, 2, "DRAWING"},
-        {{"convert", plan, "--colour"}, 2, "--colour"},
+        {{"convert", plan, "--colour"}, 2, "unknown option --colour"},
+        {{"convert", plan, "--layotu", "Model"}, 2, "unknown option --layotu; did you mean --layout?"},
+        {{"convrt", plan}, 2, "unknown command convrt; did you mean convert?"},
+        {{"help", "bach"}, 2, "unknown command bach; did you mean batch?"},
+        {{"convert", plan, plan}, 2, "one too many"},
+        {{"console"}, 2, "DRAWING is required"},
+        {{"convert", "-", "--ask"}, 2, "standard input holds the drawing"},
+        {{"convert", plan, "-o", "-", "--view"}, 2, "-o - writes the PDF to standard output"},
+        {{"batch", plan, "-o", "-"}, 2, "a batch writes files"},
         {{"convert", plan, "--standard", "pdfx"}, 2, "choose from pdfa, pdfe"},
         {{"convert", plan, "--standard", "pdfa", "--attach-source"}, 2, "--attach-source"},
         {{"convert", plan, "--deny", "print,copy"}, 2, "--permissions-password-file"},
@@ -75,14 +91,6 @@ TEST(Failure, AMalformedSettingsFileIsNamedWithItsLine) {
     expectOneErrorLine(
         runSheetwright({"convert", "plan.dxf"}, {.environment = {"XDG_CONFIG_HOME=" + folder.path()}}), 1,
         "settings.toml:2: ");
-}
-
-TEST(Failure, AnUntitledDrawingCannotBeAttached) {
-    const ScratchFolder folder;
-    expectOneErrorLine(
-        runSheetwright({"console", "--attach-source", "-o", folder / "a.pdf"}, {.input = "PDF\n"}), 1,
-        "must be saved");
-    EXPECT_THAT(folder.list(), IsEmpty());
 }
 
 TEST(Failure, CtrlCAtAnyMomentLeavesNothingBehind) {

@@ -68,7 +68,7 @@ TEST(Options, ChooseTheLayersThatReachTheFile) {
         {{"--layer-set", "on"}, {"0", "Draft", "Frozen", "Site|Road", "Unused"}, 4},
         {{"--layer-set", "plottable"}, {"0", "Frozen", "Off", "Site|Road", "Unused"}, 4},
         {{"--layer-set", "xref"}, {"Site|Road"}, 1},
-        {{"--layer-set", "frozen", "--layer", "0"}, {"0", "Frozen"}, 2},
+        {{"--layer-set", "frozen"}, {"Frozen"}, 1},
     };
     for (const auto& [options, groups, lines] : cases) {
         SCOPED_TRACE(testing::PrintToString(options));
@@ -117,6 +117,16 @@ TEST(Options, SavedDefaultsApplyUntilAnOptionSaysOtherwise) {
     ASSERT_EQ(runSheetwright(convert + Arguments{"--layout", "First", "--no-layers=false"}, user).status, 0);
     EXPECT_THAT(widthsOf(Pdf(folder / "plan.pdf")), ElementsAre(10));
     EXPECT_THAT(Pdf(folder / "plan.pdf").layers(), ElementsAre("0"));
+}
+
+TEST(Options, HelpNamesTheCommandWhoseHelpItShows) {
+    for (const char* command : {"convert", "batch", "settings"}) {
+        const Outcome help = runSheetwright({"help", command});
+        EXPECT_EQ(help.status, 0) << help;
+        EXPECT_THAT(help.output, HasSubstr(std::string("Usage: sheetwright ") + command));
+        EXPECT_EQ(help.output, runSheetwright({command, "--help"}).output);
+    }
+    EXPECT_EQ(runSheetwright({"help"}).output, runSheetwright({"--help"}).output);
 }
 
 TEST(Console, GoesOnAfterAFailedCommandAndEndsWithItsStatus) {

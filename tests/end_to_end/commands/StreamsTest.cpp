@@ -1,0 +1,71 @@
+#include "tests/support/Convert.h"
+
+#include <gmock/gmock.h>
+
+namespace sheetwright::test {
+namespace {
+
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+const Surroundings kFixedDate{.environment = {"SOURCE_DATE_EPOCH=1700000000"}};
+
+Surroundings fedWith(std::string input) {
+    Surroundings surroundings = kFixedDate;
+    surroundings.input = std::move(input);
+    return surroundings;
+}
+
+/// The bytes of the PDF that the drawing gives under its own name.
+std::string namedConversion(const std::string& drawing, const ScratchFolder& folder) {
+    const Outcome outcome = runSheetwright({"convert", drawing, "-o", folder / "named.pdf"}, kFixedDate);
+    EXPECT_EQ(outcome.status, 0) << outcome;
+    return contentOf(folder / "named.pdf");
+}
+
+void expectOnlyThePdf(const Outcome& outcome, const std::string& pdf) {
+    EXPECT_EQ(outcome.status, 0) << outcome;
+    EXPECT_THAT(outcome.output, StartsWith("%PDF-"));
+    EXPECT_THAT(outcome.output, EndsWith("%%EOF\n"));
+    EXPECT_TRUE(outcome.output == pdf) << "the streamed PDF differs from the named one";
+}
+
+} // namespace
+
+TEST(Streams, ADrawingThroughStandardInputAndOutputGivesTheBytesOfANamedOne) {
+    const ScratchFolder folder;
+    const std::string dxf = Drawing{}.add(text("Plan", {0, 0}, 5)).layout("Sheet", {circle({50, 50}, 5)}).dxf();
+    const std::string plan = folder.write("plan.dxf", dxf);
+    const std::string named = namedConversion(plan, folder);
+
+    const Outcome streamed = runSheetwright({"convert", "-", "-o", "-"}, fedWith(dxf));
+    expectOnlyThePdf(streamed, named);
+    EXPECT_THAT(streamed.errors, testing::Not(testing::HasSubstr(".pdf")));
+    // Without -o, a drawing that has no name of its own has no folder to be written beside.
+    expectOnlyThePdf(runSheetwright({"convert", "-"}, fedWith(dxf)), named);
+    // Standard output by any name gets the PDF and never its path.
+    expectOnlyThePdf(runSheetwright({"convert", plan, "-o", "/dev/stdout"}, kFixedDate), named);
+    EXPECT_THAT(folder.list(), testing::ElementsAre("named.pdf", "plan.dxf"));
+}
+
+TEST(Streams, ABinaryDrawingCanComeThroughStandardInput) {
+    SKIP_WITHOUT_CORPUS();
+    const ScratchFolder folder;
+    const std::string drawing = corpusFile("drawings/hyperlink-binary.dxf");
+    expectOnlyThePdf(runSheetwright({"convert", "-", "-o", "-"}, fedWith(contentOf(drawing))),
+                     namedConversion(drawing, folder));
+}
+
+TEST(Streams, WarningsAndErrorsNameStandardInput) {
+    const std::string dxf = Drawing{}.add({"3DSOLID", {}}).add(line({0, 0}, {1, 1})).dxf();
+    const Outcome warned = runSheetwright({"convert", "-", "-o", "-"}, fedWith(dxf));
+    EXPECT_EQ(warned.errors, "sheetwright: warning: standard input: 3-D solid, region or surface not drawn\n");
+
+    const Outcome failed = runSheetwright({"convert", "-", "-o", "-"}, fedWith("0\nSECTION\n2\nENTITIES\nrubbish\n"));
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_THAT(failed.errors, StartsWith("sheetwright: error: standard input:5: "));
+    EXPECT_THAT(failed.output, IsEmpty());
+}
+
+} // namespace sheetwright::test
