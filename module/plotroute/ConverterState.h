@@ -22,6 +22,8 @@ struct PlottedLayoutRecord {
     AcDbObjectId layoutBlockId;
     bool isModelLayout = false;
     bool drawViewportsFirst = false;
+    /// The layout's own, in its units: a portrait paper chosen for the printer does not change what it shows.
+    AcDbExtents2d limits;
 
     folium::Matrix paperToContent; ///< As the plot should come out; the markers correct it.
     folium::Matrix contentToPage;

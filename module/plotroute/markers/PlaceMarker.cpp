@@ -72,8 +72,8 @@ void PlaceCalibrationMarkers(ConverterState& state, PlottedLayoutRecord& record)
         return;
 
     const ViewportMarkerContext& context = *record.viewportContexts.front();
-    const double dx = layout->getLimits().width() / 10;
-    const double dy = layout->getLimits().height() / 10;
+    const double dx = record.limits.width() / 10;
+    const double dy = record.limits.height() / 10;
     const auto [x, y] = context.markerPos;
     record.calibrationPoints = {{{x - dx, y + dy}, {x - dx, y - dy}, {x + dx, y - dy}}};
     const AcSmartPtr<AcDbBlockTableRecord> block(record.layoutBlockId, AcDb::kForWrite);

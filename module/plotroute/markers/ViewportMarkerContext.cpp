@@ -53,9 +53,9 @@ MarkerTriangle ViewportMarkerContext::markerTriangle(MarkerCode code, const AcGe
     return {corner(1, half), corner(0, 0), corner(1, -half)};
 }
 
-void PrepareMarkerContext(ViewportMarkerContext& context) {
+void PrepareMarkerContext(ViewportMarkerContext& context, const AcDbExtents2d& limits) {
     const AcSmartPtr<AcDbLayout> layout(context.layoutId);
-    const AcDbExtents2d limits = layout->getLimits();
+    context.limits = limits;
     const AcDbPaperSize paper = layout->getPlotPaperSize();
     context.markerSize_ = std::max(limits.width(), limits.height()) / std::max(paper.width, paper.height);
 

@@ -4,6 +4,7 @@
 
 #include "module/platform/holders/AcSmartPtr.h"
 #include "module/plotroute/markers/MarkerCode.h"
+#include "runtime/cad/geometry/AcDbExtents.h"
 #include "runtime/cad/geometry/AcGeMatrix3d.h"
 
 #include <array>
@@ -39,6 +40,9 @@ public:
     const AcDbObjectId layoutId;
     const AcDbObjectId markerLayerId;
 
+    /// The layout's limits before it was set up for the printer, within which its markers lie.
+    AcDbExtents2d limits;
+
     /// From the layout's units to the world that the view shows; projective for a view with perspective.
     AcGeMatrix3d paperToWorld;
 
@@ -51,7 +55,7 @@ public:
     AcDbObjectIdArray layerIds;
 
 private:
-    friend void PrepareMarkerContext(ViewportMarkerContext& context);
+    friend void PrepareMarkerContext(ViewportMarkerContext& context, const AcDbExtents2d& limits);
 
     double markerSize_ = 0;  ///< The length of a leg: about a millimetre of paper.
     double markerDepth_ = 0; ///< The z of paper coordinates at which no clipping plane removes a marker.
@@ -60,7 +64,8 @@ private:
 
 using MarkerContexts = std::vector<ViewportMarkerContext*>;
 
-/// Works out the transform, the position and the triangles. The context's layout must be current and set up.
-void PrepareMarkerContext(ViewportMarkerContext& context);
+/// Works out the transform, the position and the triangles within the layout's own limits. The context's
+/// layout must be current and set up.
+void PrepareMarkerContext(ViewportMarkerContext& context, const AcDbExtents2d& limits);
 
 } // namespace sheetwright

@@ -19,7 +19,7 @@ ViewportMarkerContext& addContext(ConverterState& state, PlottedLayoutRecord& re
     const AcDbObjectId layerId = state.markerLayers.emplace_back(CreateMarkerLayer());
     ViewportMarkerContext& context = *record.viewportContexts.emplace_back(
         std::make_unique<ViewportMarkerContext>(viewportId, record.layoutId, layerId, record.isModelLayout));
-    PrepareMarkerContext(context);
+    PrepareMarkerContext(context, record.limits);
     if (!context.isSheet())
         state.allViewportContexts.push_back(&context);
     return context;

@@ -136,6 +136,7 @@ PlottedLayoutRecord& SetupLayoutForPlotting(ConverterState& state, const LayoutP
     record.plotScale = setup.pageScale / k * enlargement;
     record.matrixScale = 1 / enlargement;
 
+    record.limits = layout->getLimits();
     const ComPtr<IHostLayout> plotted = GetActiveDocument()->activeLayout();
     plotted->setConfigName(kPdfPlotDevice);
     chooseNearestMedia(*plotted, {record.pageWidth / k * enlargement, record.pageHeight / k * enlargement});

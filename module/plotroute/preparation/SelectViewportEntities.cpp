@@ -31,9 +31,9 @@ AcDbObjectIdArray selectInModel(const AcDbDatabase& database) {
                     CoordinateSystem::Display);
 }
 
-AcDbObjectIdArray selectOnSheet(const AcDbDatabase& database) {
+AcDbObjectIdArray selectOnSheet(const AcDbExtents2d& limits) {
     acedCommand({u"_PSPACE"});
-    return selectIn({database.plimmin(), database.plimmax()}, CoordinateSystem::Paper);
+    return selectIn(limits, CoordinateSystem::Paper);
 }
 
 AcDbObjectIdArray selectThrough(AcDbViewport& viewport) {
@@ -53,7 +53,7 @@ AcDbObjectIdArray SelectViewportEntities(const ViewportMarkerContext& context) {
     const ScopedTransaction undoneAtTheEnd(database);
     if (context.isModelSpace)
         return selectInModel(database);
-    return context.isSheet() ? selectOnSheet(database) : selectThrough(*context.open(AcDb::kForWrite));
+    return context.isSheet() ? selectOnSheet(context.limits) : selectThrough(*context.open(AcDb::kForWrite));
 }
 
 } // namespace sheetwright

@@ -134,6 +134,30 @@ TEST(PlottedStructure, TheChoiceOfLayersHoldsOnEveryPage) {
     }
 }
 
+TEST(PlottedStructure, ALandscapeSheetKeepsItsLayersRightOfItsMiddle) {
+    Drawing drawing;
+    drawing.layer("Title", {.colour = 1}).layer("Frames", {.colour = 3}).layer("Model", {.colour = 5});
+    drawing.block("Title block", {closedPolyline({{10, 10}, {287, 10}, {287, 200}, {10, 200}}),
+                                  line({200, 10}, {200, 40}), line({200, 40}, {287, 40})});
+    drawing.add(circle({0, 0}, 20).on("Model")).add(line({-30, 0}, {30, 0}).on("Model"));
+    const Entity clip = closedPolyline({{215, 52}, {275, 52}, {245, 108}}).on("Frames").named("clip");
+    drawing.layout(
+        "Sheet",
+        {insert("Title block").on("Title"),
+         viewport({.centre = {245, 150}, .width = 70, .height = 60}).on("Frames"), clip,
+         viewport({.centre = {245, 80}, .width = 70, .height = 60, .clipEntity = "clip"}).on("Frames")},
+        {.width = 297, .height = 210, .area = PlotArea::Layout});
+
+    const Arguments sheetOnly{"--no-model"};
+    const Pdf plotted = convert(drawing, kPlot + sheetOnly);
+    const Pdf drawn = convert(drawing, kVector + sheetOnly);
+    EXPECT_EQ(plotted.messages, "");
+    for (const Path& path : plotted.page(0).paths())
+        EXPECT_THAT(path.layers, SizeIs(1)) << path.bounds();
+    EXPECT_EQ(plotted.layers(), drawn.layers());
+    EXPECT_TRUE(plotted.page(0).picture().matches(drawn.page(0).picture(), 0.01));
+}
+
 TEST(PlottedStructure, ACircleIsAFewCurvesAndARingOnePathWithAHole) {
     const auto round = [](double radius) { return Vertices{{80 - radius, 0, 1}, {80 + radius, 0, 1}}; };
     const Drawing drawing = Drawing{}.add(circle({-80, 0}, 30)).add(solidHatch({round(30), round(15)}));
