@@ -16,16 +16,15 @@ struct Range {
 };
 
 constexpr Range kRightToLeft[] = {
-    {0x0590, 0x08FF},   {0x200F, 0x200F},   {0x202B, 0x202B},   {0x202E, 0x202E},
-    {0x2067, 0x2067},   {0xFB1D, 0xFDFF},   {0xFE70, 0xFEFF},   {0x10800, 0x10FFF},
-    {0x1E800, 0x1EFFF},
+    {0x0590, 0x08FF}, {0x200F, 0x200F}, {0x202B, 0x202B},   {0x202E, 0x202E},   {0x2067, 0x2067},
+    {0xFB1D, 0xFDFF}, {0xFE70, 0xFEFF}, {0x10800, 0x10FFF}, {0x1E800, 0x1EFFF},
 };
 
 /// Brahmic scripts, those of South-East Asia, Mongolian, and the marks that combine with any letter.
 constexpr Range kContextual[] = {
-    {0x0900, 0x0DFF},   {0x0E00, 0x0FFF},   {0x1000, 0x109F},   {0x1700, 0x18AF},
-    {0x1900, 0x1AFF},   {0x1B00, 0x1C4F},   {0xA800, 0xA8FF},   {0xA900, 0xA9FF},
-    {0xAA00, 0xAAFF},   {0xABC0, 0xABFF},   {0x11000, 0x11FFF},
+    {0x0900, 0x0DFF}, {0x0E00, 0x0FFF}, {0x1000, 0x109F},   {0x1700, 0x18AF},
+    {0x1900, 0x1AFF}, {0x1B00, 0x1C4F}, {0xA800, 0xA8FF},   {0xA900, 0xA9FF},
+    {0xAA00, 0xAAFF}, {0xABC0, 0xABFF}, {0x11000, 0x11FFF},
 };
 
 bool inRanges(char32_t character, std::span<const Range> ranges) {
@@ -80,7 +79,8 @@ bool needsShaping(char32_t character) {
 std::vector<DirectionalRun> visualRuns(std::u32string_view line) {
     if (line.empty())
         return {};
-    const bool ordered = line.size() <= limits::kMaxOrderedLineLength && std::ranges::any_of(line, isRightToLeft);
+    const bool ordered =
+        line.size() <= limits::kMaxOrderedLineLength && std::ranges::any_of(line, isRightToLeft);
     std::vector<FriBidiLevel> levels = ordered ? levelsOf(line) : std::vector<FriBidiLevel>{};
     if (levels.empty())
         return {{0, line.size(), false}};

@@ -57,7 +57,7 @@ struct PlacedGlyph {
     double y = 0;
 };
 
-/// The glyphs of one directional run, and the units of the line that each cluster reads.
+/// The glyphs of one directional run, and the units of the line that each reads.
 struct ShapedRun {
     std::vector<PlacedGlyph> glyphs; ///< from left to right
     std::size_t begin = 0;
@@ -65,13 +65,28 @@ struct ShapedRun {
     bool rightToLeft = false;
 };
 
-/// A cluster reaches to where the next one begins.
-std::size_t clusterEnd(const ShapedRun& run, std::size_t offset) {
-    std::size_t end = run.end;
-    for (const PlacedGlyph& placed : run.glyphs)
-        if (placed.glyph.offset > offset)
-            end = std::min<std::size_t>(end, placed.glyph.offset);
-    return end;
+/// A glyph reads from its first character to the first character of the glyph that follows it in the text.
+/// Of several glyphs made from one character, the first reads it and the others nothing.
+std::vector<std::size_t> readingEnds(const ShapedRun& run, std::span<const std::size_t> typed) {
+    std::vector<std::size_t> ends(run.glyphs.size());
+    for (std::size_t i = 0; i < typed.size();) {
+        const std::uint32_t offset = run.glyphs[typed[i]].glyph.offset;
+        std::size_t next = i + 1;
+        while (next < typed.size() && run.glyphs[typed[next]].glyph.offset == offset)
+            ends[typed[next++]] = offset;
+        ends[typed[i]] = next < typed.size() ? run.glyphs[typed[next]].glyph.offset : run.end;
+        i = next;
+    }
+    return ends;
+}
+
+/// The glyphs in the order of the characters that they were made from.
+std::vector<std::size_t> inTypedOrder(const ShapedRun& run) {
+    std::vector<std::size_t> order(run.glyphs.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = run.rightToLeft ? order.size() - 1 - i : i;
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return run.glyphs[i].glyph.offset; });
+    return order;
 }
 
 /// Glyphs side by side that a viewer sets at their own advances, from one position.
@@ -98,8 +113,8 @@ public:
             return;
         const folium::Matrix start =
             folium::Matrix::translation(pieceX_ / kThousandths * scale_, pieceY_ / kThousandths);
-        PageCraft.textAdd(element_, codes_, font_.pdfFont, appearance_.graphicsState, appearance_.textRunState,
-                          ScrivSupport.matrixConcat(appearance_.matrix, start));
+        PageCraft.textAdd(element_, codes_, font_.pdfFont, appearance_.graphicsState,
+                          appearance_.textRunState, ScrivSupport.matrixConcat(appearance_.matrix, start));
         codes_.clear();
     }
 
@@ -127,23 +142,19 @@ public:
         const Characters characters = charactersOf(line_);
         double pen = 0;
         for (const DirectionalRun& order : visualRuns(characters.text)) {
-            const ShapedRun run = shape(instance, characters, order, pen);
-            if (run.rightToLeft)
-                writeFromTheRight(run);
-            else
-                writeFromTheLeft(run);
+            write(shape(instance, characters, order, pen));
         }
         return std::move(shaped_);
     }
 
 private:
-    ShapedRun shape(const FontInstanceRef& instance, const Characters& characters, const DirectionalRun& order,
-                    double& pen) const {
+    ShapedRun shape(const FontInstanceRef& instance, const Characters& characters,
+                    const DirectionalRun& order, double& pen) const {
         ShapedRun run{.begin = characters.offsets[order.begin],
                       .end = characters.offsets[order.end],
                       .rightToLeft = order.rightToLeft};
-        for (TyphShapedGlyph glyph : ShapeTyphText(instance, line_.substr(run.begin, run.end - run.begin),
-                                                   order.rightToLeft)) {
+        for (TyphShapedGlyph glyph :
+             ShapeTyphText(instance, line_.substr(run.begin, run.end - run.begin), order.rightToLeft)) {
             glyph.offset += static_cast<std::uint32_t>(run.begin);
             run.glyphs.push_back({glyph, pen + glyph.xOffset, glyph.yOffset});
             pen += glyph.advance * appearance_.tracking;
@@ -151,78 +162,63 @@ private:
         return run;
     }
 
-    /// Word by word, as they stand on the page. A word whose glyphs do not read as its characters, because
-    /// shaping moved or merged them, is marked with them.
-    void writeFromTheLeft(const ShapedRun& run) {
-        for (std::size_t first = 0; first < run.glyphs.size();) {
-            const int word = words_[run.glyphs[first].glyph.offset];
+    /// Word by word, each glyph in the order of its characters, so that a reader that takes glyphs as they
+    /// come finds the characters as typed, and one that orders them by their place does too. A word whose
+    /// glyphs cannot say so, because the face merged or moved them, is marked with its characters: as a
+    /// whole from left to right, and glyph by glyph from right to left, where readers order what they find.
+    void write(const ShapedRun& run) {
+        const std::vector<std::size_t> typed = inTypedOrder(run);
+        const std::vector<std::size_t> ends = readingEnds(run, typed);
+        for (std::size_t first = 0; first < typed.size();) {
+            const int word = words_[run.glyphs[typed[first]].glyph.offset];
             std::size_t last = first;
-            std::size_t begin = run.end, end = run.begin;
             bool readable = true;
-            for (; last < run.glyphs.size() && words_[run.glyphs[last].glyph.offset] == word; ++last) {
-                const std::size_t offset = run.glyphs[last].glyph.offset;
-                begin = std::min(begin, offset);
-                end = std::max(end, clusterEnd(run, offset));
-                readable &= readsAsItsCluster(run, last);
+            for (; last < typed.size() && words_[run.glyphs[typed[last]].glyph.offset] == word; ++last) {
+                const std::size_t glyph = typed[last];
+                readable &= readsAs(run.glyphs[glyph].glyph, ends[glyph]) && !movesBack(run, typed, last);
             }
-            writeSpan(run.glyphs, first, last, word != kBetweenWords && !readable, begin, end);
+            const std::size_t begin = run.glyphs[typed[first]].glyph.offset;
+            const std::size_t end = ends[typed[last - 1]];
+            if (!run.rightToLeft || readable || word == kBetweenWords)
+                writeSpan(run, std::span(typed).subspan(first, last - first),
+                          !readable && word != kBetweenWords, begin, end);
+            else
+                for (std::size_t i = first; i < last; ++i)
+                    writeSpan(run, std::span(typed).subspan(i, 1), true, run.glyphs[typed[i]].glyph.offset,
+                              ends[typed[i]]);
             first = last;
         }
     }
 
-    /// Cluster by cluster in the order in which they were typed, so that a reader that takes the glyphs as
-    /// they come finds the characters in that order, and one that orders them by place does too.
-    void writeFromTheRight(const ShapedRun& run) {
-        std::vector<PlacedGlyph> glyphs(run.glyphs.rbegin(), run.glyphs.rend());
-        for (std::size_t first = 0; first < glyphs.size();) {
-            const std::uint32_t cluster = glyphs[first].glyph.offset;
-            std::size_t last = first;
-            while (last < glyphs.size() && glyphs[last].glyph.offset == cluster)
-                ++last;
-            bool readable = true;
-            for (std::size_t i = first; i < last; ++i)
-                readable &= readsAsItsCluster(run, run.glyphs.size() - 1 - i);
-            writeSpan(glyphs, first, last, !readable, cluster, clusterEnd(run, cluster));
-            first = last;
-        }
+    /// Whether the glyph stands against the direction of its run from the one typed before it, as a mark
+    /// does over its letter: readers that order glyphs by place take it for another word.
+    static bool movesBack(const ShapedRun& run, std::span<const std::size_t> typed, std::size_t index) {
+        if (index == 0)
+            return false;
+        const PlacedGlyph& glyph = run.glyphs[typed[index]];
+        const PlacedGlyph& before = run.glyphs[typed[index - 1]];
+        if (glyph.y != before.y)
+            return true;
+        return run.rightToLeft ? glyph.x + glyph.glyph.width > before.x + kSamePlace
+                               : glyph.x < before.x + before.glyph.width - kSamePlace;
     }
 
-    void writeSpan(std::span<const PlacedGlyph> glyphs, std::size_t first, std::size_t last, bool marked,
-                   std::size_t begin, std::size_t end) {
+    void writeSpan(const ShapedRun& run, std::span<const std::size_t> glyphs, bool marked, std::size_t begin,
+                   std::size_t end) {
         const int firstRun = PageScan.textRunCount(shaped_.element.get());
-        for (std::size_t i = first; i < last; ++i) {
-            shaped_.lacksCharacters |= glyphs[i].glyph.id == notdef_;
-            placer_.place(glyphs[i]);
+        for (const std::size_t glyph : glyphs) {
+            shaped_.lacksCharacters |= run.glyphs[glyph].glyph.id == notdef_;
+            placer_.place(run.glyphs[glyph]);
         }
         placer_.flush();
         if (marked && PageScan.textRunCount(shaped_.element.get()) > firstRun && end > begin)
             PageCraft.setTextRunActualText(shaped_.element.get(), firstRun, line_.substr(begin, end - begin));
     }
 
-    /// A cluster of one glyph reads as all its characters. A right-to-left one of as many glyphs as
-    /// characters reads a character to a glyph, in the order typed; where a script reorders its marks, a
-    /// cluster of several glyphs is marked with its characters.
-    bool readsAsItsCluster(const ShapedRun& run, std::size_t index) const {
-        const TyphShapedGlyph& glyph = run.glyphs[index].glyph;
-        if (glyph.id == notdef_)
-            return false;
-        const std::size_t end = clusterEnd(run, glyph.offset);
-        std::vector<std::size_t> members;
-        for (std::size_t i = 0; i < run.glyphs.size(); ++i)
-            if (run.glyphs[i].glyph.offset == glyph.offset)
-                members.push_back(i);
-        if (run.rightToLeft)
-            std::ranges::reverse(members);
-        const std::u16string_view cluster = line_.substr(glyph.offset, end - glyph.offset);
-        if (members.size() == 1)
-            return PageCraft.setGlyphReading(font_.pdfFont, static_cast<std::uint16_t>(glyph.id), cluster);
-        const Characters characters = charactersOf(cluster);
-        if (!run.rightToLeft || characters.text.size() != members.size())
-            return false;
-        const std::size_t place = std::ranges::find(members, index) - members.begin();
-        const std::size_t from = characters.offsets[place];
-        return PageCraft.setGlyphReading(font_.pdfFont, static_cast<std::uint16_t>(glyph.id),
-                                         cluster.substr(from, characters.offsets[place + 1] - from));
+    bool readsAs(const TyphShapedGlyph& glyph, std::size_t end) const {
+        return glyph.id != notdef_ && end > glyph.offset &&
+               PageCraft.setGlyphReading(font_.pdfFont, static_cast<std::uint16_t>(glyph.id),
+                                         line_.substr(glyph.offset, end - glyph.offset));
     }
 
     std::u16string_view line_;

@@ -10,6 +10,7 @@
 #include "module/text/shx/ShapeDraw.h"
 #include "runtime/cad/graphics/AcGiTextStyle.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace sheetwright {
@@ -83,10 +84,15 @@ public:
                                           .horizontalScaling =
                                               folium::floatToFixed(100 * characterWidth / height)};
         const folium::Matrix forwards = uprightOf(*matrix);
-        if (ReadsFromItsGlyphs(forwards))
+        if (ReadsFromItsGlyphs(forwards)) {
             PageCraft.textAdd(element_, EncodeTextForFont(text_.font, characters, false).codes,
                               text_.font.pdfFont, state_, textState, forwards);
-        else
+            // A code of the hidden font reads as one unit of UTF-16, which half a character is not.
+            if (std::ranges::any_of(characters,
+                                    [](char16_t unit) { return unit >= 0xD800 && unit < 0xE000; }))
+                PageCraft.setTextRunActualText(element_, PageScan.textRunCount(element_.get()) - 1,
+                                               characters);
+        } else
             AddSpelledOutWords(element_, characters, text_.font, {state_, textState, forwards});
     }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/engines/faces/FaceList.h"
 #include "runtime/engines/faces/KnownFaces.h"
+#include "runtime/engines/faces/Scripts.h"
 #include "runtime/system/Text.h"
 
 #include <algorithm>
@@ -99,10 +100,28 @@ const Face* searchForCharacter(char32_t character, bool bold, bool italic) {
     for (const std::u16string_view family : kStandInFamilies)
         if (const Face* face = inFamily(family))
             return face;
-    for (const ListedFace& listed : listedFaces())
-        if (const Face* face = listed.has(character) ? inFamily(listed.families.front()) : nullptr)
-            return face;
-    return nullptr;
+    // A face made for the character's script keeps its words in one face, and its shaping whole.
+    const std::u16string script = fromUtf8(scriptNameOf(character));
+    const auto fitness = [&](std::u16string_view family) {
+        if (script.empty())
+            return 3;
+        return family == u"Noto Sans " + script     ? 0
+               : family.ends_with(u" " + script)    ? 1
+               : family.find(script) != family.npos ? 2
+                                                    : 3;
+    };
+    const Face* best = nullptr;
+    int bestFitness = 4;
+    for (const ListedFace& listed : listedFaces()) {
+        const std::u16string_view family = listed.families.front();
+        if (fitness(family) >= bestFitness || !listed.has(character))
+            continue;
+        if (const Face* face = inFamily(family)) {
+            best = face;
+            bestFitness = fitness(family);
+        }
+    }
+    return best;
 }
 
 std::optional<FaceName> searchForFile(std::u16string_view fileName) {

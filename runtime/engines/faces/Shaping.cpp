@@ -54,6 +54,9 @@ std::vector<ShapedGlyph> shapeRun(const Face& face, std::u32string_view text, bo
     hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()), length, 0, length);
     hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_guess_segment_properties(buffer.get());
+    // Each glyph keeps the first of the characters that it was made from, even where the script reorders
+    // them.
+    hb_buffer_set_cluster_level(buffer.get(), HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
     hb_shape(font, buffer.get(), nullptr, 0);
 
     unsigned count = 0;

@@ -14,7 +14,7 @@ namespace sheetwright {
 /// Lengths are in ems.
 struct ShapedGlyph {
     GlyphId id = kNotdefGlyph;
-    std::uint32_t cluster = 0; ///< the index of the first character that it stands for
+    std::uint32_t cluster = 0; ///< the first character that it was made from; the next glyph's ends them
     double advance = 0;
     double xOffset = 0;
     double yOffset = 0;

@@ -5,6 +5,7 @@
 #include "runtime/cad/typeset/fonts/FontLibrary.h"
 #include "runtime/cad/typeset/fonts/PolylinePen.h"
 #include "runtime/engines/faces/FaceCatalog.h"
+#include "runtime/engines/faces/Scripts.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Text.h"
 
@@ -16,6 +17,13 @@ namespace {
 
 bool isControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character < 0xA0);
+}
+
+/// One for each script, whatever the font that lacks it.
+std::string missingCharacterWarning(char32_t character) {
+    const std::string script = scriptNameOf(character);
+    return script.empty() ? "some characters are in no installed font"
+                          : fmt::format("characters of the {} script are in no installed font", script);
 }
 
 } // namespace
@@ -63,8 +71,7 @@ Glyph Font::findGlyph(char32_t character) const {
     if (!isControl(character)) {
         if (const auto glyph = borrowGlyph(character))
             return *glyph;
-        warnOnce(fmt::format("some characters are neither in font \"{}\" nor in any that is installed",
-                             toUtf8(source_.name)));
+        warnOnce(missingCharacterWarning(character));
     }
     return source_.face ? measureOutline(character) : Glyph{.font = this};
 }

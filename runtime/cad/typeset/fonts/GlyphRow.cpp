@@ -49,18 +49,33 @@ void GlyphRow::shapeAndOrder() {
     if (font_.isVertical() ||
         !std::ranges::any_of(entries_, [](const Entry& e) { return needsShaping(e.character); }))
         return;
-    shapeRuns();
+    shapeRuns(entries_);
     orderRuns();
 }
 
+std::vector<double> GlyphRow::shapedAdvances(const Font& font, std::u32string_view characters) {
+    std::vector<Entry> entries;
+    entries.reserve(characters.size());
+    for (const char32_t character : characters) {
+        const Glyph& glyph = font.glyphOf(character);
+        entries.push_back({character, &glyph, 0, 0, glyph.advance});
+    }
+    shapeRuns(entries);
+    std::vector<double> advances;
+    advances.reserve(entries.size());
+    for (const Entry& entry : entries)
+        advances.push_back(entry.advance);
+    return advances;
+}
+
 /// Characters side by side in one face are shaped together, and each takes its share of their length.
-void GlyphRow::shapeRuns() {
+void GlyphRow::shapeRuns(std::span<Entry> entries) {
     const auto sameFace = [](const Entry& a, const Entry& b) {
         return a.glyph->font == b.glyph->font && a.glyph->size == b.glyph->size;
     };
-    for (auto first = entries_.begin(); first != entries_.end();) {
+    for (auto first = entries.begin(); first != entries.end();) {
         const auto end =
-            std::find_if_not(first, entries_.end(), [&](const Entry& e) { return sameFace(e, *first); });
+            std::find_if_not(first, entries.end(), [&](const Entry& e) { return sameFace(e, *first); });
         const Face* face = first->glyph->font->source().face;
         std::u32string characters;
         for (auto entry = first; entry != end; ++entry)

@@ -6,6 +6,7 @@
 #include "runtime/cad/typeset/fonts/Font.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
 
     /// Takes characters as they are. Tracking is a factor on each one's advance.
     GlyphRow(const Font& font, std::u32string_view characters, double tracking = 1);
+
+    /// What each character advances, in the order typed, where the faces shape them.
+    static std::vector<double> shapedAdvances(const Font& font, std::u32string_view characters);
 
     struct Entry {
         char32_t character;
@@ -52,7 +56,7 @@ private:
     void add(char32_t character, std::uint32_t lines);
     /// For characters that their faces shape, or that are not all written from left to right.
     void shapeAndOrder();
-    void shapeRuns();
+    static void shapeRuns(std::span<Entry> entries);
     void orderRuns();
     Fragment startFragment(const Entry& first, const AcGiTextStyle& style, const AcGePoint2d& start) const;
 

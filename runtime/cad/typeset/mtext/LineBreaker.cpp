@@ -1,6 +1,8 @@
 #include "runtime/cad/typeset/mtext/LineBreaker.h"
 
+#include "runtime/cad/typeset/fonts/GlyphRow.h"
 #include "runtime/cad/typeset/mtext/StackLayout.h"
+#include "runtime/system/TextDirection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,7 @@ public:
         result_.tokens.reserve(tokens_.size());
         for (const Token& token : tokens_)
             result_.tokens.push_back(measure(token));
+        shapeWords();
         for (const Paragraph& paragraph : formatted_.paragraphs)
             breakParagraph(paragraph);
 
@@ -65,6 +68,35 @@ private:
                 .reach = glyph.reach * scale,
                 .height = format.height,
                 .descent = font.isVertical() ? 0 : std::max(-glyph.ink.minPoint().y, 0.0) * format.height};
+    }
+
+    /// Characters side by side in one format take the lengths that their faces give them together.
+    void shapeWords() {
+        for (std::size_t first = 0; first < tokens_.size();) {
+            std::size_t end = first;
+            std::u32string characters;
+            for (; end < tokens_.size() && tokens_[end].kind == Token::Kind::Character &&
+                   tokens_[end].format == tokens_[first].format;
+                 ++end)
+                characters += tokens_[end].value;
+            if (anyNeedsShaping(characters))
+                shareOut(first, characters);
+            first = std::max(end, first + 1);
+        }
+    }
+
+    void shareOut(std::size_t first, std::u32string_view characters) {
+        const CharacterFormat& format = formatted_.characterFormats[tokens_[first].format];
+        const Font& font = *fonts_[format.font];
+        if (font.isVertical())
+            return;
+        const std::vector<double> advances = GlyphRow::shapedAdvances(font, characters);
+        const double scale = format.height * format.widthFactor;
+        for (std::size_t i = 0; i < advances.size(); ++i) {
+            PlacedToken& placed = result_.tokens[first + i];
+            placed.advance = advances[i] * scale * format.tracking;
+            placed.reach = advances[i] * scale;
+        }
     }
 
     void breakParagraph(const Paragraph& paragraph) {
