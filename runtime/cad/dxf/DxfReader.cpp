@@ -8,6 +8,8 @@
 #include "runtime/system/files/Files.h"
 #include "runtime/system/process/HeapGrowth.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 namespace sheetwright::dxf {
@@ -15,12 +17,15 @@ namespace {
 
 class FileReader {
 public:
-    FileReader(RecordCursor& cursor, AcDbDatabase& database) : cursor_(cursor), context_(database) {
+    FileReader(RecordCursor& cursor, AcDbDatabase& database, Places places = Places::Named)
+        : cursor_(cursor), context_(database), places_(places) {
         if (cursor.scanner().hasByteOrderMark())
             context_.setIsUtf8();
         if (!cursor_.isAt("SECTION"))
             cursor_.scanner().fail(cursor_.isAtEndOfFile() ? "the file holds no drawing"
                                                            : "the file is not DXF");
+        if (cursor.scanner().beginsWithVariables())
+            warnOnce("the file starts with header variables outside a section; they are read as its header");
     }
 
     void read() {
@@ -82,16 +87,43 @@ private:
         endsInSection_ = cursor_.isCutShort();
     }
 
-    // A file that only lacks its end marker has lost nothing.
+    // A file that only lacks its end marker has lost nothing; one that ends within a record, even that of a
+    // section's start, has.
     void reportLosses() const {
         if (cursor_.isCutShort() && !hasEntities_)
-            cursor_.scanner().fail("the file ends before its entities");
-        if (endsInSection_)
+            cursor_.scanner().fail("the file is cut short before its entities");
+        reportSkippedRecords();
+        if (const auto& damage = cursor_.scanner().damageThatEnded())
+            warnOnce(
+                fmt::format("the file is damaged {}; the entities before it are drawn, and nothing after",
+                            placeOf(*damage)));
+        else if (endsInSection_ || cursor_.isCutWithinRecord())
             warnOnce("the file is cut short; what it holds is drawn");
+    }
+
+    void reportSkippedRecords() const {
+        for (const SkippedRecords& records : cursor_.scanner().skippedRecords())
+            warn(fmt::format("damaged {} {} passed over to the next record, with {} lines",
+                             printable(records.kind), kindOf(records.section), records.lines),
+                 records.count);
+    }
+
+    std::string placeOf(const DamageThatEnded& damage) const {
+        if (places_ == Places::Hidden)
+            return fmt::format("in a {} entity", printable(damage.kind));
+        return fmt::format("at line {}, in a {} entity", damage.place.line - 1, printable(damage.kind));
+    }
+
+    static std::string_view kindOf(std::string_view section) {
+        return section == "OBJECTS"  ? "object"
+               : section == "TABLES" ? "table entry"
+               : section == "BLOCKS" ? "entity of a block"
+                                     : "record";
     }
 
     RecordCursor& cursor_;
     ReadContext context_;
+    Places places_;
     bool hasEntities_ = false;
     bool endsInSection_ = false;
 };
@@ -110,9 +142,10 @@ void read(const NativePath& path, AcDbDatabase& database) {
     FileReader(cursor, database).read();
 }
 
-void read(std::string_view bytes, const std::string& name, AcDbDatabase& database) {
-    RecordCursor cursor(bytes, name, [](std::size_t) {});
-    FileReader(cursor, database).read();
+void read(std::string_view bytes, const std::string& name, AcDbDatabase& database, Places places) {
+    RecordCursor cursor(
+        bytes, name, [](std::size_t) {}, places);
+    FileReader(cursor, database, places).read();
 }
 
 std::vector<std::u16string> readLayoutNames(const NativePath& path) {

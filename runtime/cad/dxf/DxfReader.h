@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/cad/dxf/ReadError.h"
+#include "runtime/cad/dxf/tags/TagScanner.h"
 #include "runtime/system/files/Path.h"
 
 #include <string>
@@ -17,8 +18,12 @@ namespace sheetwright::dxf {
 /// and ReadError. What is lost without the file being useless is a warning.
 void read(const NativePath& path, AcDbDatabase& database);
 
+/// Whether messages name lines of the file, which they do not for one that the user has never seen.
+using Places = TagScanner::Places;
+
 /// The same from memory. The name only serves the messages.
-void read(std::string_view bytes, const std::string& name, AcDbDatabase& database);
+void read(std::string_view bytes, const std::string& name, AcDbDatabase& database,
+          Places places = Places::Named);
 
 /// The model and the layouts that the file defines, in tab order. Its entities are passed over, so a layout
 /// may be empty, and the one sheet of a file that is too old to define it is not named. Throws like `read`.

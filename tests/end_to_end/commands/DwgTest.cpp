@@ -34,7 +34,7 @@ TEST_F(Dwg, IsReadThroughItsCommandAndKeepsItsName) {
         {R"(["no-such-converter"])", "scripts/install-dwg-reader"},
         {R"(["false"])", "plan.dwg: the DWG converter failed"},
         {R"(["true"])", "plan.dwg: the DWG converter wrote nothing"},
-        {R"(["cp", "{}", "{output}"])", "plan.dwg: as DXF:1: "}};
+        {R"(["cp", "{}", "{output}"])", "plan.dwg: as DXF: a group code is expected"}};
     for (const auto& [command, message] : failures) {
         saveSettings(std::string("dwg-command = ") + command);
         const Outcome outcome = runSheetwright({"convert", plan}, surroundings());

@@ -29,8 +29,7 @@ TEST(Failure, GivesOneLineItsStatusAndNoNewFile) {
     const ScratchFolder folder;
     const std::string dxf = Drawing{}.add(circle({0, 0}, 5)).layout("Sheet", {circle({50, 50}, 5)}).dxf();
     const std::string plan = folder.write("plan.dxf", dxf);
-    const std::string bad =
-        folder.write("bad.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\nten\n1\n0\nENDSEC\n0\nEOF\n");
+    const std::string bad = folder.write("bad.dxf", "0\nSECTION\n2\nTABLES\n0\nLAYER\n2\nWall\n");
     const std::string empty = folder.write("empty", "");
     const std::string old = folder.write("old.pdf", "old");
 
@@ -41,7 +40,7 @@ TEST(Failure, GivesOneLineItsStatusAndNoNewFile) {
     } cases[] = {
         {{"convert", folder / "missing.dxf"}, 1, "missing.dxf: No such file"},
         {{"convert", folder.path()}, 1, "is a folder"},
-        {{"convert", bad, "-o", old}, 1, "bad.dxf:9: "},
+        {{"convert", bad, "-o", old}, 1, "bad.dxf:8: the file is cut short"},
         {{"convert", plan, "--layout", "Nope", "-o", old},
          1,
          R"("Nope" to convert; the drawing has "Model", "Sheet")"},

@@ -10,8 +10,10 @@ namespace sheetwright::dxf {
 class RecordCursor {
 public:
     /// `onProgress` is told how many bytes are behind the cursor, whenever that has grown by a step.
-    RecordCursor(std::string_view bytes, std::string name, std::function<void(std::size_t)> onProgress)
-        : scanner_(bytes, std::move(name)), onProgress_(std::move(onProgress)), record_(scanner_.next()) {}
+    RecordCursor(std::string_view bytes, std::string name, std::function<void(std::size_t)> onProgress,
+                 RecordScanner::Places places = RecordScanner::Places::Named)
+        : scanner_(bytes, std::move(name), places), onProgress_(std::move(onProgress)),
+          record_(scanner_.next()) {}
 
     bool isAtEndOfFile() const { return !record_ || record_->type == "EOF"; }
     /// Also true at the start of the next section, when this one lacks its end.
@@ -19,6 +21,8 @@ public:
     bool isAt(std::string_view type) const { return record_ && record_->type == type; }
     /// Whether the bytes ended before the file's end marker.
     bool isCutShort() const { return !record_; }
+    /// Whether they ended within a record, which is then lost.
+    bool isCutWithinRecord() const { return isCutShort() && scanner_.endsWithinRecord(); }
 
     const Record& record() const { return *record_; }
     const RecordScanner& scanner() const { return scanner_; }

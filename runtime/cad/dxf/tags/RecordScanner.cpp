@@ -1,25 +1,35 @@
 #include "runtime/cad/dxf/tags/RecordScanner.h"
 
+#include "runtime/cad/dxf/ReadError.h"
+
+#include <algorithm>
+#include <span>
 #include <utility>
 
 namespace sheetwright::dxf {
 namespace {
 
 constexpr int kHardOwnerHandle = 360;
+constexpr int kVariableName = 9;
+constexpr int kSectionName = 2;
 constexpr std::size_t kBatchSize = 64'000;
 
 } // namespace
 
-RecordScanner::RecordScanner(std::string_view bytes, std::string fileName)
-    : scanner_(bytes, std::move(fileName)) {
+RecordScanner::RecordScanner(std::string_view bytes, std::string fileName, Places places)
+    : scanner_(bytes, std::move(fileName), places) {
     Tag tag;
     do {
         if (!scanner_.next(tag))
             scanner_.fail("the file holds no drawing", scanner_.place());
     } while (tag.code == group::kComment);
-    if (tag.code != group::kRecordType)
+    // Some producers leave out the start of the header section.
+    beginsWithVariables_ = tag.code == kVariableName;
+    if (beginsWithVariables_)
+        leadingVariable_ = tag;
+    else if (tag.code != group::kRecordType)
         scanner_.fail("the file is not DXF", scanner_.place());
-    nextType_ = tag.keyword();
+    nextType_ = beginsWithVariables_ ? "SECTION" : tag.keyword();
     scanBatch();
 }
 
@@ -56,6 +66,7 @@ void RecordScanner::takeNextBatch() {
 void RecordScanner::scanBatch() {
     coming_.tags.clear();
     coming_.entries.clear();
+    coming_.endsWithinRecord = false;
     try {
         while (nextType_ && coming_.tags.size() + coming_.entries.size() < kBatchSize)
             scanRecord();
@@ -70,14 +81,57 @@ void RecordScanner::scanRecord() {
     Entry entry{.type = *std::exchange(nextType_, std::nullopt),
                 .begin = coming_.tags.size(),
                 .place = scanner_.place()};
+    if (leadingVariable_) {
+        coming_.tags.push_back({.code = kSectionName, .raw = "HEADER"});
+        coming_.tags.push_back(*std::exchange(leadingVariable_, std::nullopt));
+    }
     // Whatever follows the end marker is not part of the drawing.
-    if (entry.type != "EOF" && !gatherTags(entry) && entry.type != "ENDSEC")
+    bool isWhole = true;
+    try {
+        isWhole = entry.type == "EOF" || gatherTags(entry) || entry.type == "ENDSEC";
+    } catch (const ReadError&) {
+        if (!scanner_.isText())
+            throw;
+        coming_.tags.resize(entry.begin);
+        passOverDamage(entry);
         return;
+    }
+    if (!isWhole) {
+        coming_.endsWithinRecord = true;
+        return;
+    }
     entry.end = coming_.tags.size();
+    noteSection(entry);
     const Tag* const tags = coming_.tags.data();
     entry.extendedData = static_cast<std::size_t>(
         Groups(tags + entry.begin, tags + entry.end).from(group::kApplicationName).begin() - tags);
     coming_.entries.push_back(entry);
+}
+
+void RecordScanner::noteSection(const Entry& entry) {
+    if (entry.type == "ENDSEC")
+        section_ = {};
+    if (entry.type != "SECTION")
+        return;
+    const auto tags = std::span(coming_.tags).subspan(entry.begin, entry.end - entry.begin);
+    const auto name = std::ranges::find(tags, kSectionName, &Tag::code);
+    section_ = name == tags.end() ? std::string_view() : name->keyword();
+}
+
+void RecordScanner::passOverDamage(const Entry& entry) {
+    if (section_ == "ENTITIES") {
+        damageThatEnded_ = {entry.type, entry.place};
+        return;
+    }
+    nextType_ = scanner_.skipToRecord();
+    // From the damaged record's group 0 to the next record's.
+    const std::size_t lines = scanner_.place().line - entry.place.line + (nextType_ ? 0 : 2);
+    const auto same = std::ranges::find_if(skipped_, [&](const SkippedRecords& records) {
+        return records.kind == entry.type && records.section == section_;
+    });
+    SkippedRecords& records = same != skipped_.end() ? *same : skipped_.emplace_back(entry.type, section_);
+    ++records.count;
+    records.lines += lines;
 }
 
 // False when the file ends before the next record starts.

@@ -2,6 +2,7 @@
 
 #include "runtime/cad/dxf/ReadError.h"
 #include "runtime/system/Limits.h"
+#include "runtime/system/Text.h"
 
 #include <fast_float/fast_float.h>
 #include <fmt/format.h>
@@ -56,10 +57,19 @@ void setNumber(Tag& tag, double number) {
     tag.real = tag.isBadNumber || std::abs(number) < 1 / limits::kMaxDxfMagnitude ? 0 : number;
 }
 
+bool isRecordType(std::string_view text) {
+    const auto isNameCharacter = [](char character) {
+        return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z') ||
+               isDigit(character) || character == '_';
+    };
+    return !text.empty() && !isDigit(text.front()) && std::ranges::all_of(text, isNameCharacter);
+}
+
 } // namespace
 
-TagScanner::TagScanner(std::string_view bytes, std::string fileName)
-    : begin_(bytes.data()), position_(begin_), end_(begin_ + bytes.size()), fileName_(std::move(fileName)) {
+TagScanner::TagScanner(std::string_view bytes, std::string fileName, Places places)
+    : begin_(bytes.data()), position_(begin_), end_(begin_ + bytes.size()), fileName_(std::move(fileName)),
+      places_(places) {
     if (bytes.size() < kSentinelSize + 2 || !bytes.substr(0, kSentinelSize).ends_with(kSentinelEnd)) {
         startText();
         return;
@@ -70,6 +80,8 @@ TagScanner::TagScanner(std::string_view bytes, std::string fileName)
 }
 
 void TagScanner::fail(std::string_view problem, const FilePlace& place) const {
+    if (places_ == Places::Hidden)
+        throw ReadError(fmt::format("{}: {}", fileName_, problem));
     if (format_ == Format::Text)
         throw ReadError(fmt::format("{}:{}: {}", fileName_, std::max<std::size_t>(place.line, 1), problem));
     throw ReadError(fmt::format("{}: byte {}: {}", fileName_, place.offset, problem));
@@ -117,6 +129,19 @@ void TagScanner::takeFurtherLines(Tag& tag) {
             return;
         }
     }
+}
+
+std::optional<std::string_view> TagScanner::skipToRecord() {
+    while (position_ != end_) {
+        if (trimmed(restOfLine()) != "0")
+            continue;
+        const auto before = std::pair(position_, line_);
+        const std::string_view type = trimmed(restOfLine());
+        if (isRecordType(type))
+            return type;
+        std::tie(position_, line_) = before;
+    }
+    return std::nullopt;
 }
 
 bool TagScanner::readCodeLine(Tag& tag) {

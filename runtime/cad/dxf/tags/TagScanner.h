@@ -3,6 +3,7 @@
 
 #include "runtime/cad/dxf/tags/Tag.h"
 
+#include <optional>
 #include <string>
 
 namespace sheetwright::dxf {
@@ -14,17 +15,26 @@ struct FilePlace {
 
 class TagScanner {
 public:
+    /// Whether messages may name a line: not those of a file that another program wrote for us.
+    enum class Places { Named, Hidden };
+
     /// `fileName` only serves the messages.
-    TagScanner(std::string_view bytes, std::string fileName);
+    TagScanner(std::string_view bytes, std::string fileName, Places places = Places::Named);
 
     /// False at the end of the bytes, also when they end within a tag. Throws ReadError where no tag can
     /// start.
     bool next(Tag& tag) { return format_ == Format::Text ? nextText(tag) : nextBinary(tag); }
 
     bool hasByteOrderMark() const { return hasByteOrderMark_; }
+    bool isText() const { return format_ == Format::Text; }
+
+    /// After damage in a text file, passes over lines up to the next group 0 that a record type follows, and
+    /// gives that type; nothing when the bytes end first.
+    std::optional<std::string_view> skipToRecord();
     FilePlace place() const { return {line_, static_cast<std::size_t>(position_ - begin_)}; }
 
-    /// Throws a ReadError that names the file and the line (for binary files, the byte).
+    /// Throws a ReadError that names the file and the line (for binary files, the byte), unless places are
+    /// hidden.
     [[noreturn]] void fail(std::string_view problem, const FilePlace& place) const;
 
 private:
@@ -52,6 +62,7 @@ private:
     const char* position_;
     const char* end_;
     std::string fileName_;
+    Places places_;
     Format format_ = Format::Text;
     char lineEnd_ = '\n';
     bool hasByteOrderMark_ = false;

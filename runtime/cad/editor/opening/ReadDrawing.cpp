@@ -16,7 +16,7 @@ std::unique_ptr<AcDbDatabase> readDwgFile(std::u16string_view path) {
     database->setFileName(absolutePath(path));
     if (isDwgFile(path))
         dxf::read(MappedFile(convertDwgToDxf(path).path()).text(), NativePath(path).str() + ": as DXF",
-                  *database);
+                  *database, dxf::Places::Hidden);
     else
         dxf::read(path, *database);
     completeLayouts(*database);

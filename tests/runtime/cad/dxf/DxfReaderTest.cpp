@@ -143,8 +143,7 @@ TEST(DxfReader, RefusesWhatIsNoDrawingAndSaysWhere) {
         {"", "plan.dxf:1: the file holds no drawing"},
         {"%PDF-1.7|", "plan.dxf:1: a group code is expected"},
         {"1|2|3|4|", "plan.dxf:2: the file is not DXF"},
-        {"0|SECTION|2|ENTITIES|0|LINE|10|1|stray|20|1|0|ENDSEC|", "plan.dxf:9: a group code is expected"},
-        {"0|SECTION|2|TABLES|0|LAYER|2|Wa", "plan.dxf:8: the file ends before its entities"},
+        {"0|SECTION|2|TABLES|0|LAYER|2|Wa", "plan.dxf:8: the file is cut short before its entities"},
     };
     for (const auto& [file, message] : cases)
         EXPECT_THAT([&] { Loaded(lines(file)); }, ThrowsMessage<dxf::ReadError>(HasSubstr(message)));
@@ -153,6 +152,7 @@ TEST(DxfReader, RefusesWhatIsNoDrawingAndSaysWhere) {
 TEST(DxfReader, KeepsWhatCanBeReadAndReportsTheRest) {
     const std::pair<std::string, std::string> cases[] = {
         {lines("0|SECTION|2|ENTITIES|" + kLine + "0|LINE|10|5|20|5|11|7"), "cut short"},
+        {entitiesFile(kLine + "0|LINE|10|1|stray|20|1|"), "damaged at line 21, in a LINE entity"},
         {entitiesFile("0|GADGET|10|1|" + kLine + "0|GADGET|"), "unknown entity GADGET not drawn (2 times)"},
         {entitiesFile("0|VERTEX|10|1|" + kLine + "0|VERTEX|0|SEQEND|"),
          "vertex without its polyline not drawn (2 times)"},
@@ -288,8 +288,10 @@ TEST(DxfReader, ALongFileIsReadInOrderUpToItsDamage) {
     const std::vector<const AcDbLine*> read = drawing.all<AcDbLine>();
     ASSERT_EQ(read.size(), kCount);
     EXPECT_TRUE(std::ranges::is_sorted(read, {}, [](const AcDbLine* line) { return line->startPoint().x; }));
-    EXPECT_THAT([&] { Loaded(entitiesFile(entities + "stray|")); },
-                ThrowsMessage<dxf::ReadError>(HasSubstr("plan.dxf:120011:")));
+    // The damage is in the last line, which starts after ten lines of frame and four for each line before.
+    const Loaded damaged(entitiesFile(entities + "stray|"));
+    EXPECT_EQ(damaged.all<AcDbLine>().size(), kCount - 1);
+    EXPECT_THAT(damaged.warnings, ElementsAre(HasSubstr("damaged at line 120007,")));
 }
 
 TEST(DxfReader, AnUnknownEntityShowsItsStoredPicture) {
