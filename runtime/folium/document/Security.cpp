@@ -21,10 +21,10 @@ std::string randomBytes() {
     return bytes;
 }
 
-// The object model's own setters always grant accessibility under AES. It does copy any permissions from
-// another file, though, so it is shown one that has nothing but the wanted encryption dictionary.
-void applyAes(QPDFWriter& writer, const StandardSecurityRecord& record, const std::string& user,
-              const std::string& owner) {
+// The object model's own setters always grant accessibility at revision 4. It does copy any permissions
+// from another file, though, so it is shown one that has nothing but the wanted encryption dictionary.
+void copyRevisionFour(QPDFWriter& writer, const StandardSecurityRecord& record, const std::string& user,
+                      const std::string& owner) {
     constexpr int kAlgorithm = 4;
     constexpr int kRevision = 4;
     constexpr std::uint32_t kReservedBits = 3;
@@ -51,6 +51,31 @@ void applyAes(QPDFWriter& writer, const StandardSecurityRecord& record, const st
     writer.copyEncryptionParameters(model);
 }
 
+// The writer copies revision 4 only as AES and has no setter for the cipher alone, so RC4 is chosen in its
+// parameters directly. The key does not depend on the cipher, only the crypt filter that names it.
+struct WriterCipher {
+    friend constexpr auto writerParameters(WriterCipher);
+    friend constexpr auto usesAes(WriterCipher);
+    friend constexpr auto encryptionDictionary(WriterCipher);
+};
+
+template <auto Parameters, auto Aes, auto Dictionary>
+struct ReachWriterCipher {
+    friend constexpr auto writerParameters(WriterCipher) { return Parameters; }
+    friend constexpr auto usesAes(WriterCipher) { return Aes; }
+    friend constexpr auto encryptionDictionary(WriterCipher) { return Dictionary; }
+};
+
+template struct ReachWriterCipher<&QPDFWriter::m, &QPDFWriter::Members::encrypt_use_aes,
+                                  &QPDFWriter::Members::encryption_dictionary>;
+
+void chooseRc4(QPDFWriter& writer) {
+    auto& parameters = *(writer.*writerParameters(WriterCipher{}));
+    parameters.*usesAes(WriterCipher{}) = false;
+    (parameters.*encryptionDictionary(WriterCipher{}))["/CF"] =
+        "<< /StdCF << /AuthEvent /DocOpen /CFM /V2 /Length 16 >> >>";
+}
+
 void applyRc4(QPDFWriter& writer, const StandardSecurityRecord& record, const char* user, const char* owner) {
     using enum Permission;
     const auto allows = [&](Permission permission) {
@@ -59,11 +84,7 @@ void applyRc4(QPDFWriter& writer, const StandardSecurityRecord& record, const ch
     const qpdf_r3_print_e printing = !allows(Print)             ? qpdf_r3p_none
                                      : allows(HighQualityPrint) ? qpdf_r3p_full
                                                                 : qpdf_r3p_low;
-    if (record.revision == SecurityRevision::Four)
-        writer.setR4EncryptionParametersInsecure(user, owner, allows(Accessibility), allows(Copy),
-                                                 allows(Assemble), allows(Annotate), allows(FillForms),
-                                                 allows(Change), printing, record.encryptMetadata, false);
-    else if (record.revision == SecurityRevision::Three || record.keyLength > kShortKeyLength)
+    if (record.revision == SecurityRevision::Three || record.keyLength > kShortKeyLength)
         writer.setR3EncryptionParametersInsecure(user, owner, allows(Accessibility), allows(Copy),
                                                  allows(Assemble), allows(Annotate), allows(FillForms),
                                                  allows(Change), printing);
@@ -91,10 +112,13 @@ void applySecurity(QPDFWriter& writer, const StandardSecurityRecord& record) {
     const std::string user = record.openPassword.value_or("");
     // An empty owner's password would let the open password lift every restriction.
     const std::string owner = record.permissionsPassword.value_or(QUtil::hex_encode(randomBytes()));
-    if (record.revision == SecurityRevision::Four && record.cipher == Cipher::Aes)
-        applyAes(writer, record, user, owner);
-    else
+    if (record.revision == SecurityRevision::Four) {
+        copyRevisionFour(writer, record, user, owner);
+        if (record.cipher != Cipher::Aes)
+            chooseRc4(writer);
+    } else {
         applyRc4(writer, record, user.c_str(), owner.c_str());
+    }
 }
 
 void addSecurityOperations(Tables& tables) {

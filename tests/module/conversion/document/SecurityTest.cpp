@@ -45,7 +45,7 @@ TEST_F(SecurityTest, TheCompatibilityLevelDecidesWhatAClientsChoicesBecome) {
         bool aes;
     } cases[] = {{4, 2, 8 | 16, false},
                  {5, 3, 8 | 256 | 512 | 1024 | 2048, false},
-                 {6, 4, 8 | 256 | 1024 | 2048, false},
+                 {6, 4, 8 | 256 | 512 | 1024 | 2048, false},
                  {9, 4, 8 | 256 | 512 | 1024 | 2048, true},
                  {10, 3, 8 | 256 | 512 | 1024 | 2048, false}};
     for (const auto& expected : cases) {
@@ -62,6 +62,7 @@ TEST_F(SecurityTest, TheCompatibilityLevelDecidesWhatAClientsChoicesBecome) {
         EXPECT_EQ(~static_cast<std::uint32_t>(permissions) & ~3U, expected.denied);
         EXPECT_EQ(pdf.bytes().find("/AESV2") != std::string::npos, expected.aes);
         EXPECT_ANY_THROW(Pdf(pdf.path(), "not required"));
+        EXPECT_TRUE(pdf.isSound());
     }
 }
 
