@@ -3,6 +3,7 @@
 #include "module/platform/CRegistry.h"
 #include "module/platform/ui/IConversionProgress.h"
 #include "module/platform/ui/IUiSecuritySettings.h"
+#include "runtime/system/Diagnostics.h"
 #include "runtime/system/RegistryKeys.h"
 #include "runtime/system/com/ClassTable.h"
 #include "runtime/system/files/Folders.h"
@@ -113,9 +114,12 @@ TEST_F(CreatePdf, ObeysItsFlagsTitlesAndLayerSettings) {
     EXPECT_THAT(result().layers(), ElementsAre("0", "Walls"));
     EXPECT_FALSE(result().catalog().hasKey("/Outlines"));
 
-    createPdf({.flags = kConformToPdfA});
+    takeWarnings();
+    createPdf({.flags = kConformToPdfA | kAttachSource});
     EXPECT_THAT(result().layers(), IsEmpty());
     EXPECT_TRUE(result().catalog().hasKey("/OutputIntents"));
+    EXPECT_FALSE(result().catalog().hasKey("/Names"));
+    EXPECT_THAT(takeWarnings(), ElementsAre(testing::HasSubstr("drawing not attached: PDF/A-1 allows no")));
 }
 
 TEST_F(CreatePdf, APasswordHoldsForOneCall) {

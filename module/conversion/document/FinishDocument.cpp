@@ -54,7 +54,9 @@ void FinishDocument(PDFCreator& creator, folium::Document* document) {
     if (settings.addBookmarks())
         addPageBookmarks(creator, document);
     WriteDocumentInformation(document);
-    if (settings.attachSourceFile() && !archival)
+    if (settings.attachSourceFile() && archival)
+        warnOnce("drawing not attached: PDF/A-1 allows no embedded file");
+    else if (settings.attachSourceFile())
         AttachSourceDrawing(document);
     ResolveInternalLinks(creator);
     secure(creator, document, settings, archival);
