@@ -50,13 +50,14 @@ void beginPage(PdfGiWorldDraw& draw, folium::Page* page, const LayoutPageSetup& 
 }
 
 void finishPage(folium::Page* page, const LayoutPageSetup& setup) {
+    // The measures' ratio text counts in the page's own unit.
+    if (setup.userUnit != 1)
+        DocTree.setPageUserUnit(page, setup.userUnit);
     if (!WTavenorPlotscribeX().settings().omitMeasures())
         WriteViewportMeasures(page, setup);
     // A quarter turn is in the paper's size already; what is left of 180 and 270 degrees is upside down.
     if (setup.plotRotation > AcDbPlotSettings::k90degrees)
         DocTree.setPageRotate(page, 180);
-    if (setup.userUnit != 1)
-        DocTree.setPageUserUnit(page, setup.userUnit);
     WritePagePieceInfo(page, setup);
 }
 

@@ -26,8 +26,10 @@ constexpr int kHighestPrecision = 8;
 
 class MeasureWriter {
 public:
-    MeasureWriter(folium::ObjectDoc* document, const LengthStyle& style)
-        : document_(document), precision_(std::clamp(style.precision, 0, kHighestPrecision)),
+    /// A page unit is 1/72 inch times the page's `userUnit`.
+    MeasureWriter(folium::ObjectDoc* document, const LengthStyle& style, double userUnit)
+        : document_(document), pageUnitsPerInch_(kPointsPerInch / userUnit),
+          precision_(std::clamp(style.precision, 0, kHighestPrecision)),
           decimals_(std::min(precision_, style.mostDecimals)),
           inFeet_(style.units == LinearUnits::Engineering || style.units == LinearUnits::Architectural),
           inFractions_(style.units == LinearUnits::Architectural || style.units == LinearUnits::Fractional) {
@@ -40,7 +42,7 @@ public:
         const folium::Object area = numberFormat(1, inFeet_ ? u"sq " + foot_ : u"", false);
         return MakeDict(document_, {{"X", lengthFormats(inFeet_ ? scale / kInchesPerFoot : scale)},
                                     {"Subtype", "RL"_atom},
-                                    {"R", ratioText(kPointsPerInch * scale)},
+                                    {"R", ratioText(pageUnitsPerInch_ * scale)},
                                     {"D", lengthFormats(1)},
                                     {"A", MakeArray(document_, {area})}});
     }
@@ -69,6 +71,7 @@ private:
     }
 
     folium::ObjectDoc* document_;
+    double pageUnitsPerInch_;
     int precision_;
     int decimals_;
     bool inFeet_;
@@ -134,7 +137,7 @@ std::optional<MeasureScale> firstScaleIn(folium::Object viewports) {
 void WriteMeasuredRegions(folium::Page* page, std::span<const MeasuredRegion> regions,
                           const LengthStyle& style) {
     folium::ObjectDoc* document = ObjectDocOf(page);
-    const MeasureWriter writer(document, style);
+    const MeasureWriter writer(document, style, DocTree.pageUserUnit(page));
     const folium::Object viewports = MakeArray(document);
     for (const MeasuredRegion& region : regions)
         ArrayAppend(viewports,

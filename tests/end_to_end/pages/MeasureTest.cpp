@@ -60,6 +60,20 @@ TEST(Measure, FeetAndInchesAreShownAsFractions) {
     EXPECT_EQ(measure.getKey("/A").getArrayItem(0).getKey("/D").getIntValue(), 1000);
 }
 
+TEST(Measure, TheRatioOfALargeSheetIsToItsRealInch) {
+    const PageSetup sheet{.width = 8000, .height = 1000, .window = {{0, 0}, {8000, 1000}}};
+    const Drawing drawing =
+        Drawing{}.variable("$LUNITS", {{70, kDecimal}}).modelPage(sheet).add(line({100, 100}, {7100, 100}));
+    for (const char* method : {"vector", "plot"}) {
+        const Pdf pdf = convert(drawing, {"--method", method});
+        const Page& page = pdf.page(0);
+        ASSERT_GT(page.object().getKey("/UserUnit").getNumericValue(), 1) << method;
+        EXPECT_EQ(measureAt(page, page.mediaBox().centre()).getKey("/R").getUTF8Value(), "1 in = 25.40")
+            << method;
+        EXPECT_NEAR(measuredLength(page, page.subpaths().at(0)), 7000, 1) << method;
+    }
+}
+
 TEST(Measure, IsLeftOutOnRequestAndOnASheetWithoutViewports) {
     const Drawing drawing = Drawing{}.add(circle({}, 5)).layout("Sheet", {circle({50, 50}, 5)});
     EXPECT_FALSE(convert(drawing).page(1).object().hasKey("/VP"));
