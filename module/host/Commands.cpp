@@ -19,10 +19,22 @@ namespace {
 /// What is done with the finished PDF. False after telling the user why that failed.
 using HandOver = bool (*)(const WTavenorPlotscribeX& server, const PdfInteractor& settings);
 
+ConversionResult convertOrStop(PDFCreator& session) {
+    try {
+        return ConvertDrawingToPdf(session, acdbHostApplicationServices()->workingDatabase());
+    } catch (const std::exception&) {
+        // Whatever broke off because the user stopped it, such as a file that is not to be finished, is the
+        // stop.
+        if (!isCancelRequested())
+            throw;
+        return ConversionResult::Cancelled;
+    }
+}
+
 /// True when the PDF was written. Otherwise the user and the host have been told.
 bool convertWorkingDrawing(PDFCreator& session) {
     const std::size_t errorsBefore = errorCount();
-    ConversionResult result = ConvertDrawingToPdf(session, acdbHostApplicationServices()->workingDatabase());
+    ConversionResult result = convertOrStop(session);
     if (result == ConversionResult::Success && session.outputWritten)
         return true;
 

@@ -34,7 +34,9 @@ bool plotLayout(AcDbObjectId layoutId) {
         if (!isCancelRequested())
             page.write(*path, AcGeVector2d(width, height) * kPointsPerMillimetre);
     } catch (const FileError& error) {
-        reportError(error.what());
+        // A plot that was stopped is told of as the job's outcome, not as a file that was not finished.
+        if (!isCancelRequested())
+            reportError(error.what());
     }
     return true;
 }

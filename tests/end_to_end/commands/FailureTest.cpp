@@ -124,4 +124,34 @@ TEST(Failure, CtrlCAtAnyMomentLeavesNothingBehind) {
     EXPECT_TRUE(Pdf(folder / "plan.pdf").isSound());
 }
 
+TEST(Failure, CtrlCWhileAPlotIsPreparedIsACancel) {
+    const ScratchFolder folder;
+    const ScratchFolder temporary;
+    std::ofstream file(folder / "plan.dxf");
+    // Its layers make the plot take long to prepare, with many copies between markers.
+    Drawing{}.layer("A").write(file, 100'000, [](int i) {
+        return circle({i % 200 - 100.0, i / 500.0}, 1).on("A");
+    });
+    file.close();
+
+    int cancelled = 0;
+    for (auto delay = 0ms;; delay = delay * 3 / 2 + 5ms) {
+        Process process(
+            {builtProgram(), "convert", folder / "plan.dxf", "-o", folder / "plan.pdf", "--method", "plot"},
+            {.environment = {"TMPDIR=" + temporary.path()}});
+        for (int wait = 0; wait < 1000 && temporary.list().empty(); ++wait)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(delay);
+        process.send(SIGINT);
+        const Outcome outcome = process.wait();
+
+        ASSERT_THAT(temporary.list(), IsEmpty());
+        if (folder.list().size() > 1)
+            break;
+        expectOneErrorLine(outcome, 130, "cancelled");
+        ASSERT_LT(++cancelled, 30);
+    }
+    EXPECT_GT(cancelled, 0);
+}
+
 } // namespace sheetwright::test
