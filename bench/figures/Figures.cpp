@@ -150,6 +150,29 @@ void measureImage() {
                        static_cast<double>(std::filesystem::file_size(folder / "drawing.pdf")) / kMegabyte));
 }
 
+/// What the image adds to the PDF, beside the page that holds it: no more than the file and the few bytes of
+/// the image's dictionary.
+void measurePhotograph() {
+    constexpr int kSide = 6'000;
+    const ScratchFolder folder;
+    const std::string tiff = folder / "photograph.tif";
+    writeFile(tiff, aerialPhotograph, kSide);
+    const std::string pixels = contentOf(tiff);
+    const std::string photograph = folder.write(
+        "photograph.jpg",
+        jpegFile(kSide, kSide, std::string_view(pixels).substr(pixels.size() - 3ul * kSide * kSide)));
+    const auto pdfSize = [&](const Drawing& drawing) {
+        const std::string pdf = folder / "drawing.pdf";
+        costOf({builtProgram(), "convert", folder.write("drawing.dxf", drawing.dxf()), "-o", pdf}, 1);
+        return static_cast<double>(std::filesystem::file_size(pdf));
+    };
+    const double added = pdfSize(drawingWithImage(photograph).add(image(photograph))) -
+                         pdfSize(drawingWithImage(photograph).add(line({-40, -40}, {40, 40})));
+    const auto fileSize = static_cast<double>(std::filesystem::file_size(photograph));
+    report("PDF of a JPEG photograph / its file", added / fileSize, 1.001,
+           fmt::format("{:.2f} MB / {:.2f} MB", added / kMegabyte, fileSize / kMegabyte));
+}
+
 void measureStartUp() {
     constexpr int kRuns = 30;
     reportTimes("one line / qpdf --version", GeneratedDrawing(oneLine, 1).convert({}, kRuns),
@@ -198,6 +221,7 @@ void measure(std::string_view word) {
         {"viewports", measureViewports},
         {"batch", measureBatch},
         {"image", measureImage},
+        {"photograph", measurePhotograph},
         {"start-up", measureStartUp},
         {"plot", measurePlotRoute}};
     for (const auto& [name, measureFigure] : figures)
