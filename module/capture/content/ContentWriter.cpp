@@ -119,6 +119,7 @@ void ContentWriter::flushRecurringFigure(const AcGePoint3d& origin, const AcGeVe
     keepingErrors([&] {
         const Ref<folium::Element> path = newPath(pathData_, graphicsState_, drawingMode_);
         PageCraft.setElemMatrix(path, {along.x, along.y, across.x, across.y, at.x, at.y});
+        PageCraft.setPathRecurs(path);
         appendElement(path);
     });
 }

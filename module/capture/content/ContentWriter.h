@@ -52,7 +52,8 @@ public:
     }
 
     /// Flushes strokes that are likely to recur elsewhere, such as a letter's. They are written relative to
-    /// their own origin and baseline, so that they have the same bytes each time, which compress to little.
+    /// their own origin and baseline, so that they have the same bytes each time, and are drawn once for
+    /// the whole document, in a form that each of them places.
     void flushRecurringFigure(const AcGePoint3d& origin, const AcGeVector3d& baseline);
 
     /// Ends a fill that has outgrown the path's capacity, now that its entity is complete.

@@ -39,6 +39,9 @@ struct PageCraftTable : PageCraftFontOperations {
     /// One operator and its operands.
     void (*addPathSegment)(Element* path, PathData segment);
     void (*setPaintOp)(Element* path, PaintOp op);
+    /// For a path that recurs, as a letter of a stroke font does: it is painted through a form that every
+    /// such path of the document with the same data and paint operator shares.
+    void (*setPathRecurs)(Element* path);
 
     Ref<Clip> (*newClip)();
     Ref<Clip> (*copyClip)(const Clip* clip);

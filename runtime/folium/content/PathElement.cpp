@@ -33,6 +33,10 @@ void setPaintOp(Element* path, PaintOp op) {
     as<PathElement>(path).setPaintOp(op);
 }
 
+void setPathRecurs(Element* path) {
+    as<PathElement>(path).setRecurs();
+}
+
 PathData pathData(const Element* path) {
     return as<PathElement>(path).data();
 }
@@ -66,9 +70,8 @@ PathElement::Extra& PathElement::extra() {
 }
 
 // A curve stays within its control points.
-Rect PathElement::bounds(Extent extent) const {
+Rect pathBounds(PathData words) {
     Rect bounds = Rect::none();
-    const PathData words = data();
     for (std::size_t i = 0; i < words.size(); i += 1 + operandCount(words[i])) {
         const auto operand = [&](std::size_t index) { return fixedToFloat(words[i + 1 + index]); };
         if (words[i] == kRectangle) {
@@ -79,6 +82,11 @@ Rect PathElement::bounds(Extent extent) const {
                 bounds.add(Point{operand(k), operand(k + 1)});
         }
     }
+    return bounds;
+}
+
+Rect PathElement::bounds(Extent extent) const {
+    Rect bounds = pathBounds(data());
     if (extent == Extent::Ink && strokes(paintOp_))
         bounds = bounds.grownBy(state_.strokeReach());
     return isTransformed() ? matrixTransformRect(extra_->matrix, bounds) : bounds;
@@ -89,6 +97,7 @@ void addPathOperations(Tables& tables) {
     tables.pageCraft.setPathData = entry<setPathData>;
     tables.pageCraft.addPathSegment = entry<addPathSegment>;
     tables.pageCraft.setPaintOp = entry<setPaintOp>;
+    tables.pageCraft.setPathRecurs = entry<setPathRecurs>;
     tables.pageScan.pathData = entry<pathData>;
     tables.pageScan.pathPaintOp = entry<pathPaintOp>;
 }

@@ -11,6 +11,9 @@
 
 namespace sheetwright::folium {
 
+/// Within the control points of the curves, untransformed.
+Rect pathBounds(PathData data);
+
 class PathElement : public ElementBase {
 public:
     static constexpr ElementType kType = ElementType::Path;
@@ -26,6 +29,9 @@ public:
 
     PaintOp paintOp() const { return paintOp_; }
     void setPaintOp(PaintOp op) { paintOp_ = op; }
+
+    bool recurs() const { return recurs_; }
+    void setRecurs() { recurs_ = true; }
 
     const StoredState& state() const { return state_; }
     GraphicsState graphicsState() const override { return state_.whole(); }
@@ -48,6 +54,7 @@ private:
     [[no_unique_address]] StoredState state_;
     std::uint8_t shortSize_ = 0;
     PaintOp paintOp_ = PaintOp::None;
+    bool recurs_ = false;
     std::array<PathWord, 6> shortData_{};
     std::unique_ptr<Extra> extra_;
 };

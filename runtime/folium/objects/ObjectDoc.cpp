@@ -6,6 +6,7 @@
 #include "runtime/folium/core/Failure.h"
 #include "runtime/folium/core/TextStrings.h"
 #include "runtime/folium/objects/FlateQueue.h"
+#include "runtime/folium/writer/FigureForms.h"
 
 #include <fmt/format.h>
 #include <qpdf/Buffer.hh>
@@ -33,6 +34,12 @@ FlateQueue& ObjectDoc::flateQueue() {
     if (!flateQueue_)
         flateQueue_ = std::make_unique<FlateQueue>();
     return *flateQueue_;
+}
+
+FigureForms& ObjectDoc::figureForms() {
+    if (!figureForms_)
+        figureForms_ = std::make_unique<FigureForms>(*this);
+    return *figureForms_;
 }
 
 Object ObjectDoc::handle(Node node) {

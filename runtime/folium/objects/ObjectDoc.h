@@ -18,6 +18,7 @@ namespace sheetwright::folium {
 
 using Node = QPDFObjectHandle;
 
+class FigureForms;
 class FlateQueue;
 class PaintResources;
 
@@ -50,6 +51,7 @@ public:
     PaintResources& paintResources() { return *paintResources_; }
     /// For the content streams of pages and forms. It is finished with each page.
     FlateQueue& flateQueue();
+    FigureForms& figureForms();
 
 private:
     std::string source_; // objects are read from it on demand
@@ -58,6 +60,7 @@ private:
     std::map<QPDFObjGen, std::string> privateTexts_;
     std::unique_ptr<PaintResources> paintResources_;
     std::unique_ptr<FlateQueue> flateQueue_;
+    std::unique_ptr<FigureForms> figureForms_;
 };
 
 /// The null object gives a null node, and has no owner to ask for.

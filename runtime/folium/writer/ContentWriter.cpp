@@ -7,6 +7,7 @@
 #include "runtime/folium/core/Atoms.h"
 #include "runtime/folium/core/Names.h"
 #include "runtime/folium/core/TextStrings.h"
+#include "runtime/folium/writer/FigureForms.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,8 @@ std::string_view operatorOf(PaintOp op) {
 } // namespace
 
 ContentWriter::ContentWriter(ObjectDoc& doc, const Node& resources, StartingState start, PieceTaker takePiece)
-    : resources_(resources, out_), state_(doc, out_, resources_, start), takePiece_(std::move(takePiece)) {}
+    : doc_(doc), resources_(resources, out_), state_(doc, out_, resources_, start),
+      takePiece_(std::move(takePiece)) {}
 
 void ContentWriter::writeElements(const ElementList& content, const ClipPaths* outerClip) {
     const ClipPaths* openClip = nullptr;
@@ -173,6 +175,11 @@ void ContentWriter::paintPath(const PathElement& path) {
     state_.prepare(path.state(), fills(op), strokes(op));
     if (path.isTransformed())
         placePath(path);
+    if (path.recurs() && path.state().strokeReach() <= FigureForms::kStrokeRoom)
+        if (const Node* form = doc_.figureForms().formFor(path.data(), operatorOf(op))) {
+            resources_.name(ResourceKind::XObject, *form).op("Do");
+            return;
+        }
     out_.path(path.data());
     out_.op(operatorOf(op));
 }

@@ -46,6 +46,7 @@ private:
     void paintXObject(const XObjectElement& placement);
     void paintShading(const ShadingElement& shading);
 
+    ObjectDoc& doc_;
     OperatorBuffer out_;
     ResourceNames resources_;
     StateWriter state_;

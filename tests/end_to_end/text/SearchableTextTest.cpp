@@ -231,6 +231,29 @@ TEST_P(SearchableText, VerticalTextHangsFromItsPosition) {
     EXPECT_THAT(pdf.page(0).text(), testing::MatchesRegex("H ?H ?H ?H"));
 }
 
+// Each letter of a stroke font that recurs often enough is drawn once, in a form, and placed; the last copy
+// looks like the first, and every word is still found where it stands.
+TEST(StrokeLetters, ARecurringLetterIsDrawnOnceAndPlacedWhereverItStands) {
+    Drawing drawing = Drawing{}.textStyle("Standard", "simplex.shx");
+    constexpr int kCopies = 100;
+    const auto placeOf = [](int index) {
+        return Point{-180.0 + 40 * (index % 10), -90.0 + 20 * (index / 10)};
+    };
+    for (int index = 0; index < kCopies; ++index)
+        drawing.add(text("HI", placeOf(index), 5));
+    const Pdf pdf = convert(drawing);
+
+    EXPECT_EQ(pdf.objectsWith("/Subtype", "/Form").size(), 2);
+    EXPECT_EQ(wordsReading(pdf.page(0), "HI").size(), kCopies);
+    const Picture& picture = pdf.page(0).picture(144);
+    const Box first = picture.inkBounds(around(model(placeOf(0).x + 4, placeOf(0).y + 2), 8));
+    const Box last =
+        picture.inkBounds(around(model(placeOf(kCopies - 1).x + 4, placeOf(kCopies - 1).y + 2), 8));
+    EXPECT_NEAR(last.width(), first.width(), 0.5);
+    EXPECT_NEAR(last.height(), first.height(), 0.5);
+    EXPECT_GT(first.width(), 5);
+}
+
 TEST(MissingFonts, EachIsOneWarningAndItsTextIsKept) {
     const ScratchFolder fonts;
     fonts.write("broken.shx", "not a font");
