@@ -30,7 +30,8 @@ std::size_t editDistance(std::string_view from, std::string_view to) {
 
 } // namespace
 
-std::string unknownArgument(std::string_view kind, std::string_view typed, std::span<const std::string> known) {
+std::string unknownArgument(std::string_view kind, std::string_view typed,
+                            std::span<const std::string> known) {
     // The value that follows an equals sign is no part of the name.
     const std::string_view name = typed.substr(0, typed.find('='));
     const std::string* nearest = nullptr;

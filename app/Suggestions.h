@@ -9,6 +9,7 @@ namespace sheetwright {
 
 /// "unknown option --layotu; did you mean --layout?", or without the question when nothing is near.
 /// `kind` is "option" or "command", and `known` what may be typed in its place.
-std::string unknownArgument(std::string_view kind, std::string_view typed, std::span<const std::string> known);
+std::string unknownArgument(std::string_view kind, std::string_view typed,
+                            std::span<const std::string> known);
 
 } // namespace sheetwright

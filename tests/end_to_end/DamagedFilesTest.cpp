@@ -37,8 +37,9 @@ protected:
 TEST_F(Damaged, HeaderVariablesBeforeTheFirstSectionAreItsHeader) {
     // As a cutting table writes it: a comment, then variables with no section around them. The units say
     // millimetres, so the page measures the line as such.
-    const std::string file = "999\nwritten by a cutting table\n  9\n$ACADVER\n  1\nAC1009\n  9\n$INSUNITS\n 70\n4\n" +
-                             Drawing{}.add(line({0, 0}, {100, 50})).dxf();
+    const std::string file =
+        "999\nwritten by a cutting table\n  9\n$ACADVER\n  1\nAC1009\n  9\n$INSUNITS\n 70\n4\n" +
+        Drawing{}.add(line({0, 0}, {100, 50})).dxf();
     const Outcome outcome = convertText(file);
     ASSERT_EQ(outcome.status, 0) << outcome;
     EXPECT_THAT(outcome.errors, HasSubstr("starts with header variables outside a section"));
@@ -47,7 +48,8 @@ TEST_F(Damaged, HeaderVariablesBeforeTheFirstSectionAreItsHeader) {
 
 TEST_F(Damaged, ADamagedObjectIsPassedOverToTheNextRecord) {
     // A string with a raw line break, which leaves a line where a group code belongs.
-    const std::string material = "  0\nMATERIAL\n  5\nF1\n  1\nSteel\n  3\nBrushed\nalong the grain\n 72\n1\n";
+    const std::string material =
+        "  0\nMATERIAL\n  5\nF1\n  1\nSteel\n  3\nBrushed\nalong the grain\n 72\n1\n";
     const Outcome outcome = convertText(withInserted(lineAndLayout().dxf(), kLayoutStart, material));
     ASSERT_EQ(outcome.status, 0) << outcome;
     EXPECT_THAT(outcome.errors,

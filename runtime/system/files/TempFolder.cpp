@@ -6,6 +6,9 @@
 #include "runtime/system/process/Termination.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -15,12 +18,46 @@
 namespace sheetwright {
 namespace {
 
+constexpr std::u16string_view kFolderPrefix = u"sheetwright-";
+/// Locked for as long as the folder's process lives. The kernel lifts the lock however the process ends,
+/// even by `kill -9`, so a later process can tell a folder that nobody will remove.
+constexpr std::u16string_view kOwnerLock = u"owner.lock";
+
+/// True once the folder's owner holds its lock.
+bool lockAsOwner(const std::u16string& folder) {
+    // Under another name until it is locked, so that nobody takes the folder for one left behind.
+    const NativePath unlocked(joinPath(folder, u"owner.new"));
+    static FileDescriptor lock(::open(unlocked.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    return lock && ::flock(lock.number(), LOCK_EX | LOCK_NB) == 0 &&
+           ::rename(unlocked.c_str(), NativePath(joinPath(folder, kOwnerLock)).c_str()) == 0;
+}
+
+/// Whether the folder is ours and its owner has ended.
+bool isLeftBehind(const std::u16string& folder) {
+    struct stat status {};
+    const NativePath path(folder);
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::getuid())
+        return false;
+    const FileDescriptor lock(
+        ::open(NativePath(joinPath(folder, kOwnerLock)).c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC));
+    return lock && ::flock(lock.number(), LOCK_EX | LOCK_NB) == 0;
+}
+
+void removeFoldersLeftBehind(const std::u16string& parent) {
+    for (const std::u16string& name : listFolder(parent))
+        if (name.starts_with(kFolderPrefix) && isLeftBehind(joinPath(parent, name)))
+            removeTree(NativePath(joinPath(parent, name)).str());
+}
+
 std::string makePrivateFolder() {
     const char* chosen = std::getenv("TMPDIR");
     const std::u16string parent = absolutePath(widePath(chosen && *chosen ? chosen : "/tmp"));
-    std::string folder = NativePath(joinPath(parent, u"sheetwright-XXXXXX")).str();
+    removeFoldersLeftBehind(parent);
+    std::string folder = NativePath(joinPath(parent, std::u16string(kFolderPrefix) + u"XXXXXX")).str();
     if (!::mkdtemp(folder.data()))
         throw FileError(parent, errno);
+    // A folder that cannot be locked is still removed on every way out but a kill.
+    lockAsOwner(widePath(folder));
     return folder;
 }
 

@@ -19,7 +19,7 @@ std::array<std::atomic<pid_t>, 16> children;
 std::atomic<int> cancellableWorkCount;
 std::atomic<bool> cancelRequested;
 
-void removeTree(int parent, const char* name) {
+void removeTreeAt(int parent, const char* name) {
     if (::unlinkat(parent, name, 0) == 0)
         return;
     const int folder = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -31,7 +31,7 @@ void removeTree(int parent, const char* name) {
             const auto* entry = reinterpret_cast<const dirent64*>(entries + offset);
             const std::string_view entryName = entry->d_name;
             if (entryName != "." && entryName != "..")
-                removeTree(folder, entry->d_name);
+                removeTreeAt(folder, entry->d_name);
             offset += entry->d_reclen;
         }
     }
@@ -50,7 +50,7 @@ void removeLeftovers() {
         return;
     for (const auto& leftover : leftovers)
         if (const char* path = leftover)
-            removeTree(AT_FDCWD, path);
+            removeTreeAt(AT_FDCWD, path);
 }
 
 void onFatalSignal(int number) {
@@ -108,7 +108,7 @@ Leftover::Leftover(std::string nativePath) : path_(std::move(nativePath)), owner
 
 Leftover::~Leftover() {
     if (owner_ == ::getpid())
-        removeTree(AT_FDCWD, path_.c_str());
+        removeTreeAt(AT_FDCWD, path_.c_str());
     for (auto& leftover : leftovers)
         if (leftover == path_.c_str())
             leftover = nullptr;
@@ -124,6 +124,10 @@ StoppedWithUs::~StoppedWithUs() {
     for (auto& slot : children)
         if (pid_t mine = child_; slot.compare_exchange_strong(mine, 0))
             break;
+}
+
+void removeTree(const std::string& nativePath) {
+    removeTreeAt(AT_FDCWD, nativePath.c_str());
 }
 
 SignalsPostponed::SignalsPostponed() {

@@ -37,6 +37,9 @@ private:
     pid_t child_;
 };
 
+/// Removes a file, or a folder with all it holds.
+void removeTree(const std::string& nativePath);
+
 /// Makes signals wait until the scope ends, as they must between making a file and noting it as a `Leftover`.
 class [[nodiscard]] SignalsPostponed {
 public:

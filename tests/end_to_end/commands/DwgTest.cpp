@@ -96,6 +96,47 @@ TEST_F(Dwg, TheConverterEndsWithTheProgram) {
     }
 }
 
+TEST_F(Dwg, AFolderThatAKillLeavesIsRemovedByALaterRun) {
+    // The converter keeps the program busy, with its temporary folder made, while the test needs it.
+    const std::string plan = inputs_.write("plan.dwg", "AC1032\n");
+    // A killed program cannot stop its converter, which then ends by itself.
+    saveSettings(R"(dwg-command = ["sleep", "10"])");
+    const ScratchFolder temporary;
+    Surroundings surroundings = this->surroundings();
+    surroundings.environment.push_back("TMPDIR=" + temporary.path());
+    const auto busyBeside = [&](const std::vector<std::string>& others) {
+        auto process = std::make_unique<Process>(Arguments{builtProgram(), "convert", plan}, surroundings);
+        const auto hasOwnFolder = [&] {
+            return std::ranges::any_of(temporary.list(), [&](const std::string& name) {
+                return std::ranges::find(others, name) == others.end() &&
+                       std::filesystem::exists(temporary / name + "/owner.lock");
+            });
+        };
+        for (int wait = 0; wait < 5000 && !hasOwnFolder(); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return process;
+    };
+
+    auto killed = busyBeside({});
+    killed->send(SIGKILL);
+    killed->wait();
+    const std::vector<std::string> left = temporary.list();
+    ASSERT_EQ(left.size(), 1U);
+
+    // A later run removes the folder of the killed one, and leaves that of a living one alone.
+    auto living = busyBeside(left);
+    std::vector<std::string> kept = temporary.list();
+    std::erase(kept, left.front());
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(
+        runSheetwright({"convert", inputs_.write("plan.dxf", drawingWithSheets({}).dxf())}, surroundings)
+            .status,
+        0);
+    EXPECT_EQ(temporary.list(), kept);
+    living->send(SIGKILL);
+    living->wait();
+}
+
 TEST_F(Dwg, TheSampleLooksLikeItsDxfTwin) {
     SKIP_WITHOUT_CORPUS();
     if (runCommand({"sh", "-c", "command -v dwg2dxf"}).status != 0)

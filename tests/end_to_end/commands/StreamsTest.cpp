@@ -35,7 +35,8 @@ void expectOnlyThePdf(const Outcome& outcome, const std::string& pdf) {
 
 TEST(Streams, ADrawingThroughStandardInputAndOutputGivesTheBytesOfANamedOne) {
     const ScratchFolder folder;
-    const std::string dxf = Drawing{}.add(text("Plan", {0, 0}, 5)).layout("Sheet", {circle({50, 50}, 5)}).dxf();
+    const std::string dxf =
+        Drawing{}.add(text("Plan", {0, 0}, 5)).layout("Sheet", {circle({50, 50}, 5)}).dxf();
     const std::string plan = folder.write("plan.dxf", dxf);
     const std::string named = namedConversion(plan, folder);
 
@@ -60,9 +61,11 @@ TEST(Streams, ABinaryDrawingCanComeThroughStandardInput) {
 TEST(Streams, WarningsAndErrorsNameStandardInput) {
     const std::string dxf = Drawing{}.add({"3DSOLID", {}}).add(line({0, 0}, {1, 1})).dxf();
     const Outcome warned = runSheetwright({"convert", "-", "-o", "-"}, fedWith(dxf));
-    EXPECT_EQ(warned.errors, "sheetwright: warning: standard input: 3-D solid, region or surface not drawn\n");
+    EXPECT_EQ(warned.errors,
+              "sheetwright: warning: standard input: 3-D solid, region or surface not drawn\n");
 
-    const Outcome failed = runSheetwright({"convert", "-", "-o", "-"}, fedWith("0\nSECTION\n2\nENTITIES\nrubbish\n"));
+    const Outcome failed =
+        runSheetwright({"convert", "-", "-o", "-"}, fedWith("0\nSECTION\n2\nENTITIES\nrubbish\n"));
     EXPECT_EQ(failed.status, 1);
     EXPECT_THAT(failed.errors, StartsWith("sheetwright: error: standard input:5: "));
     EXPECT_THAT(failed.output, IsEmpty());
