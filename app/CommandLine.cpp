@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/PlotStyles.h"
 #include "app/StandardInput.h"
 #include "app/Suggestions.h"
 #include "runtime/cad/database/layouts/AcDbPlotSettingsValidator.h"
@@ -278,8 +279,10 @@ std::optional<Request> parseCommandLine(int count, const char* const* arguments)
         checkChanges(request.options.settingChanges);
     else
         request.options = overSavedDefaults(request.options, *program.get_subcommands().front());
-    if (request.command == kBatchCommand)
+    if (request.command == kBatchCommand) {
         checkPaper(request.options.paper);
+        findPlotStyles(request.options);
+    }
     if (request.command != kSettingsCommand)
         checkStreams(request);
     return request;

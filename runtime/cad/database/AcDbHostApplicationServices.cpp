@@ -86,6 +86,9 @@ std::optional<std::u16string> AcDbHostApplicationServices::findFile(std::u16stri
     const Folders folders = foldersOf(database ? database : workingDatabase_);
     if (hint == kEmbeddedImageFile || hint == kXRefDrawing)
         return findReferenced(name, folders);
+    // A table that was chosen by its path is that file; a drawing's own path is of another machine.
+    if (hint == kPlotStyleFile && !PathIsRelativeW(name) && isRegularFile(name))
+        return std::u16string(name);
     if (hint == kPlotStyleFile)
         return findIn(joined(folders, plotStylePaths_, kOwnPlotStyles), baseName);
     if (hint == kCompiledShapeFile && PathFindExtensionW(baseName).empty())

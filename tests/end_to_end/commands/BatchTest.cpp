@@ -133,6 +133,45 @@ TEST_F(BatchTest, PaperAndPlotStyleHoldForEveryLayout) {
     }
 }
 
+TEST_F(BatchTest, APlotStyleTableIsTheOneTheUserNames) {
+    const std::string builtIn = contentOf(builtProgram("../share/sheetwright/plot-styles/monochrome.ctb"));
+    const std::string table = inputs_.write("tables/color.ctb", builtIn);
+    const std::string plan = write("plan.dxf", Drawing{}
+                                                   .layer("Red", {.colour = 1, .lineWeight = 200})
+                                                   .add(line({-200, -140}, {200, 140}).on("Red")));
+    const auto inkOf = [&](const Arguments& options) {
+        const Outcome outcome = batch(Arguments{plan, "--paper", "a4"} + options);
+        EXPECT_EQ(outcome.status, 0) << outcome;
+        EXPECT_THAT(outcome.errors, Not(HasSubstr("warning:"))) << outcome;
+        return output("plan-Model.pdf").page(0).colourAt({420.9, 297.6});
+    };
+    EXPECT_THAT(inkOf({"--plot-style", table}), LooksLike(kBlack));
+    EXPECT_THAT(inkOf({"--plot-style", "color.ctb", "--plot-style-path", inputs_ / "tables"}),
+                LooksLike(kBlack));
+    EXPECT_THAT(inkOf({"--plot-style", "greyscale.ctb"}), LooksLike(Colour{76, 76, 76}));
+
+    const std::pair<std::string, const char*> unusable[] = {
+        {inputs_ / "tables/gone.ctb", "gone.ctb: No such file"},
+        {"gone.ctb",
+         R"("gone.ctb" not found in the plot-style paths; the built-in ones are acad.ctb, grayscale.ctb)"},
+        {inputs_.write("tables/damaged.ctb", "PIAFILEVERSION"),
+         "damaged.ctb: cannot be read as a plot style"},
+        {inputs_ / "tables", "tables: Is a directory"}};
+    for (const auto& [name, message] : unusable) {
+        const Outcome outcome = batch({plan, plan, "--plot-style", name});
+        EXPECT_EQ(outcome.status, 2) << outcome;
+        EXPECT_THAT(outcome.errors, testing::MatchesRegex("sheetwright: error: [^\n]*\n"));
+        EXPECT_THAT(outcome.errors, HasSubstr(message));
+        EXPECT_THAT(outcome.output, IsEmpty());
+    }
+
+    // One that only the drawing names is its own affair, and the batch goes on without it.
+    const Outcome named = batch({write(
+        "named.dxf", Drawing{}.modelPage({.plotStyleTable = "Florida.ctb"}).add(line({0, 0}, {1, 1})))});
+    EXPECT_EQ(named.status, 0);
+    EXPECT_THAT(named.errors, HasSubstr(R"(plot style table "Florida.ctb" not found, plotting without it)"));
+}
+
 TEST_F(BatchTest, OptionsReachTheConversion) {
     const std::string plan = write("plan.dxf", drawingWithSheets({"A"})
                                                    .layer("Notes", {.plottable = false})

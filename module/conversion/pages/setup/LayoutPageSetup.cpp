@@ -175,7 +175,9 @@ void readPens(LayoutPageSetup& setup, const AcDbLayout& layout) {
                                            ? BatchPageSetup.colorDependentStyleSheet
                                            : BatchPageSetup.namedStyleSheet;
     const bool batchChooses = isBatchRun() && !batchSheet.empty();
-    setup.styleSheetName = PathFindFileNameW(batchChooses ? batchSheet : layout.getCurrentStyleSheet());
+    // The batch's table is a file that the user chose; a drawing's is a name to look for here.
+    setup.styleSheetName =
+        batchChooses ? batchSheet : std::u16string(PathFindFileNameW(layout.getCurrentStyleSheet()));
     setup.plotPlotStyles = (batchChooses || layout.plotPlotStyles()) && !setup.styleSheetName.empty();
     setup.plotTransparency = layout.plotTransparency();
 

@@ -61,7 +61,7 @@ struct LayoutPageSetup {
     bool drawViewportsFirst = false;
 
     bool plotPlotStyles = false;
-    std::u16string styleSheetName; ///< without a folder
+    std::u16string styleSheetName; ///< the drawing's without a folder, the batch's as a path
     bool plotTransparency = false;
     bool mergeLines = false;
 };
