@@ -279,6 +279,8 @@ std::optional<Request> parseCommandLine(int count, const char* const* arguments)
         checkChanges(request.options.settingChanges);
     else
         request.options = overSavedDefaults(request.options, *program.get_subcommands().front());
+    // Options that contradict each other say so before any of them is looked into.
+    ui::checkOptions(request.options);
     if (request.command == kBatchCommand) {
         checkPaper(request.options.paper);
         findPlotStyles(request.options);

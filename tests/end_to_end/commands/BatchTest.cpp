@@ -156,7 +156,8 @@ TEST_F(BatchTest, APlotStyleTableIsTheOneTheUserNames) {
          R"("gone.ctb" not found in the plot-style paths; the built-in ones are acad.ctb, grayscale.ctb)"},
         {inputs_.write("tables/damaged.ctb", "PIAFILEVERSION"),
          "damaged.ctb: cannot be read as a plot style"},
-        {inputs_ / "tables", "tables: Is a directory"}};
+        {inputs_ / "tables/folder.ctb", "folder.ctb: Is a directory"}};
+    std::filesystem::create_directories(inputs_ / "tables/folder.ctb");
     for (const auto& [name, message] : unusable) {
         const Outcome outcome = batch({plan, plan, "--plot-style", name});
         EXPECT_EQ(outcome.status, 2) << outcome;
