@@ -4,6 +4,7 @@
 #include "module/platform/folium/JpxCallbacks.h"
 #include "runtime/system/process/Library.h"
 
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -106,11 +107,20 @@ BrikGetProcFn InitializeMakerLibraries(const folium::FoliumInitData& initData) {
 }
 
 void TerminateMakerLibraries() {
+    // Each step leaves the list before it runs, and a failure stops none of the others.
+    std::exception_ptr failure;
     while (!pendingStops.empty()) {
         const std::function<void()> stop = std::move(pendingStops.back());
         pendingStops.pop_back();
-        stop();
+        try {
+            stop();
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
     }
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void UnloadMakerLibraries() {

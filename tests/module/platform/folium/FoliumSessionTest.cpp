@@ -165,6 +165,23 @@ TEST_F(FoliumSessionTest, AFailingStartStopsWhatCameBeforeItOnce) {
     }
 }
 
+TEST_F(FoliumSessionTest, AStopThatFailsKeepsNoOtherFromRunningOnce) {
+    static EngineTerminateFn* cleanup;
+    cleanup = Library::load(u"Typhon.DLL").find<EngineTerminateFn>("TyphCleanup");
+    const ScopedBuiltInLibrary failing(u"Typhon.DLL",
+                                       with(u"Typhon.DLL", {"TyphCleanup", +[] {
+                                                                cleanup();
+                                                                throw std::runtime_error("stuck");
+                                                            }}));
+    for (int run = 0; run < 2; ++run) {
+        stops.clear();
+        ASSERT_TRUE(OpenFoliumSession());
+        CloseFoliumSession();
+        EXPECT_EQ(stops, allStops) << run;
+        expectNothingRuns();
+    }
+}
+
 TEST_F(FoliumSessionTest, NeedsEveryRequiredTable) {
     for (const char* table : {"ScrivSupport", "ObjLayer", "DocTree", "PageCraft", "PageScan", "HostFonts",
                               "PageBody", "TagCraft", "TagScan", "SvcExtra", "DocMeta", "HostKit"}) {
