@@ -1,5 +1,6 @@
 #include "runtime/engines/base/ComponentLibrary.h"
 
+#include "runtime/engines/api/BrikObjectProcedures.h"
 #include "runtime/engines/base/Counted.h"
 
 #include <algorithm>
@@ -106,6 +107,20 @@ std::span<const Implementation> componentProcedures() {
         {brik::BufferRelease, release<BrikBuffer>},
         {brik::GetBuffer, [](BrikBuffer* buffer) -> void* { return buffer->bytes.data(); }},
         {brik::GetBufferSize, [](BrikBuffer* buffer) { return buffer->bytes.size(); }},
+
+        unsupported<brik::ContainerAddRef>(),
+        unsupported<brik::ContainerRelease>(),
+        unsupported<brik::DeleteUnownedContainer>(),
+        unsupported<brik::FilterRelease>(),
+        unsupported<brik::FilterPeekTarget>(),
+        unsupported<brik::NewClientProgress>(),
+        unsupported<brik::ProgressAddRef>(),
+        unsupported<brik::ProgressRelease>(),
+        unsupported<brik::NewCacheID>(),
+        unsupported<brik::CacheAddRef>(),
+        unsupported<brik::CacheRelease>(),
+        unsupported<brik::CacheMarkNoPurge>(),
+        unsupported<brik::AddRemoveClientPurge>(),
     };
     return procedures;
 }

@@ -2,37 +2,30 @@
 
 #include "module/platform/engines/BrikError.h"
 #include "module/platform/engines/interfaces/BrikInterfaces.h"
+#include "runtime/engines/api/BrikObjectProcedures.h"
 
 namespace sheetwright {
-namespace {
-
-constexpr Procedure<BrikCacheID*()> kNewCacheID{"BrikCacheNewCacheIDProc"};
-constexpr Procedure<void(BrikCacheEntry*)> kAddEntryRef{"BrikCacheAddRefProc"};
-constexpr Procedure<void(BrikCacheEntry*)> kReleaseEntry{"BrikCacheReleaseProc"};
-constexpr Procedure<void(BrikCacheEntry*, void** data, bool keep)> kMarkNoPurge{"BrikCacheMarkNoPurgeProcV2"};
-
-} // namespace
 
 BrikCacheID* NewCacheID() {
-    BrikCacheID* id = BrikCacheInterface.call<kNewCacheID>();
+    BrikCacheID* id = BrikCacheInterface.call<brik::NewCacheID>();
     if (!id)
         ThrowBrikErrorMessage("couldn't create cacheID");
     return id;
 }
 
 bool AddRefCacheEntry(BrikCacheEntry* entry) {
-    BrikCacheInterface.call<kAddEntryRef>(entry);
+    BrikCacheInterface.call<brik::CacheAddRef>(entry);
     return true;
 }
 
 void ReleaseCacheEntry(BrikCacheEntry* entry) {
-    BrikCacheInterface.callIfBound<kReleaseEntry>(entry);
+    BrikCacheInterface.callIfBound<brik::CacheRelease>(entry);
 }
 
 BrikCacheEntryRef HoldCacheEntry(BrikCacheEntry* entry, bool purgeable) {
     BrikCacheEntryRef held(entry);
     if (void* data = nullptr; held && !purgeable)
-        BrikCacheInterface.call<kMarkNoPurge>(entry, &data, true);
+        BrikCacheInterface.call<brik::CacheMarkNoPurge>(entry, &data, true);
     return held;
 }
 

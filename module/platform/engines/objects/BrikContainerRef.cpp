@@ -3,24 +3,18 @@
 #include "module/platform/engines/BrikContext.h"
 #include "module/platform/engines/BrikError.h"
 #include "module/platform/engines/interfaces/BrikInterfaces.h"
+#include "runtime/engines/api/BrikObjectProcedures.h"
 
 namespace sheetwright {
-namespace {
-
-constexpr Procedure<std::uint32_t(BrikContainer*)> kAddRef{"BrikAddRefContainerV2Proc"};
-constexpr Procedure<void(BrikContainer*)> kRelease{"BrikReleaseContainerProc"};
-constexpr Procedure<void(BrikContainer*)> kDeleteUnowned{"BrikDeleteUnownedContainerProc"};
-
-} // namespace
 
 bool AddRefContainer(BrikContainer* object) {
-    if (BrikContainerInterface.call<kAddRef>(object) == 0)
+    if (BrikContainerInterface.call<brik::ContainerAddRef>(object) == 0)
         ThrowInvalidContainer();
     return true;
 }
 
 void ReleaseContainer(BrikContainer* object) {
-    BrikContainerInterface.callIfBound<kRelease>(object);
+    BrikContainerInterface.callIfBound<brik::ContainerRelease>(object);
 }
 
 void ThrowInvalidContainer() {
@@ -29,7 +23,7 @@ void ThrowInvalidContainer() {
 
 void DeleteUnownedContainer(BrikContainer* object) {
     if (object)
-        BrikContainerInterface.callIfBound<kDeleteUnowned>(object);
+        BrikContainerInterface.callIfBound<brik::DeleteUnownedContainer>(object);
 }
 
 const char* GetObjectSignature(const BrikContainer* object) {

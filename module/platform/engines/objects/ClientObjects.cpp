@@ -2,6 +2,7 @@
 
 #include "module/platform/engines/BrikError.h"
 #include "module/platform/engines/interfaces/BrikInterfaces.h"
+#include "runtime/engines/api/BrikObjectProcedures.h"
 
 #include <tuple>
 
@@ -9,10 +10,6 @@ namespace sheetwright {
 namespace {
 
 constexpr Procedure<BrikError*(BrikFilter*)> kFilterAddRef{"BrikFilterAddRefV2Proc"};
-constexpr Procedure<void(BrikFilter*)> kFilterRelease{"BrikFilterReleaseProc"};
-constexpr Procedure<BrikFilter*(BrikFilter*)> kPeekTarget{"BrikFilterPeekTargetProc"};
-constexpr Procedure<void(BrikProgress*)> kProgressAddRef{"BrikProgressAddRefProc"};
-constexpr Procedure<void(BrikProgress*)> kProgressRelease{"BrikProgressReleaseProc"};
 
 template <class Body>
 BrikError* errorOf(Body body) {
@@ -127,9 +124,8 @@ BrikFilter* NewFilterJPEG(BrikFilter* target, std::unique_ptr<ClientJpegFilter> 
 BrikProgress* NewClientProgress(std::unique_ptr<ClientProgress>& client) {
     if (!BrikProgressInterface.get())
         return nullptr;
-    auto* progress = BrikProgressInterface.callNamed<BrikProgress*>(
-        "NewClientProgress", static_cast<void*>(client.get()), Adapter<&ClientProgress::update>::silent,
-        destroy<ClientProgress>);
+    auto* progress = BrikProgressInterface.call<brik::NewClientProgress>(
+        static_cast<void*>(client.get()), Adapter<&ClientProgress::update>::silent, destroy<ClientProgress>);
     if (progress)
         static_cast<void>(client.release());
     return progress;
@@ -141,20 +137,20 @@ bool AddRefFilter(BrikFilter* filter) {
 }
 
 void ReleaseFilter(BrikFilter* filter) {
-    BrikFilterInterface.callIfBound<kFilterRelease>(filter);
+    BrikFilterInterface.callIfBound<brik::FilterRelease>(filter);
 }
 
 BrikFilterRef FilterTarget(const BrikFilterRef& filter) {
-    return BrikFilterRef(BrikFilterInterface.call<kPeekTarget>(filter.get()));
+    return BrikFilterRef(BrikFilterInterface.call<brik::FilterPeekTarget>(filter.get()));
 }
 
 bool AddRefProgress(BrikProgress* progress) {
-    BrikProgressInterface.call<kProgressAddRef>(progress);
+    BrikProgressInterface.call<brik::ProgressAddRef>(progress);
     return true;
 }
 
 void ReleaseProgress(BrikProgress* progress) {
-    BrikProgressInterface.callIfBound<kProgressRelease>(progress);
+    BrikProgressInterface.callIfBound<brik::ProgressRelease>(progress);
 }
 
 BrikProgressRef HoldProgress(BrikProgress* progress, bool adopt) {

@@ -1,5 +1,7 @@
 #include "module/platform/engines/BrikError.h"
 #include "module/platform/engines/BrikMemory.h"
+#include "module/platform/engines/objects/BrikCache.h"
+#include "module/platform/engines/objects/BrikContainerRef.h"
 #include "module/platform/engines/objects/ClientObjects.h"
 #include "module/platform/engines/objects/GraphicsLibrary.h"
 #include "module/platform/engines/objects/MethodTables.h"
@@ -80,6 +82,26 @@ TEST_F(EngineObjects, AClientsExceptionBecomesAnErrorAndAFailedHandOverDeletesIt
     EXPECT_THAT([&] { NewClientDataSink(std::make_unique<Sink>(deleted)); },
                 ThrowsMessage<CBrikError>(StrEq("disk full")));
     EXPECT_TRUE(deleted);
+}
+
+TEST_F(EngineObjects, WhatTheEnginesLackFailsAsItsTypeAllows) {
+    ASSERT_TRUE(join());
+    // A count, an id and an object could not say that they failed, so their procedures throw.
+    const auto lacking = [](const char* name) {
+        return ThrowsMessage<std::logic_error>(testing::HasSubstr(name));
+    };
+    BrikPrimaryInstance instance{.signature = "store"};
+    EXPECT_THAT([&] { BrikContainerRef{containerOf(instance)}; }, lacking("BrikAddRefContainerV2Proc"));
+    EXPECT_THAT([] { NewCacheID(); }, lacking("BrikCacheNewCacheIDProc"));
+    struct Progress : ClientProgress {
+        bool update(float) override { return true; }
+    };
+    std::unique_ptr<ClientProgress> progress = std::make_unique<Progress>();
+    EXPECT_THAT([&] { NewClientProgress(progress); }, lacking("BrikProgressNewClientProgressProc"));
+    EXPECT_TRUE(progress);
+    // One that returns an error gives it.
+    EXPECT_THAT([] { BuildGrafelImage({}, {}, nullptr); },
+                ThrowsMessage<CBrikError>(StrEq("unsupported procedure")));
 }
 
 TEST_F(EngineObjects, TheGraphicsLibraryBindsButCreatesNothing) {
