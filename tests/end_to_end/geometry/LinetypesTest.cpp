@@ -76,6 +76,21 @@ TEST(Linetypes, ACircleClosesOnWholeRepetitionsButAnEllipseIsCentred) {
     EXPECT_THAT(paths[1].dashPhase, IsMillimetres(1));
 }
 
+TEST(Linetypes, AnArcWhoseEndsMeetIsAWholeCircleOnBothRoutes) {
+    const double radius = 34 / kTurn;
+    for (const char* method : {"vector", "plot"}) {
+        const Pdf pdf = convert(Drawing{}.add(arc({0, 0}, 30, 45, 45)), {"--method", method});
+        for (const Point point : {model(30, 0), model(0, 30), model(-30, 0), model(0, -30)})
+            EXPECT_TRUE(pdf.page(0).hasInkAt(point)) << method << " " << point;
+    }
+    // Closed, it is stretched to whole repetitions as a circle is.
+    const Pdf pdf = dashed({6, -4}, {arc({0, 0}, radius, 45, 45)});
+    ASSERT_THAT(pdf.page(0).paths(), SizeIs(1));
+    EXPECT_THAT(pdf.page(0).paths()[0].dashes,
+                ElementsAre(IsMillimetres(6 * 3.4 / 3), IsMillimetres(4 * 3.4 / 3)));
+    EXPECT_EQ(pdf.page(0).paths()[0].dashPhase, 0);
+}
+
 TEST(Linetypes, ADottedEllipseTooSmallForItsPatternGetsCloseDots) {
     const Pdf pdf = dashed({0, -50}, {fullEllipse(5)});
     EXPECT_THAT(pdf.page(0).paths().at(0).dashes, ElementsAre(0, DoubleNear(10, 0.01)));

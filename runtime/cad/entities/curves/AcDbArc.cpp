@@ -32,9 +32,10 @@ std::unique_ptr<AcDbArc> AcDbArc::of(const AcGeCircArc3d& curve) {
                                      offset + curve.startAng(), offset + curve.endAng());
 }
 
-// Angles a whole turn apart make a circle, but the very same angle makes nothing.
+// An arc runs counter-clockwise from its start to its end, which comes at most a whole turn later. Writers
+// that bring angles into one turn store a circle as an arc whose angles are the same.
 double AcDbArc::sweep() const {
-    return startAngle_ == endAngle_ ? 0 : sweepBetween(startAngle_, endAngle_);
+    return sweepBetween(startAngle_, endAngle_);
 }
 
 AcGeCircArc3d AcDbArc::curve() const {
