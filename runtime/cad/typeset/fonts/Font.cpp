@@ -69,9 +69,16 @@ Glyph Font::findGlyph(char32_t character) const {
     if (const auto glyph = measureShape(character))
         return *glyph;
     if (!isControl(character)) {
-        if (const auto glyph = borrowGlyph(character))
-            return *glyph;
+        if (const Face* lender = findFaceWithCharacter(character, source_.bold, source_.italic)) {
+            warnOnce(fmt::format("font \"{}\" lacks some characters, using \"{}\" for them",
+                                 toUtf8(source_.name), toUtf8(lender->name().family)));
+            return borrowGlyph(character, *lender);
+        }
         warnOnce(missingCharacterWarning(character));
+        // A shape font has no missing glyph, so the box of a face that stands in for it shows the character.
+        if (const Face* lender =
+                source_.face ? nullptr : findFaceWithCharacter(U' ', source_.bold, source_.italic))
+            return borrowGlyph(character, *lender);
     }
     return source_.face ? measureOutline(character) : Glyph{.font = this};
 }
@@ -117,19 +124,14 @@ Glyph Font::measureOutline(char32_t character) const {
     return glyph;
 }
 
-std::optional<Glyph> Font::borrowGlyph(char32_t character) const {
-    const Face* lender = findFaceWithCharacter(character, source_.bold, source_.italic);
-    if (!lender)
-        return std::nullopt;
-    warnOnce(fmt::format("font \"{}\" lacks some characters, using \"{}\" for them", toUtf8(source_.name),
-                         toUtf8(lender->name().family)));
+Glyph Font::borrowGlyph(char32_t character, const Face& lender) const {
 
     // Faces are mixed at one size in ems. The ideographs of big fonts are as large as a capital is high.
-    const double capHeight = lender->metrics().capHeight;
+    const double capHeight = lender.metrics().capHeight;
     const double size = source_.face             ? capHeight / source_.face->metrics().capHeight
                         : isIdeograph(character) ? capHeight
                                                  : 1;
-    Glyph glyph = fontOf(*lender, source_.vertical).measureOutline(character);
+    Glyph glyph = fontOf(lender, source_.vertical).measureOutline(character);
     glyph.size = size;
     glyph.advance *= size;
     glyph.reach *= size;

@@ -64,7 +64,7 @@ private:
     Glyph findGlyph(char32_t character) const;
     std::optional<Glyph> measureShape(char32_t character) const;
     Glyph measureOutline(char32_t character) const;
-    std::optional<Glyph> borrowGlyph(char32_t character) const;
+    Glyph borrowGlyph(char32_t character, const Face& lender) const;
 
     Source source_;
     mutable std::array<Glyph, 128> asciiGlyphs_;
