@@ -17,11 +17,14 @@ class FontCacheEntry::Parser {
 public:
     explicit Parser(FontCacheEntry& font) : font_(font), reader_(font.bytes()) {}
 
-    bool parse() {
+    /// Why the font cannot be used; empty when it can.
+    std::string parse() {
         font_.kind_ = readFormatWord();
+        if (font_.kind_ == ShxFontKind::kNone)
+            return "it is no shape font";
         skipSignature();
         if (reader_.atEnd())
-            return false;
+            return kCutShort;
 
         if (font_.kind_ == ShxFontKind::kShapes)
             readShapes();
@@ -30,14 +33,22 @@ public:
         else
             readUnifont();
         readHeader();
-        return true;
+        return problem_;
     }
 
 private:
+    static constexpr const char* kCutShort = "it is cut short";
+
     struct IndexEntry {
         std::uint16_t code;
         std::uint16_t length;
     };
+
+    /// The first damage found is the one told.
+    void noteDamage(const char* problem) {
+        if (problem_.empty())
+            problem_ = problem;
+    }
 
     ShxFontKind readFormatWord() {
         constexpr std::size_t kLongestWord = 7;
@@ -73,6 +84,8 @@ private:
         reader_.skip(4); // the lowest and the highest code
         std::vector<IndexEntry> index(reader_.word());
         std::ranges::generate(index, [this] { return readIndexEntry(); });
+        if (!index.empty() && reader_.atEnd())
+            noteDamage(kCutShort);
         for (const IndexEntry entry : index)
             readNextDefinition(entry);
     }
@@ -123,14 +136,19 @@ private:
     /// Stores the shape whose name starts at `start`, and gives the number of bytes behind the name.
     std::size_t readDefinition(IndexEntry entry, std::size_t start) {
         const ShxShape file = font_.bytes();
-        if (start >= file.size())
-            return 0;
+        if (start >= file.size() || entry.length > file.size() - start) {
+            noteDamage(start >= file.size() ? "a glyph record lies beyond the end of the file" : kCutShort);
+            if (start >= file.size())
+                return 0;
+        }
         const std::size_t length = std::min({std::size_t{entry.length}, file.size() - start});
         const ShxShape head = file.subspan(start, std::min(length, limits::kMaxShapeNameLength));
 
         const auto nameEnd = std::ranges::find(head, 0);
-        if (nameEnd == head.end())
+        if (nameEnd == head.end()) {
+            noteDamage("a glyph record has no end to its name");
             return 0;
+        }
         // A shape without commands keeps its final 0, so that it does not run into the next one.
         const auto commands = std::find_if(nameEnd, head.end() - 1, [](auto byte) { return byte != 0; });
         const auto skipped = static_cast<std::size_t>(commands - head.begin());
@@ -160,20 +178,31 @@ private:
 
     FontCacheEntry& font_;
     ShxByteReader reader_;
+    std::string problem_;
 };
 
 bool FontCacheEntry::load(std::u16string_view path) {
+    std::string bytes;
     try {
-        return loadBytes(readFile(path, limits::kMaxShapeFontBytes));
-    } catch (const FileError&) {
+        bytes = readFile(path, limits::kMaxShapeFontBytes);
+    } catch (const FileError& error) {
+        *this = {};
+        const std::string_view message = error.what();
+        problem_ = message.substr(message.rfind(": ") == message.npos ? 0 : message.rfind(": ") + 2);
         return false;
     }
+    return loadBytes(std::move(bytes));
 }
 
 bool FontCacheEntry::loadBytes(std::string bytes) {
     *this = {};
     file_ = std::move(bytes);
-    return Parser(*this).parse();
+    std::string problem = Parser(*this).parse();
+    if (problem.empty())
+        return true;
+    *this = {};
+    problem_ = std::move(problem);
+    return false;
 }
 
 std::optional<std::uint16_t> FontCacheEntry::codeOfShape(std::u16string_view name) const {

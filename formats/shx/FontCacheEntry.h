@@ -31,9 +31,11 @@ struct ShxFontHeader {
 
 class FontCacheEntry {
 public:
-    /// False for a file that is unreadable or no shape font. Of a truncated one the shapes read stay.
+    /// False for a file that is unreadable, no shape font, cut short or damaged; `problem` then says why.
     bool load(std::u16string_view path);
     bool loadBytes(std::string bytes);
+    /// Why the font could not be loaded, as in "font "a.shx" cannot be read: it is cut short".
+    const std::string& problem() const { return problem_; }
 
     ShxFontKind kind() const { return kind_; }
     const ShxFontHeader& header() const { return header_; }
@@ -72,6 +74,7 @@ private:
     ShxFontHeader header_;
     std::vector<EscapeRange> escapeRanges_;
     std::vector<ShapeName> shapeNames_;
+    std::string problem_;
 };
 
 } // namespace sheetwright

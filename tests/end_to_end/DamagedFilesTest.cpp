@@ -1,5 +1,6 @@
 // Drawings that are damaged or carelessly written: what can be kept is drawn, and what was lost is told.
 #include "tests/end_to_end/commands/Batches.h"
+#include "tests/formats/shx/ShapeFonts.h"
 #include "tests/support/Convert.h"
 
 #include <gmock/gmock.h>
@@ -86,6 +87,28 @@ TEST_F(Damaged, AConvertedDwgIsNamedWithoutLinesOfTheFileWritten) {
     outcome = convertText("AC1032\nnot a drawing\n", "plan.dwg");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.errors, HasSubstr("plan.dwg: as DXF: a group code is expected here"));
+}
+
+TEST_F(Damaged, AShapeFontThatCannotBeReadIsToldWhyAndStoodIn) {
+    const Shapes rings{{0, {2, 0, 0}}, {'O', {2, 0x14, 1, 10, 1, 0x40}}};
+    const std::string whole = shapesFile(rings);
+    // The index of a big font gives where each record starts; this one starts far beyond the end.
+    constexpr std::size_t kFirstOffset = 32;
+    const std::string beyond = bigFontFile(rings).replace(kFirstOffset, 2, word(0xFFFF));
+    const std::pair<std::string, std::string> cases[] = {
+        {whole.substr(0, whole.size() - 3), "cannot be read, as it is cut short, using"},
+        {beyond, "cannot be read, as a glyph record lies beyond the end of the file, using"},
+        {"Rings, as text", "cannot be read, as it is no shape font, using"},
+    };
+    const std::string drawing =
+        Drawing{}.textStyle("Rings", "rings.shx").add(text("O", {0, 0}, 40).with({{7, "Rings"}})).dxf();
+    for (const auto& [font, message] : cases) {
+        inputs_.write("rings.shx", font);
+        const Outcome outcome = convertText(drawing);
+        ASSERT_EQ(outcome.status, 0) << outcome;
+        EXPECT_THAT(outcome.errors, HasSubstr("font \"rings.shx\" " + message)) << message;
+        EXPECT_EQ(pdf().page(0).text(), "O");
+    }
 }
 
 TEST_F(Damaged, ACutRightAfterASectionHeaderIsTold) {

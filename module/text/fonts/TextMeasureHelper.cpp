@@ -73,17 +73,26 @@ void TextMeasureHelper::selectWithFallbacks(PdfFontRecord& record, const AcGiTex
         return;
 
     const std::string wanted = toUtf8(fontNameOf(style));
+    const std::string missing = whyMissing(fontNameOf(style));
     const auto standsIn = [&](const AcGiTextStyle& fallback) {
         const bool found = select(record, fallback);
         if (found)
-            warnOnce(fmt::format(R"(font "{}" not found, using "{}")", wanted, toUtf8(fontNameOf(fallback))));
+            warnOnce(
+                fmt::format(R"(font "{}" {}, using "{}")", wanted, missing, toUtf8(fontNameOf(fallback))));
         return found;
     };
     if (standsIn(withAlternateFont(style)))
         return;
     const auto standard = fromAcDbTextStyle(database_.standardTextStyle());
     if (!standard || equalsIgnoringCase(standard->fileName, style.fileName) || !standsIn(*standard))
-        warnOnce(fmt::format(R"(font "{}" not found, and no other: its text is not drawn)", wanted));
+        warnOnce(fmt::format(R"(font "{}" {}, and no other: its text is not drawn)", wanted, missing));
+}
+
+std::string TextMeasureHelper::whyMissing(std::u16string_view fontName) const {
+    const auto entry = fontCache_.find(fontName);
+    if (entry == fontCache_.end() || !entry->second || entry->second->problem().empty())
+        return "not found";
+    return "cannot be read, as " + entry->second->problem();
 }
 
 bool TextMeasureHelper::select(PdfFontRecord& record, const AcGiTextStyle& style) {
@@ -139,10 +148,11 @@ const FontCacheEntry* TextMeasureHelper::FindOrLoadShxFont(std::u16string_view f
         entry = fontCache_.emplace(fileName, std::nullopt).first;
         const auto path = acdbHostApplicationServices()->findFile(
             fileName, AcDbHostApplicationServices::kCompiledShapeFile);
-        if (path && !entry->second.emplace().load(*path))
-            entry->second.reset();
+        // One that cannot be read stays, to tell why.
+        if (path)
+            entry->second.emplace().load(*path);
     }
-    return entry->second ? &*entry->second : nullptr;
+    return entry->second && entry->second->kind() != ShxFontKind::kNone ? &*entry->second : nullptr;
 }
 
 } // namespace sheetwright

@@ -31,6 +31,8 @@ public:
 
     /// Null when the host does not find the file, or it does not load.
     const FontCacheEntry* FindOrLoadShxFont(std::u16string_view fileName);
+    /// "not found", or why a shape font of that name cannot be read.
+    std::string whyMissing(std::u16string_view fontName) const;
 
 private:
     /// Typeface, file, big font, bold, italic, character set, vertical.

@@ -13,7 +13,6 @@
 
 namespace sheetwright::folium {
 
-
 class FigureForms {
 public:
     /// How far a stroke may reach beyond the path's points for its form to hold all of it.

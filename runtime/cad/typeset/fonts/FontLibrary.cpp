@@ -23,6 +23,7 @@ namespace {
 struct ShapeFile {
     std::optional<FontCacheEntry> font;
     bool isOurs = false;
+    std::string problem; ///< why a file that is there cannot be read
 };
 
 /// Name, big font, bold, italic, vertical.
@@ -45,8 +46,10 @@ const ShapeFile& shapeFileNamed(std::u16string_view fileName, const AcDbDatabase
         return file;
     if (const auto path = acdbHostApplicationServices()->findFile(
             fileName, AcDbHostApplicationServices::kCompiledShapeFile, drawing)) {
-        if (!file.font.emplace().load(*path))
+        if (!file.font.emplace().load(*path)) {
+            file.problem = file.font->problem();
             file.font.reset();
+        }
         file.isOurs = path->starts_with(dataFolder());
     }
     return file;
@@ -124,8 +127,13 @@ const Font& fontOf(const Face& face, bool vertical) {
 
 void warnIfReplaced(const AcGiTextStyle& style) {
     const std::u16string_view wanted = fontNameOf(style);
-    if (const std::u16string& used = fontOf(style).source().name; !wanted.empty() && used != wanted)
-        warnOnce("font \"" + toUtf8(wanted) + "\" not found, using \"" + toUtf8(used) + "\"");
+    const std::u16string& used = fontOf(style).source().name;
+    if (wanted.empty() || used == wanted)
+        return;
+    const std::string& problem = shapeFileNamed(wanted).problem;
+    warnOnce("font \"" + toUtf8(wanted) + "\" " +
+             (problem.empty() ? "not found" : "cannot be read, as " + problem) + ", using \"" + toUtf8(used) +
+             "\"");
 }
 
 const FontCacheEntry* findShapeFile(std::u16string_view fileName, const AcDbDatabase* drawing) {
