@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 namespace sheetwright {
 namespace {
@@ -143,6 +144,11 @@ std::vector<std::string> optionNames(const CLI::App& parser) {
     return names;
 }
 
+const Subcommand& chosenSubcommand(const CLI::App& program) {
+    return *std::ranges::find_if(
+        kSubcommands, [&](const Subcommand& subcommand) { return program.got_subcommand(subcommand.name); });
+}
+
 std::string withExample(const CLI::App& program, std::string_view message) {
     for (const Subcommand& subcommand : kSubcommands)
         if (program.got_subcommand(subcommand.name))
@@ -165,12 +171,6 @@ void checkNothingIsLeft(const CLI::App& program) {
         throw ui::UsageError(unknownArgument("command", left.front(), subcommandNames()));
     throw ui::UsageError(
         fmt::format("{} takes one drawing; \"{}\" is one too many", parser.get_name(), left.front()));
-}
-
-/// A wrong change is wrong usage, which the module's command has no way to say.
-void checkChanges(const std::vector<std::string>& changes) {
-    if (!changes.empty())
-        ui::SettingsFile().changed(changes);
 }
 
 /// So is an unknown paper.
@@ -211,7 +211,60 @@ void checkStreams(Request& request) {
             "-o - would write the PDF to the terminal; send standard output to a file or a pipe");
 }
 
-ui::Options overSavedDefaults(const ui::Options& given, const CLI::App& parser) {
+/// What the option table cannot tell alone: the paper's name, and whether a plot style table is there.
+void checkValues(ui::Options& options, const Subcommand& subcommand) {
+    ui::checkOptions(options);
+    if (subcommand.command == kBatchCommand) {
+        checkPaper(options.paper);
+        findPlotStyles(options);
+    }
+}
+
+/// A wrong change is wrong usage, which the module's command has no way to say. A value is checked as it is
+/// saved, so that it cannot fail each command that comes after.
+void checkChanges(const std::vector<std::string>& changes) {
+    if (changes.empty())
+        return;
+    const ui::SettingsFile file;
+    file.changed(changes);
+    ui::Options values = ui::SettingsFile::assigned(changes);
+    checkPaper(values.paper);
+    if (values.plotStylePaths.empty())
+        try {
+            values.plotStylePaths = file.load().plotStylePaths;
+        } catch (const std::runtime_error&) {
+            // A broken file has no paths to search; the built-in tables are still there.
+        }
+    findPlotStyles(values);
+}
+
+/// The saved setting that a wrong value or a contradiction comes from is named with its line, since the
+/// command line holds nothing wrong.
+void checkRequest(ui::Options& options, const Subcommand& subcommand,
+                  std::span<const OptionInfo* const> saved) {
+    try {
+        ui::Options checked = options;
+        checkValues(checked, subcommand);
+        options = std::move(checked);
+    } catch (const ui::UsageError& error) {
+        const ui::Options defaults;
+        for (const OptionInfo* option : saved) {
+            ui::Options without = options;
+            std::visit([&](auto field) { without.*field = defaults.*field; }, option->field);
+            try {
+                checkValues(without, subcommand);
+            } catch (const ui::UsageError&) {
+                continue;
+            }
+            throw ui::UsageError(fmt::format(
+                "{}: {}", ui::SettingsFile().placeOf(option->key).value_or("settings"), error.what()));
+        }
+        throw;
+    }
+}
+
+ui::Options overSavedDefaults(const ui::Options& given, const CLI::App& parser,
+                              std::vector<const OptionInfo*>& saved) {
     const auto isGiven = [&](const OptionInfo& option) {
         const CLI::Option* parsed = parser.get_option_no_throw(longName(option));
         return parsed && parsed->count() > 0;
@@ -230,13 +283,16 @@ ui::Options overSavedDefaults(const ui::Options& given, const CLI::App& parser) 
                option.scope != OptionScope::SettingsOnly;
     };
 
-    ui::Options options = ui::SettingsFile().load();
+    const ui::SettingsFile file;
+    ui::Options options = file.load();
     const ui::Options defaults;
     for (const OptionInfo& option : ui::optionTable()) {
         if (isGiven(option) || isTopicGiven(option.topic))
             std::visit([&](auto field) { options.*field = given.*field; }, option.field);
         else if (isForeign(option))
             std::visit([&](auto field) { options.*field = defaults.*field; }, option.field);
+        else if (file.placeOf(option.key))
+            saved.push_back(&option);
     }
     options.batchInputs = given.batchInputs;
     return options;
@@ -275,15 +331,13 @@ std::optional<Request> parseCommandLine(int count, const char* const* arguments)
     if (program.get_subcommands().empty())
         throw ui::UsageError("say what to do, as in: sheetwright convert plan.dxf");
     // Saved defaults do not apply while they are being changed: a wrong one could then never be mended.
-    if (request.command == kSettingsCommand)
+    const Subcommand& subcommand = chosenSubcommand(program);
+    if (request.command == kSettingsCommand) {
         checkChanges(request.options.settingChanges);
-    else
-        request.options = overSavedDefaults(request.options, *program.get_subcommands().front());
-    // Options that contradict each other say so before any of them is looked into.
-    ui::checkOptions(request.options);
-    if (request.command == kBatchCommand) {
-        checkPaper(request.options.paper);
-        findPlotStyles(request.options);
+    } else {
+        std::vector<const OptionInfo*> saved;
+        request.options = overSavedDefaults(request.options, *program.get_subcommands().front(), saved);
+        checkRequest(request.options, subcommand, saved);
     }
     if (request.command != kSettingsCommand)
         checkStreams(request);

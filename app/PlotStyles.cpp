@@ -26,7 +26,8 @@ std::u16string builtInFolder() {
 std::u16string asBuiltInSpells(std::u16string_view name) {
     const std::u16string_view extension = PathFindExtensionW(name);
     const std::u16string stem(name.substr(0, name.size() - extension.size()));
-    return equalsIgnoringCase(stem, u"greyscale") ? u"grayscale" + std::u16string(extension) : std::u16string(name);
+    return equalsIgnoringCase(stem, u"greyscale") ? u"grayscale" + std::u16string(extension)
+                                                  : std::u16string(name);
 }
 
 std::optional<std::u16string> findByName(std::u16string_view name, const ui::Options& options) {
@@ -50,15 +51,15 @@ std::u16string tableOf(const std::string& given, const ui::Options& options) {
     const std::optional<std::u16string> found =
         hasFolder ? std::optional(absolutePath(name)) : findByName(name, options);
     if (!found)
-        throw ui::UsageError(fmt::format(
-            "plot style table \"{}\" not found in the plot-style paths; the built-in ones are {}", given,
-            builtInNames()));
+        throw ui::UsageError(
+            fmt::format("plot style table \"{}\" not found in the plot-style paths; the built-in ones are {}",
+                        given, builtInNames()));
     if (!isRegularFile(*found))
         throw ui::UsageError(
             fmt::format("plot style table {}", FileError(*found, isFolder(*found) ? EISDIR : ENOENT).what()));
     if (!PlotStyleTable().load(*found))
-        throw ui::UsageError(
-            fmt::format("plot style table {}", FileError(*found, "cannot be read as a plot style table").what()));
+        throw ui::UsageError(fmt::format("plot style table {}",
+                                         FileError(*found, "cannot be read as a plot style table").what()));
     return *found;
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/ui/options/SettingsFile.h"
 
+#include "runtime/system/Diagnostics.h"
 #include "runtime/system/Limits.h"
 #include "runtime/system/Text.h"
 #include "runtime/system/files/Files.h"
@@ -11,7 +12,9 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -112,25 +115,72 @@ std::size_t startOfLine(std::string_view text, std::size_t lineNumber) {
     return position;
 }
 
-void applyAssignment(std::string& text, std::string_view assignment, const NativePath& path) {
-    const std::size_t equals = assignment.find('=');
-    if (equals == std::string_view::npos)
-        throw UsageError(fmt::format("expected KEY=VALUE, not \"{}\"", assignment));
-    const OptionInfo& option = optionNamed(trimmed(assignment.substr(0, equals)));
-    const std::string typed(trimmed(assignment.substr(equals + 1)));
+/// The lines that hold a key's value, as a first line and the one after the last. A file that is not TOML
+/// is searched line by line, so that a broken key can still be replaced or removed.
+std::optional<std::pair<std::size_t, std::size_t>> linesOf(std::string_view text, std::string_view key,
+                                                           const NativePath& path) {
+    try {
+        const toml::table table = parse(text, path);
+        if (const toml::node* saved = table.get(key))
+            return std::pair{saved->source().begin.line, saved->source().end.line + 1};
+        return std::nullopt;
+    } catch (const FileError&) {
+        std::istringstream lines{std::string(text)};
+        std::string line;
+        for (std::size_t number = 1; std::getline(lines, line); ++number) {
+            const std::string_view start = trimmed(line);
+            if (start.starts_with(key) && trimmed(start.substr(key.size())).starts_with('='))
+                return std::pair{number, number + 1};
+        }
+        return std::nullopt;
+    }
+}
 
+void applyAssignment(std::string& text, const OptionInfo& option, const std::string& typed,
+                     const NativePath& path) {
     std::string line;
     if (!typed.empty()) {
         line = fmt::format("{} = {}\n", option.key, typedToToml(option, typed));
         checkLine(option, line);
     }
-
-    const toml::table table = parse(text, path);
-    if (const toml::node* saved = table.get(option.key)) {
-        const std::size_t start = startOfLine(text, saved->source().begin.line);
-        text.replace(start, startOfLine(text, saved->source().end.line + 1) - start, line);
+    if (const auto lines = linesOf(text, option.key, path)) {
+        const std::size_t start = startOfLine(text, lines->first);
+        text.replace(start, startOfLine(text, lines->second) - start, line);
     } else {
         text += text.empty() || text.ends_with('\n') ? line : "\n" + line;
+    }
+}
+
+/// A list that is given twice, as `font-path=a font-path=b`, holds both; any other value is the last one.
+std::vector<std::pair<const OptionInfo*, std::string>> valuesOf(std::span<const std::string> assignments) {
+    std::vector<std::pair<const OptionInfo*, std::string>> values;
+    for (const std::string& assignment : assignments) {
+        const std::size_t equals = assignment.find('=');
+        if (equals == std::string::npos)
+            throw UsageError(fmt::format("expected KEY=VALUE, not \"{}\"", assignment));
+        const OptionInfo* option = &optionNamed(trimmed(std::string_view(assignment).substr(0, equals)));
+        std::string typed(trimmed(std::string_view(assignment).substr(equals + 1)));
+        const auto earlier =
+            std::ranges::find(values, option, &std::pair<const OptionInfo*, std::string>::first);
+        if (earlier == values.end()) {
+            values.emplace_back(option, std::move(typed));
+            continue;
+        }
+        const bool joins = std::holds_alternative<OptionInfo::List>(option->field) &&
+                           !option->key.ends_with("-command") && !earlier->second.empty() && !typed.empty() &&
+                           !earlier->second.starts_with('[') && !typed.starts_with('[');
+        earlier->second = joins ? earlier->second + "," + typed : std::move(typed);
+    }
+    return values;
+}
+
+/// Whether the options of the text can be used as they are.
+bool isSound(std::string_view text, const NativePath& path) {
+    try {
+        checkOptions(toOptions(parse(text, path)));
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
     }
 }
 
@@ -154,10 +204,34 @@ Options SettingsFile::load() const {
 
 std::string SettingsFile::changed(std::span<const std::string> assignments) const {
     std::string text = read();
-    for (const std::string& assignment : assignments)
-        applyAssignment(text, assignment, path_);
-    checkOptions(toOptions(parse(text, path_)));
+    // A file that is broken already may still be mended one key at a time.
+    const bool wasSound = isSound(text, path_);
+    for (const auto& [option, typed] : valuesOf(assignments))
+        applyAssignment(text, *option, typed, path_);
+    if (wasSound)
+        checkOptions(toOptions(parse(text, path_)));
     return text;
+}
+
+Options SettingsFile::assigned(std::span<const std::string> assignments) {
+    Options options;
+    for (const auto& [option, typed] : valuesOf(assignments))
+        if (!typed.empty())
+            std::visit(
+                [&](auto field) {
+                    const std::string line =
+                        fmt::format("{} = {}\n", option->key, typedToToml(*option, typed));
+                    checkLine(*option, line);
+                    readValue(toml::parse(line).at(option->key), *option, options.*field);
+                },
+                option->field);
+    return options;
+}
+
+std::optional<std::string> SettingsFile::placeOf(std::string_view key) const {
+    const std::string text = read();
+    const auto lines = linesOf(text, key, path_);
+    return lines ? std::optional(fmt::format("{}:{}", NativePath(path_).str(), lines->first)) : std::nullopt;
 }
 
 void SettingsFile::change(std::span<const std::string> assignments) const {
@@ -169,13 +243,21 @@ void SettingsFile::change(std::span<const std::string> assignments) const {
 }
 
 std::string SettingsFile::describe() const {
-    const toml::table saved = parse(read(), path_);
-    const Options options = toOptions(saved);
-    std::string text = fmt::format("# {}\n", NativePath(path_).str());
-    for (const OptionInfo& option : optionTable())
-        text += fmt::format("{}{} = {}\n", saved.contains(option.key) ? "" : "# ", option.key,
+    const std::string text = read();
+    std::string description = fmt::format("# {}\n", NativePath(path_).str());
+    try {
+        const toml::table saved = parse(text, path_);
+        const Options options = toOptions(saved);
+        for (const OptionInfo& option : optionTable())
+            description +=
+                fmt::format("{}{} = {}\n", saved.contains(option.key) ? "" : "# ", option.key,
                             std::visit([&](auto field) { return toToml(options.*field); }, option.field));
-    return text;
+    } catch (const std::runtime_error& error) {
+        // What is wrong is told, and the file is shown as it is, so that it can be mended.
+        warnOnce(error.what());
+        description += text.ends_with('\n') || text.empty() ? text : text + "\n";
+    }
+    return description;
 }
 
 } // namespace sheetwright::ui

@@ -129,6 +129,42 @@ TEST(Options, HelpNamesTheCommandWhoseHelpItShows) {
     EXPECT_EQ(runSheetwright({"help"}).output, runSheetwright({"--help"}).output);
 }
 
+TEST(Settings, AValueIsCheckedAsItIsSavedAndAStoredOneIsNamedWithItsLine) {
+    const ScratchFolder folder;
+    const Surroundings user{.environment = {"XDG_CONFIG_HOME=" + folder.path()}};
+    const std::string settings = folder / "sheetwright/settings.toml";
+    const std::pair<const char*, const char*> wrongs[] = {{"paper=A9", "paper cannot be \"A9\""},
+                                                          {"plot-style=gone.ctb", "\"gone.ctb\" not found"},
+                                                          {"plot-style=/nowhere/a.ctb", "No such file"}};
+    for (const auto& [wrong, message] : wrongs) {
+        const Outcome refused = runSheetwright({"settings", wrong}, user);
+        EXPECT_EQ(refused.status, 2) << wrong;
+        EXPECT_THAT(refused.errors, HasSubstr(message));
+    }
+    EXPECT_THAT(folder.list(), testing::IsEmpty());
+
+    ASSERT_EQ(runSheetwright({"settings", "font-path=/a", "font-path=/b"}, user).status, 0);
+    EXPECT_EQ(contentOf(settings), "font-path = [\"/a\", \"/b\"]\n");
+
+    // As another program or an older version may have written it.
+    const Arguments batch{"batch", folder.write("plan.dxf", threeLayouts().dxf()), "-o", folder / "out"};
+    folder.write("sheetwright/settings.toml", "quiet = true\npaper = \"A9\"\n");
+    const Outcome failed = runSheetwright(batch, user);
+    EXPECT_EQ(failed.status, 2);
+    EXPECT_THAT(failed.errors, HasSubstr(settings + ":2: paper cannot be \"A9\""));
+    EXPECT_EQ(runSheetwright(batch + Arguments{"--paper", "A4"}, user).status, 0);
+
+    // A file that is not even TOML is shown as it is, and mended key by key.
+    folder.write("sheetwright/settings.toml", "quiet = true\npaper = \"A9\nview = perhaps\n");
+    const Outcome shown = runSheetwright({"settings"}, user);
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_EQ(shown.output, "# " + settings + "\nquiet = true\npaper = \"A9\nview = perhaps\n");
+    EXPECT_THAT(shown.errors, HasSubstr("warning: " + settings + ":2: "));
+    ASSERT_EQ(runSheetwright({"settings", "paper=", "view="}, user).status, 0);
+    EXPECT_EQ(contentOf(settings), "quiet = true\n");
+    EXPECT_EQ(runSheetwright(batch, user).status, 0);
+}
+
 TEST(Console, GoesOnAfterAFailedCommandAndEndsWithItsStatus) {
     const ScratchFolder folder;
     const Outcome outcome = runSheetwright({"console", folder.write("plan.dxf", threeLayouts().dxf())},
