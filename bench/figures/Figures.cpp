@@ -91,13 +91,13 @@ void reportTimes(std::string_view name, const Cost& cost, const Cost& floor, dou
 void measureMixed() {
     const GeneratedDrawing small(mixedEntities, 100'000);
     const Cost smallCost = small.convert();
-    reportTimes("100,000 entities / gzip -1", smallCost, small.gzip(), 2);
+    reportTimes("100,000 entities / gzip -1", smallCost, small.gzip(), 1);
     report("output of 100,000 entities in MB", smallCost.outputSize / kMegabyte, 9,
            fmt::format("from {:.1f} MB", smallCost.inputSize / kMegabyte));
 
     const GeneratedDrawing large(mixedEntities, 1'000'000);
     const Cost cost = large.convert();
-    reportTimes("1,000,000 entities / gzip -1", cost, large.gzip(), 2);
+    reportTimes("1,000,000 entities / gzip -1", cost, large.gzip(), 1);
     report("memory for 1,000,000 entities / input", cost.peakMemory / cost.inputSize, 2.5,
            fmt::format("{:.0f} MB / {:.0f} MB", cost.peakMemory / kMegabyte, cost.inputSize / kMegabyte));
     reportTimes("ten times the entities", cost, smallCost, 12);
@@ -110,9 +110,11 @@ void measureBlock() {
 }
 
 void measureNotes() {
-    const Cost cost = GeneratedDrawing(manyNotes, 100'000).convert();
+    const GeneratedDrawing notes(manyNotes, 100'000);
+    const Cost cost = notes.convert();
+    reportTimes("100,000 stroked notes / gzip -1", cost, notes.gzip(), 4);
     report("output of 100,000 stroked notes in MB", cost.outputSize / kMegabyte, 25,
-           fmt::format("{:.3f} s, {:.0f} MB of memory", cost.seconds, cost.peakMemory / kMegabyte));
+           fmt::format("{:.0f} MB of memory", cost.peakMemory / kMegabyte));
 }
 
 std::function<void()> growth(const char* things, Workload workload, int size) {
@@ -195,7 +197,13 @@ Cost costOfBatch(int count, bool combined) {
                   2);
 }
 
+/// A quarter of what one core took for them, so that the goal needs several.
+constexpr double kSecondsForTwoThousandDrawings = 17.0 / 4;
+
 void measureBatch() {
+    const Cost large = costOfBatch(2'000, false);
+    report("seconds for a batch of 2,000 drawings", large.seconds, kSecondsForTwoThousandDrawings,
+           fmt::format("{:.0f} MB of memory", large.peakMemory / kMegabyte));
     for (const bool combined : {false, true}) {
         const std::string name = fmt::format("1,000 drawings / 100{}", combined ? ", combined" : "");
         const Cost few = costOfBatch(100, combined);
@@ -242,6 +250,10 @@ int main(int argumentCount, char** arguments) try {
         write("mixed", mixedEntities, 1'000'000);
         write("notes", manyNotes, 100'000);
         write("islands", hatchOfManyIslands, 80'000);
+        const std::string batch = fmt::format("{}/batch", arguments[2]);
+        std::filesystem::create_directories(batch);
+        for (int number = 0; number < 2'000; ++number)
+            writeFile(fmt::format("{}/{}.dxf", batch, number), numberedDrawing, number);
     } else
         measure(argumentCount > 1 ? arguments[1] : "");
 } catch (const std::exception& error) {
