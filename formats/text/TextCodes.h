@@ -76,8 +76,7 @@ ParsedCharacter ParseTextEscapes(TextCodeState& state, std::u16string_view text,
 std::u16string DecodeText(TextCodeState& state, std::u16string_view text, bool raw,
                           const FontCacheEntry* bigFont);
 
-/// Appends the text in the notation of multiline text. With `fragmentPerCharacter`, colour codes keep
-/// every character apart from its neighbours, so that the layout reports each one's place.
-void ConvertTextCodesToMText(std::u16string& out, std::u16string_view text, bool fragmentPerCharacter);
+/// Appends the text in the notation of multiline text.
+void ConvertTextCodesToMText(std::u16string& out, std::u16string_view text);
 
 } // namespace sheetwright

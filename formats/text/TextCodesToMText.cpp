@@ -7,8 +7,7 @@ namespace {
 
 class MTextWriter {
 public:
-    MTextWriter(std::u16string& out, bool fragmentPerCharacter)
-        : out_(out), fragmentPerCharacter_(fragmentPerCharacter) {}
+    explicit MTextWriter(std::u16string& out) : out_(out) {}
 
     void write(std::u16string_view text) {
         while (!text.empty())
@@ -60,34 +59,21 @@ private:
         if (character == u'%' && rest.starts_with(u'%'))
             return writeCode(u"\\U+0025");
 
-        const bool endsSurrogatePair = (character & 0xFC00) == 0xDC00;
-        if (!endsSurrogatePair)
-            startFragment();
         if (character == u'\\' || character == u'{' || character == u'}')
             out_ += u'\\';
         out_ += character;
     }
 
-    void writeCode(std::u16string_view code) {
-        startFragment();
-        out_ += code;
-    }
-
-    void startFragment() {
-        if (fragmentPerCharacter_)
-            out_ += fragments_++ % 2 == 0 ? u"\\C4;" : u"\\C3;";
-    }
+    void writeCode(std::u16string_view code) { out_ += code; }
 
     std::u16string& out_;
-    const bool fragmentPerCharacter_;
-    std::size_t fragments_ = 0;
     std::uint32_t lines_ = 0;
 };
 
 } // namespace
 
-void ConvertTextCodesToMText(std::u16string& out, std::u16string_view text, bool fragmentPerCharacter) {
-    MTextWriter(out, fragmentPerCharacter).write(text);
+void ConvertTextCodesToMText(std::u16string& out, std::u16string_view text) {
+    MTextWriter(out).write(text);
 }
 
 } // namespace sheetwright

@@ -21,8 +21,8 @@ std::u16string InConverterFolder(std::u16string_view relativePath) {
     return GetConverterInstallPath().value_or(u"").append(relativePath);
 }
 
-std::u16string MakeTempPdfName() {
-    return makeTempFile(u"_sheetwright", u".pdf");
+TempFile MakeTempPdfName() {
+    return TempFile(u"_sheetwright", u".pdf");
 }
 
 } // namespace sheetwright

@@ -2,6 +2,8 @@
 // lie, and temporary PDF files.
 #pragma once
 
+#include "runtime/system/files/TempFolder.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +16,8 @@ std::optional<std::u16string> GetConverterInstallPath();
 /// The converter's folder followed by `relativePath`, which starts with a separator.
 std::u16string InConverterFolder(std::u16string_view relativePath);
 
-/// Makes an empty temporary file, which the caller deletes. Throws `FileError`.
-std::u16string MakeTempPdfName();
+/// An empty temporary file for a PDF that is made on the way to another place, removed with its holder.
+/// Throws `FileError`.
+TempFile MakeTempPdfName();
 
 } // namespace sheetwright

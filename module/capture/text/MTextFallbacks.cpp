@@ -66,7 +66,7 @@ std::u16string MakeTextStyleName() {
 
 void DrawControlCodesViaMText(const PlacedText& text) {
     AcDbMText mtext;
-    FillMTextFromText(mtext, *makeTwin(text, text.source), false);
+    FillMTextFromText(mtext, *makeTwin(text, text.source));
     drawInPlaceOf(text, mtext);
 }
 

@@ -6,6 +6,7 @@
 #include "module/conversion/document/SaveDocument.h"
 #include "module/conversion/settings/PdfInteractor.h"
 #include "module/platform/CRegistry.h"
+#include "module/platform/OutsidePaths.h"
 #include "module/platform/SharedTempPath.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/PdfObjects.h"
@@ -129,7 +130,7 @@ void OrderCombinedDocument(SharedTempPath& combined, std::span<const std::u16str
 }
 
 ConversionResult SaveIntoCombinedDocument(folium::Document* document, const PdfInteractor& conversion) {
-    const TempFile pdf(u"_sheetwright", u".pdf");
+    const TempFile pdf = MakeTempPdfName();
     const ConversionResult result = SavePdfDocument(document, pdf.path());
     if (result == ConversionResult::Success)
         AddToCombinedDocument(pdf.path(), conversion.drawingFileName, conversion.outputPath);

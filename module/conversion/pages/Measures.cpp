@@ -108,30 +108,6 @@ std::vector<MeasuredRegion> regionsOf(folium::Page* page, const LayoutPageSetup&
     return regions;
 }
 
-/// The factor of the last number format that has one other than zero.
-std::optional<double> lastFactor(folium::Object formats) {
-    std::optional<double> factor;
-    if (ObjLayer.typeOf(formats) == folium::ObjectType::Array)
-        for (int index = ObjLayer.arrayLength(formats) - 1; index >= 0 && factor.value_or(0) == 0; --index)
-            if (const folium::Object value = DictGet(ObjLayer.arrayGet(formats, index), "C");
-                ObjLayer.typeOf(value) != folium::ObjectType::Null)
-                factor = ObjLayer.floatValue(value);
-    return factor;
-}
-
-std::optional<MeasureScale> firstScaleIn(folium::Object viewports) {
-    std::optional<MeasureScale> scale;
-    if (ObjLayer.typeOf(viewports) == folium::ObjectType::Array)
-        for (int index = 0; index < ObjLayer.arrayLength(viewports) && !(scale && scale->x != 0); ++index) {
-            const folium::Object measure = DictGet(ObjLayer.arrayGet(viewports, index), "Measure");
-            if (const std::optional<double> x = lastFactor(DictGet(measure, "X"))) {
-                const double y = lastFactor(DictGet(measure, "Y")).value_or(0);
-                scale = {*x, y != 0 ? y : *x};
-            }
-        }
-    return scale;
-}
-
 } // namespace
 
 void WriteMeasuredRegions(folium::Page* page, std::span<const MeasuredRegion> regions,
@@ -149,13 +125,6 @@ void WriteViewportMeasures(folium::Page* page, const LayoutPageSetup& setup) {
     if (const std::vector<MeasuredRegion> regions = regionsOf(page, setup); !regions.empty())
         WriteMeasuredRegions(page, regions,
                              {LinearUnits{setup.database->lunits()}, setup.database->luprec()});
-}
-
-std::optional<MeasureScale> ReadPageMeasureScale(folium::Page* page) {
-    std::optional<MeasureScale> scale;
-    if (page)
-        InFoliumFrame([&] { scale = firstScaleIn(DictGet(DocTree.pageDict(page), "VP")); });
-    return scale;
 }
 
 } // namespace sheetwright

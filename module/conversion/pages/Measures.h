@@ -34,12 +34,4 @@ void WriteMeasuredRegions(folium::Page* page, std::span<const MeasuredRegion> re
 /// The same for the viewports of a page that was drawn on the vector route. One without any gets no entry.
 void WriteViewportMeasures(folium::Page* page, const LayoutPageSetup& setup);
 
-struct MeasureScale {
-    double x = 0;
-    double y = 0;
-};
-
-/// The conversion factors of the page's first measured viewport, if it has one. Never raises.
-std::optional<MeasureScale> ReadPageMeasureScale(folium::Page* page);
-
 } // namespace sheetwright

@@ -3,6 +3,7 @@
 #include "module/conversion/batch/CombinedDocument.h"
 #include "module/conversion/settings/OutputPath.h"
 #include "module/host/batch/RunningBatch.h"
+#include "module/platform/OutsidePaths.h"
 #include "module/platform/PlotfilterHolder.h"
 #include "module/platform/folium/FoliumFrame.h"
 #include "module/platform/folium/FoliumTables.h"
@@ -52,7 +53,7 @@ std::u16string outputPathFor(std::u16string_view drawingPath, const Layouts& lay
 
 void convertForCombine(PlotfilterObject& filter, std::u16string_view drawingPath,
                        std::u16string_view target) {
-    const TempFile pdf(u"_sheetwright", u".pdf");
+    const TempFile pdf = MakeTempPdfName();
     check(filter.convertToPdf(pdf.path()), filter);
     const FoliumFrame frame;
     // Opening it keeps out what is no PDF.

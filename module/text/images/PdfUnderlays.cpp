@@ -1,7 +1,6 @@
 #include "module/text/images/PdfUnderlays.h"
 
 #include "module/capture/PdfGiWorldGeometry.h"
-#include "module/conversion/pages/Measures.h"
 #include "module/platform/folium/FoliumFrame.h"
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/holders/AcSmartPtr.h"
@@ -53,9 +52,9 @@ Outline frameOf(const AcDbPdfReference& reference, const std::optional<AcGeVecto
 std::optional<Outline> placePage(PdfGiWorldGeometry& geometry, ImageExportContext& context,
                                  const AcDbPdfReference& reference, const AcDbPdfDefinition& definition) {
     // The host says why it cannot find or read a file, and its words are the ones that the user gets.
-    const std::optional<AcGeVector2d> sizeByHost = definition.pageSize();
+    const std::optional<AcGeVector2d> size = definition.pageSize();
     const std::optional<std::u16string> file = definition.getActiveFileName();
-    if (!file)
+    if (!size || !file)
         return std::nullopt;
 
     const ImageLook look{.file = *file,
@@ -63,8 +62,7 @@ std::optional<Outline> placePage(PdfGiWorldGeometry& geometry, ImageExportContex
                          .pageIndex = definition.pageIndex(),
                          .monochrome = reference.isMonochrome(),
                          .layerStates = reference.layerStates()};
-    const AcGeVector2d size = sizeByHost ? *sizeByHost : UnderlayExtentsFromPage(OpenPage(look).page);
-    context.setPlacement({.uAxis = {size.x, 0, 0}, .vAxis = {0, size.y, 0}},
+    context.setPlacement({.uAxis = {size->x, 0, 0}, .vAxis = {0, size->y, 0}},
                          geometry.modelToPage() * reference.transform());
     context.look = look;
     context.takeTransparency(geometry, reference);
@@ -74,7 +72,7 @@ std::optional<Outline> placePage(PdfGiWorldGeometry& geometry, ImageExportContex
     if (!xObject)
         return std::nullopt;
     Outline frame = frameOf(reference, size);
-    PlaceImage(geometry, context, xObject, reference.isClipInverted() ? reference.pageOutline(size) : frame);
+    PlaceImage(geometry, context, xObject, reference.isClipInverted() ? reference.pageOutline(*size) : frame);
     return frame;
 }
 
@@ -96,16 +94,6 @@ std::optional<Outline> ExportPdfUnderlayPage(PdfGiWorldGeometry& geometry, Image
         definition->warnNotDrawn(error.what());
         return std::nullopt;
     }
-}
-
-AcGeVector2d UnderlayExtentsFromPage(folium::Page* page) {
-    constexpr double kInchesPerPoint = 1.0 / 72;
-    const folium::Rect box = DocTree.pageDisplayBox(page);
-    const std::optional<MeasureScale> measured = ReadPageMeasureScale(page);
-    const MeasureScale scale =
-        measured && measured->x != 0 ? *measured : MeasureScale{kInchesPerPoint, kInchesPerPoint};
-    return AcGeVector2d{(box.right - box.left) * scale.x, (box.top - box.bottom) * scale.y} *
-           std::max(DocTree.pageUserUnit(page), 1.0);
 }
 
 } // namespace sheetwright

@@ -16,7 +16,4 @@ std::optional<std::vector<AcGePoint3d>> ExportPdfUnderlayPage(PdfGiWorldGeometry
                                                               ImageExportContext& context,
                                                               const AcDbPdfReference& reference);
 
-/// For a page that the host cannot measure: its size in the units of its own measure, or else in inches.
-AcGeVector2d UnderlayExtentsFromPage(folium::Page* page);
-
 } // namespace sheetwright

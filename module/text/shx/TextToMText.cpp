@@ -62,15 +62,9 @@ AcSmartPtr<AcDbText> MakeTempText(const AcGePoint3d& position, std::u16string_vi
     return text;
 }
 
-std::unique_ptr<AcDbMText> MakeMTextFromText(const AcDbText& text, bool fragmentPerCharacter) {
-    auto mtext = std::make_unique<AcDbMText>();
-    FillMTextFromText(*mtext, text, fragmentPerCharacter);
-    return mtext;
-}
-
-void FillMTextFromText(AcDbMText& mtext, const AcDbText& text, bool fragmentPerCharacter) {
+void FillMTextFromText(AcDbMText& mtext, const AcDbText& text) {
     std::u16string contents = fromUtf8(fmt::format("\\W{:6.2f};", text.widthFactor()));
-    ConvertTextCodesToMText(contents, text.textString(), fragmentPerCharacter);
+    ConvertTextCodesToMText(contents, text.textString());
     CopyTextPlacementToMText(mtext, text, contents);
 }
 

@@ -6,7 +6,6 @@
 #include "runtime/cad/entities/text/AcDbMText.h"
 #include "runtime/cad/entities/text/AcDbText.h"
 
-#include <memory>
 #include <string_view>
 
 namespace sheetwright {
@@ -24,8 +23,8 @@ AcSmartPtr<AcDbText> MakeTempText(const AcGePoint3d& position, std::u16string_vi
                                   AcDbObjectId styleId, double height, double rotation,
                                   const AcGeVector3d& normal);
 
-std::unique_ptr<AcDbMText> MakeMTextFromText(const AcDbText& text, bool fragmentPerCharacter);
-void FillMTextFromText(AcDbMText& mtext, const AcDbText& text, bool fragmentPerCharacter);
+/// The text's string, with its width factor and its codes in the notation of multiline text.
+void FillMTextFromText(AcDbMText& mtext, const AcDbText& text);
 
 /// Gives the multiline text these contents, and the text's style, size, place, properties and hyperlinks.
 void CopyTextPlacementToMText(AcDbMText& mtext, const AcDbText& text, std::u16string_view contents);

@@ -14,9 +14,9 @@ std::string decoded(std::string_view text, bool raw = false, const FontCacheEntr
     return toUtf8(DecodeText(state, fromUtf8(text), raw, bigFont));
 }
 
-std::string asMText(std::string_view text, bool fragmentPerCharacter = false) {
+std::string asMText(std::string_view text) {
     std::u16string contents;
-    ConvertTextCodesToMText(contents, fromUtf8(text), fragmentPerCharacter);
+    ConvertTextCodesToMText(contents, fromUtf8(text));
     return toUtf8(contents);
 }
 
@@ -41,7 +41,7 @@ TEST(TextCodes, AreRewrittenForMultilineText) {
     EXPECT_EQ(asMText(R"(a\b{c}%%123%%176)"), R"(a\\b\{c\}\{°)");
     EXPECT_EQ(asMText(R"(\M+182A0\U+0416 %%D%%p%%x!)"), R"(\M+182A0\U+0416 %%d\U+00B1!)");
     EXPECT_EQ(asMText("10% 100%%% %%%%%d"), R"(10% 100% \U+0025%%d)");
-    EXPECT_EQ(asMText("a%b𠀋", true), R"(\C4;a\C3;%\C4;b\C3;𠀋)");
+    EXPECT_EQ(asMText("a%b𠀋"), "a%b𠀋");
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "formats/text/TextCodes.h"
 #include "runtime/cad/entities/text/AcDbMText.h"
 #include "runtime/cad/geometry/AcGeMatrix3d.h"
 #include "runtime/system/Text.h"
@@ -71,9 +70,9 @@ TEST(MultilineText, CodesSetTheFormatUntilTheirGroupEnds) {
 }
 
 TEST(MultilineText, GivesAFragmentForEachCharacterOfAConvertedText) {
-    std::u16string contents = u"\\W  0.50;";
-    ConvertTextCodesToMText(contents, u" H%%u{%%d ", true);
-    EXPECT_EQ(placesOf({note(toUtf8(contents))}), "[ ]0,-21 [H]10,-21 [{]21,-21 [°]28,-21 [ ]35,-21");
+    // Each character has a colour of its own.
+    const std::string contents = R"(\W  0.50;\C4; \C3;H\L\C4;\{\C3;%%d\C4; )";
+    EXPECT_EQ(placesOf({note(contents)}), "[ ]0,-21 [H]10,-21 [{]21,-21 [°]28,-21 [ ]35,-21");
 }
 
 TEST(MultilineText, FlowsIntoColumnsHoweverTheyAreStored) {
