@@ -109,14 +109,15 @@ TEST(Linetypes, ATiltedCircleIsCutIntoDashesUnlessTheyAreMeasuredOnThePaper) {
     EXPECT_THAT(pdf.page(1).paths().at(0).dashes, SizeIs(2));
 }
 
-TEST(Linetypes, ALongPatternOnACurveInATurnedViewportRunsAllAlongIt) {
+TEST(Linetypes, ALongPatternOnACurveInATurnedViewportRunsAllAlongItOnBothRoutes) {
     // More dashes and gaps than a dash array holds.
     const std::vector<double> pattern{3, -1, 3, -1, 3, -1, 3, -1, 3, -1, 3, -1};
     const View turned{.width = 400, .height = 280, .direction = {1, -1, 1}};
-    const auto onSheet = [&](const Entity& curve) {
+    const auto onSheet = [&](const Entity& curve, const char* method) {
         Drawing drawing;
         drawing.linetype("Long", pattern).layer("Frames", {.plottable = false}).add(curve);
-        return convert(drawing.layout("Sheet", {viewport(turned).on("Frames")}), {"--no-model"});
+        return convert(drawing.layout("Sheet", {viewport(turned).on("Frames")}),
+                       {"--no-model", "--method", method});
     };
     const auto reaches = [](const Page& page, Point end) {
         return std::ranges::any_of(page.subpaths(), [&](const Subpath& subpath) {
@@ -124,16 +125,24 @@ TEST(Linetypes, ALongPatternOnACurveInATurnedViewportRunsAllAlongIt) {
         });
     };
     for (const Entity& curve : {arc({0, 0}, 60, 20, 250), ellipticalArc(70, 0.5, 0.3, 5.0)}) {
-        const Pdf solid = onSheet(curve);
-        const Pdf dashed = onSheet(curve.linetype("Long"));
+        const Pdf solid = onSheet(curve, "vector");
         ASSERT_THAT(solid.page(0).subpaths(), SizeIs(1));
         const Subpath whole = solid.page(0).subpaths()[0];
         const Box solidInk = solid.page(0).picture().inkBounds();
-        const Box dashedInk = dashed.page(0).picture().inkBounds();
-        EXPECT_THAT(dashedInk.min, IsWithin(2, solidInk.min)) << curve.type;
-        EXPECT_THAT(dashedInk.max, IsWithin(2, solidInk.max)) << curve.type;
-        EXPECT_TRUE(reaches(dashed.page(0), whole.points.front())) << curve.type;
-        EXPECT_TRUE(reaches(dashed.page(0), whole.points.back())) << curve.type;
+        for (const char* method : {"vector", "plot"}) {
+            const Pdf dashed = onSheet(curve.linetype("Long"), method);
+            const Box dashedInk = dashed.page(0).picture().inkBounds();
+            EXPECT_THAT(dashedInk.min, IsWithin(2, solidInk.min)) << curve.type << " " << method;
+            EXPECT_THAT(dashedInk.max, IsWithin(2, solidInk.max)) << curve.type << " " << method;
+            EXPECT_TRUE(reaches(dashed.page(0), whole.points.front())) << curve.type << " " << method;
+            EXPECT_TRUE(reaches(dashed.page(0), whole.points.back())) << curve.type << " " << method;
+            // Each dash between the ends is as long on the paper as the pattern says.
+            const std::vector<Subpath> dashes = dashed.page(0).subpaths();
+            ASSERT_GT(dashes.size(), 10u);
+            for (std::size_t i = 1; i + 1 < dashes.size(); ++i)
+                EXPECT_NEAR(dashes[i].length(), 3 * kPointsPerMillimetre, 0.2)
+                    << curve.type << " " << method << " " << i;
+        }
     }
 }
 
