@@ -1,11 +1,10 @@
 // Text in the scripts of the world: drawn in real glyphs, shaped, in reading order, and found as typed.
 #include "tests/support/Convert.h"
 
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFPageObjectHelper.hh>
-
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <algorithm>
 #include <optional>
@@ -50,7 +49,8 @@ std::string spaced(const std::vector<std::string>& words) {
     return fmt::format("{}", fmt::join(words, " "));
 }
 
-/// The words of the page as a reader gives them in its own order, without the marks around right-to-left text.
+/// The words of the page as a reader gives them in its own order, without the marks around right-to-left
+/// text.
 std::vector<std::string> wordsAsRead(const Pdf& pdf) {
     std::string text = runCommand({"pdftotext", "-layout", pdf.path(), "-"}).output;
     for (const char* mark : {"\u202A", "\u202B", "\u202C"})
@@ -62,7 +62,6 @@ std::vector<std::string> wordsAsRead(const Pdf& pdf) {
         words.push_back(word);
     return words;
 }
-
 
 /// The codes of visible text in two-byte fonts: glyph ids, of which 0 is the missing glyph.
 int visibleMissingGlyphs(const Page& page) {
@@ -76,7 +75,8 @@ int visibleMissingGlyphs(const Page& page) {
             }
             const std::string op = object.getOperatorValue();
             if (op == "Tf" && operands_.size() == 2)
-                twoBytes_ = fonts_.getKey(operands_[0].getName()).getKey("/Subtype").isNameAndEquals("/Type0");
+                twoBytes_ =
+                    fonts_.getKey(operands_[0].getName()).getKey("/Subtype").isNameAndEquals("/Type0");
             else if (op == "Tr" && operands_.size() == 1)
                 hidden_ = operands_[0].getIntValueAsInt() == 3;
             else if (op == "Tj" && operands_.size() == 1 && twoBytes_ && !hidden_)
@@ -114,7 +114,8 @@ TEST_P(Scripts, EveryLineIsDrawnInRealGlyphsAndFoundAsTyped) {
     const std::vector<std::string> read = wordsAsRead(pdf);
     for (const ScriptLine& line : kLines)
         for (const std::string& word : line.words)
-            EXPECT_EQ(std::ranges::count(read, word), 2) << line.script << " " << word << ": " << spaced(read);
+            EXPECT_EQ(std::ranges::count(read, word), 2)
+                << line.script << " " << word << ": " << spaced(read);
 }
 
 TEST_P(Scripts, RightToLeftLinesKeepTheirNumbersLeftToRight) {
@@ -127,7 +128,8 @@ TEST_P(Scripts, RightToLeftLinesKeepTheirNumbersLeftToRight) {
     const auto leftOf = [&](const std::string& left, const std::string& right) {
         const auto place = [&](const std::string& part) {
             const std::vector<Word> words = page.words();
-            const auto word = std::ranges::find_if(words, [&](const Word& w) { return w.text.find(part) == 0; });
+            const auto word =
+                std::ranges::find_if(words, [&](const Word& w) { return w.text.find(part) == 0; });
             return word == words.end() ? std::optional<double>() : word->box.centre().x;
         };
         const auto a = place(left), b = place(right);
@@ -164,12 +166,14 @@ TEST_P(Scripts, ArabicLettersJoin) {
 }
 
 TEST_P(Scripts, AlignmentMeasuresTheShapedRun) {
-    // Joined letters are narrower than those that stand alone; the text's end stays on its point all the same.
+    // Joined letters are narrower than those that stand alone; the text's end stays on its point all the
+    // same.
     const std::string word = "ململململململ";
-    const Pdf pdf = convert(drawing()
-                                .add(text(word, {0, 60}, 10).with({{72, 2}}).with(pointTags(11, {100, 60})))
-                                .add(text(word, {0, 0}, 10).with({{72, 1}}).with(pointTags(11, {0, 0})))
-                                .add(text(word, {-100, -60}, 10).with({{72, 5}}).with(pointTags(11, {100, -60}))));
+    const Pdf pdf =
+        convert(drawing()
+                    .add(text(word, {0, 60}, 10).with({{72, 2}}).with(pointTags(11, {100, 60})))
+                    .add(text(word, {0, 0}, 10).with({{72, 1}}).with(pointTags(11, {0, 0})))
+                    .add(text(word, {-100, -60}, 10).with({{72, 5}}).with(pointTags(11, {100, -60}))));
     const Picture& picture = pdf.page(0).picture(300);
     const Box right = picture.inkBounds(Box{model(-200, 55), model(200, 80)});
     const Box centred = picture.inkBounds(Box{model(-200, -5), model(200, 20)});

@@ -61,6 +61,7 @@ TEST_F(SecurityTest, TheCompatibilityLevelDecidesWhatAClientsChoicesBecome) {
         EXPECT_EQ(revision, expected.revision);
         EXPECT_EQ(~static_cast<std::uint32_t>(permissions) & ~3U, expected.denied);
         EXPECT_EQ(pdf.bytes().find("/AESV2") != std::string::npos, expected.aes);
+        EXPECT_EQ(pdf.bytes().find("/CFM /V2") != std::string::npos, expected.revision == 4 && !expected.aes);
         EXPECT_ANY_THROW(Pdf(pdf.path(), "not required"));
         EXPECT_TRUE(pdf.isSound());
     }
