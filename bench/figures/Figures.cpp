@@ -103,6 +103,12 @@ void measureMixed() {
     reportTimes("ten times the entities", cost, smallCost, 12);
 }
 
+void measureScripts() {
+    const Cost latin = GeneratedDrawing(latinLabels, 100'000).convert();
+    reportTimes("100,000 Arabic labels / Latin ones", GeneratedDrawing(arabicLabels, 100'000).convert(),
+                latin, 3);
+}
+
 void measureBlock() {
     reportTimes("100,000 entities in a block / in the model",
                 GeneratedDrawing(mixedEntitiesInABlock, 100'000).convert(),
@@ -220,6 +226,7 @@ void measure(std::string_view word) {
         {"mixed", measureMixed},
         {"block", measureBlock},
         {"notes", measureNotes},
+        {"scripts", measureScripts},
         {"layers", growth("layers", manyLayers, 2'000)},
         {"texts", growth("texts", manyTexts, 10'000)},
         {"references", growth("references of distinct scales", referencesOfDistinctScales, 5'000)},
@@ -249,6 +256,8 @@ int main(int argumentCount, char** arguments) try {
         write("mixed", mixedEntities, 100'000);
         write("mixed", mixedEntities, 1'000'000);
         write("notes", manyNotes, 100'000);
+        write("latin", latinLabels, 100'000);
+        write("arabic", arabicLabels, 100'000);
         write("islands", hatchOfManyIslands, 80'000);
         const std::string batch = fmt::format("{}/batch", arguments[2]);
         std::filesystem::create_directories(batch);

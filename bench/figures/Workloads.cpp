@@ -128,6 +128,21 @@ void manyNotes(std::ostream& file, int count) {
     });
 }
 
+void labels(std::ostream& file, int count, std::string_view room) {
+    Dice dice;
+    sheet().textStyle("Standard", "arial.ttf").write(file, count, [&](int index) {
+        return text(fmt::format("{} {}", room, index), dice.anywhere(), 2.5);
+    });
+}
+
+void latinLabels(std::ostream& file, int count) {
+    labels(file, count, "Room");
+}
+
+void arabicLabels(std::ostream& file, int count) {
+    labels(file, count, "غرفة");
+}
+
 void manyLayers(std::ostream& file, int count) {
     Dice dice;
     sheet(count).write(file, count,

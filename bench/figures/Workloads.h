@@ -17,6 +17,10 @@ void mixedEntitiesInABlock(std::ostream& file, int count);
 /// Notes of about two dozen characters in a stroke font.
 void manyNotes(std::ostream& file, int count);
 
+/// Labels in a face: numbered rooms in Latin letters, which need no shaping, and in Arabic, which does.
+void latinLabels(std::ostream& file, int count);
+void arabicLabels(std::ostream& file, int count);
+
 void manyLayers(std::ostream& file, int count);
 void manyTexts(std::ostream& file, int count);
 void referencesOfDistinctScales(std::ostream& file, int count);

@@ -4,8 +4,10 @@
 
 #include <hb.h>
 
+#include <array>
 #include <map>
 #include <memory>
+#include <span>
 
 namespace sheetwright {
 namespace {
@@ -32,6 +34,24 @@ hb_font_t* shaperOf(const Face& face) {
     return font.get();
 }
 
+/// A text is laid out, then drawn: both ask for the same runs, one soon after the other.
+struct RecentRun {
+    const Face* face = nullptr;
+    bool rightToLeft = false;
+    std::u32string text;
+    std::vector<ShapedGlyph> glyphs;
+};
+
+constexpr std::size_t kRecentRuns = 16;
+
+const std::vector<ShapedGlyph>* recentlyShaped(const Face& face, std::u32string_view text, bool rightToLeft,
+                                               std::span<const RecentRun> recent) {
+    for (const RecentRun& run : recent)
+        if (run.face == &face && run.rightToLeft == rightToLeft && run.text == text)
+            return &run.glyphs;
+    return nullptr;
+}
+
 std::vector<ShapedGlyph> unshaped(const Face& face, std::u32string_view text) {
     std::vector<ShapedGlyph> glyphs;
     glyphs.reserve(text.size());
@@ -42,14 +62,13 @@ std::vector<ShapedGlyph> unshaped(const Face& face, std::u32string_view text) {
     return glyphs;
 }
 
-} // namespace
-
-std::vector<ShapedGlyph> shapeRun(const Face& face, std::u32string_view text, bool rightToLeft) {
+std::vector<ShapedGlyph> shapeAnew(const Face& face, std::u32string_view text, bool rightToLeft) {
     hb_font_t* font = shaperOf(face);
     if (text.size() > limits::kMaxOrderedLineLength || hb_face_get_glyph_count(hb_font_get_face(font)) == 0)
         return unshaped(face, text);
 
-    const std::unique_ptr<hb_buffer_t, DestroyBuffer> buffer(hb_buffer_create());
+    static const std::unique_ptr<hb_buffer_t, DestroyBuffer> buffer(hb_buffer_create());
+    hb_buffer_clear_contents(buffer.get());
     const auto length = static_cast<int>(text.size());
     hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()), length, 0, length);
     hb_buffer_set_direction(buffer.get(), rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
@@ -74,6 +93,19 @@ std::vector<ShapedGlyph> shapeRun(const Face& face, std::u32string_view text, bo
                      .xOffset = positions[i].x_offset * unit,
                      .yOffset = positions[i].y_offset * unit};
     }
+    return glyphs;
+}
+
+} // namespace
+
+std::vector<ShapedGlyph> shapeRun(const Face& face, std::u32string_view text, bool rightToLeft) {
+    static std::array<RecentRun, kRecentRuns> recent;
+    static std::size_t oldest = 0;
+    if (const auto* known = recentlyShaped(face, text, rightToLeft, recent))
+        return *known;
+    std::vector<ShapedGlyph> glyphs = shapeAnew(face, text, rightToLeft);
+    recent[oldest] = {&face, rightToLeft, std::u32string(text), glyphs};
+    oldest = (oldest + 1) % kRecentRuns;
     return glyphs;
 }
 

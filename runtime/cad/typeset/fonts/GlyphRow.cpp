@@ -45,12 +45,25 @@ void GlyphRow::add(char32_t character, std::uint32_t lines) {
     advance_ += glyph.advance * tracking_;
 }
 
+namespace {
+
+std::u32string charactersOf(std::span<const GlyphRow::Entry> entries) {
+    std::u32string characters;
+    characters.reserve(entries.size());
+    for (const GlyphRow::Entry& entry : entries)
+        characters += entry.character;
+    return characters;
+}
+
+} // namespace
+
 void GlyphRow::shapeAndOrder() {
     if (font_.isVertical() ||
         !std::ranges::any_of(entries_, [](const Entry& e) { return needsShaping(e.character); }))
         return;
-    shapeRuns(entries_);
-    orderRuns();
+    const std::vector<DirectionalRun> runs = visualRuns(charactersOf(entries_));
+    shapeRuns(entries_, runs);
+    orderRuns(runs);
 }
 
 std::vector<double> GlyphRow::shapedAdvances(const Font& font, std::u32string_view characters) {
@@ -60,7 +73,7 @@ std::vector<double> GlyphRow::shapedAdvances(const Font& font, std::u32string_vi
         const Glyph& glyph = font.glyphOf(character);
         entries.push_back({character, &glyph, 0, 0, glyph.advance});
     }
-    shapeRuns(entries);
+    shapeRuns(entries, visualRuns(characters));
     std::vector<double> advances;
     advances.reserve(entries.size());
     for (const Entry& entry : entries)
@@ -68,8 +81,14 @@ std::vector<double> GlyphRow::shapedAdvances(const Font& font, std::u32string_vi
     return advances;
 }
 
-/// Characters side by side in one face are shaped together, and each takes its share of their length.
-void GlyphRow::shapeRuns(std::span<Entry> entries) {
+/// Characters side by side in one face and one direction are shaped together, as the text primitive shapes
+/// them, and each takes its share of their length.
+void GlyphRow::shapeRuns(std::span<Entry> entries, std::span<const DirectionalRun> runs) {
+    for (const DirectionalRun& run : runs)
+        shapeInFaces(entries.subspan(run.begin, run.end - run.begin), run.rightToLeft);
+}
+
+void GlyphRow::shapeInFaces(std::span<Entry> entries, bool rightToLeft) {
     const auto sameFace = [](const Entry& a, const Entry& b) {
         return a.glyph->font == b.glyph->font && a.glyph->size == b.glyph->size;
     };
@@ -81,7 +100,6 @@ void GlyphRow::shapeRuns(std::span<Entry> entries) {
         for (auto entry = first; entry != end; ++entry)
             characters += entry->character;
         if (face && anyNeedsShaping(characters)) {
-            const bool rightToLeft = std::ranges::any_of(characters, isRightToLeft);
             const std::vector<double> advances =
                 advancesOfCharacters(shapeRun(*face, characters, rightToLeft), characters.size());
             const double scale = first->glyph->size / face->metrics().capHeight;
@@ -94,12 +112,7 @@ void GlyphRow::shapeRuns(std::span<Entry> entries) {
 
 /// Runs of one direction stand in the order that the bidirectional algorithm gives. Within a run from right
 /// to left, the first character is the rightmost.
-void GlyphRow::orderRuns() {
-    std::u32string characters;
-    for (const Entry& entry : entries_)
-        characters += entry.character;
-    const std::vector<DirectionalRun> runs = visualRuns(characters);
-
+void GlyphRow::orderRuns(std::span<const DirectionalRun> runs) {
     std::vector<Entry> ordered;
     ordered.reserve(entries_.size());
     double start = 0;

@@ -4,6 +4,7 @@
 
 #include "runtime/cad/typeset/TypesetText.h"
 #include "runtime/cad/typeset/fonts/Font.h"
+#include "runtime/system/TextDirection.h"
 
 #include <cstdint>
 #include <span>
@@ -56,8 +57,9 @@ private:
     void add(char32_t character, std::uint32_t lines);
     /// For characters that their faces shape, or that are not all written from left to right.
     void shapeAndOrder();
-    static void shapeRuns(std::span<Entry> entries);
-    void orderRuns();
+    static void shapeRuns(std::span<Entry> entries, std::span<const DirectionalRun> runs);
+    static void shapeInFaces(std::span<Entry> entries, bool rightToLeft);
+    void orderRuns(std::span<const DirectionalRun> runs);
     Fragment startFragment(const Entry& first, const AcGiTextStyle& style, const AcGePoint2d& start) const;
 
     const Font& font_;
