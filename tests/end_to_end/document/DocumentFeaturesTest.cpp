@@ -81,6 +81,9 @@ TEST(Document, CustomPropertiesKeepTheirNamesButNeverAStandardEntry) {
 
     const Pdf pdf(folder / "plan.pdf");
     EXPECT_TRUE(pdf.isSound());
+    for (const Arguments& options :
+         {Arguments{"--attach-source"}, Arguments{"--standard", "pdfa"}, Arguments{"--standard", "pdfe"}})
+        EXPECT_TRUE(convertFile(drawing, options).isSound()) << options.front();
     for (const char* key : ownKeys)
         EXPECT_EQ(textAt(pdf.info(), std::string("/") + key), std::string("value of ") + key);
     EXPECT_EQ(textAt(pdf.info(), "/Title"), "Plan");
