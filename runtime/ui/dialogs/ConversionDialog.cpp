@@ -41,15 +41,44 @@ std::string quotedNames(const std::vector<Record>& records) {
     return fmt::format("{}", fmt::join(names, ", "));
 }
 
-/// The names in an answer, in which the number of a record stands for its name.
+/// The position that a number in an answer stands for, counted from 1 as the list shows them.
+std::optional<std::size_t> positionOf(std::string_view text, std::size_t count) {
+    std::size_t number = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || std::from_chars(text.data(), end, number).ptr != end || number < 1 || number > count)
+        return std::nullopt;
+    return number - 1;
+}
+
+/// The positions of "3 2", "2-4" or "4-2", in that order; nothing unless the whole item is such numbers.
+std::optional<std::vector<std::size_t>> positionsIn(std::string_view item, std::size_t count) {
+    std::vector<std::size_t> positions;
+    for (const std::string& part : splitList(item, ' ')) {
+        const std::size_t dash = part.find('-');
+        const auto first = positionOf(std::string_view(part).substr(0, dash), count);
+        const auto last =
+            dash == std::string::npos ? first : positionOf(std::string_view(part).substr(dash + 1), count);
+        if (!first || !last)
+            return std::nullopt;
+        for (std::size_t position = *first; position != *last;
+             position = *first < *last ? position + 1 : position - 1)
+            positions.push_back(position);
+        positions.push_back(*last);
+    }
+    return positions;
+}
+
+/// The names in an answer, parted by commas, in which numbers and ranges of them stand for the records
+/// that the list showed. A record's own name is taken as it is, even when it looks like a number.
 template <class Record>
 Names namesIn(std::string_view answer, const std::vector<Record>& records) {
-    Names names = splitList(answer, ',');
-    for (std::string& name : names) {
-        std::size_t number = 0;
-        const char* end = name.data() + name.size();
-        if (std::from_chars(name.data(), end, number).ptr == end && number >= 1 && number <= records.size())
-            name = toUtf8(records[number - 1].name);
+    Names names;
+    for (const std::string& item : splitList(answer, ',')) {
+        const auto positions = findNamed(records, item) ? std::nullopt : positionsIn(item, records.size());
+        if (!positions)
+            names.push_back(item);
+        for (const std::size_t position : positions.value_or(std::vector<std::size_t>()))
+            names.push_back(toUtf8(records[position].name));
     }
     return names;
 }
@@ -156,24 +185,26 @@ std::optional<std::vector<LayoutRecord>> chooseLayouts(const std::vector<LayoutR
     }
     const std::string fallback =
         options.layouts.empty() ? "all" : fmt::format("{}", fmt::join(options.layouts, ", "));
-    return answered(
-        options.ask, "Layouts to convert, in page order", fallback, [&](const std::string& answer) {
-            if (!answer.empty() && answer != "all")
-                return layoutsNamed(layouts, namesIn(answer, layouts));
-            auto chosen =
-                options.layouts.empty() || answer == "all" ? layouts : layoutsNamed(layouts, options.layouts);
-            if (options.noModel)
-                std::erase_if(
-                    chosen, [&](const LayoutRecord& layout) { return layout.name == layouts.front().name; });
-            return chosen;
-        });
+    return answered(options.ask, "Layouts to convert, in page order, by number, range or name", fallback,
+                    [&](const std::string& answer) {
+                        if (!answer.empty() && answer != "all")
+                            return layoutsNamed(layouts, namesIn(answer, layouts));
+                        auto chosen = options.layouts.empty() || answer == "all"
+                                          ? layouts
+                                          : layoutsNamed(layouts, options.layouts);
+                        if (options.noModel)
+                            std::erase_if(chosen, [&](const LayoutRecord& layout) {
+                                return layout.name == layouts.front().name;
+                            });
+                        return chosen;
+                    });
 }
 
 std::optional<LayerSettings> chooseLayers(const LayerOffer& offer, const Options& options) {
     if (options.ask)
         listLayers(offer);
     const bool hasChoice = !options.layers.empty() || !options.layerSet.empty();
-    return answered(options.ask, "Layers to convert, or a set",
+    return answered(options.ask, "Layers to convert, by number, range or name, or a set",
                     hasChoice ? "as the options say" : "those that plot", [&](const std::string& answer) {
                         if (answer.empty())
                             return layersChosen(offer, options.layerSet, options.layers);

@@ -101,6 +101,36 @@ TEST(Options, AskRepeatsAQuestionUntilItsAnswerFits) {
     EXPECT_EQ(runSheetwright({"convert", plan, "--ask"}, {.input = "1\n"}).status, 1);
 }
 
+TEST(Options, AskTakesNumbersAndRangesAsTheListShowsThem) {
+    const ScratchFolder folder;
+    const std::string plan = folder.write("plan.dxf", threeLayouts().layer("Walls").layer("Doors").dxf());
+    const std::pair<std::string, std::vector<int>> answers[] = {{"3 2", {20, 10}},
+                                                                {"2-3", {10, 20}},
+                                                                {"3-1", {20, 10, 42}},
+                                                                {"3, 1", {20, 42}},
+                                                                {"First,1 3", {10, 42, 20}}};
+    for (const auto& [answer, widths] : answers) {
+        const Outcome outcome = runSheetwright({"convert", plan, "--ask"},
+                                               {.input = answer + "\n2-3\n" + folder / "asked.pdf\n"});
+        ASSERT_EQ(outcome.status, 0) << outcome;
+        EXPECT_THAT(widthsOf(Pdf(folder / "asked.pdf")), testing::ElementsAreArray(widths)) << answer;
+        EXPECT_THAT(Pdf(folder / "asked.pdf").layers(), ElementsAre("Doors", "Walls")) << answer;
+    }
+}
+
+TEST(Options, AskAsksAgainForAPdfThatCannotBeWritten) {
+    const ScratchFolder folder;
+    const std::string plan = folder.write("plan.dxf", threeLayouts().dxf());
+    const Outcome outcome = runSheetwright({"convert", plan, "--ask"},
+                                           {.input = "1\n\n" + folder / "nowhere/plan.pdf\n~/plan.pdf\n",
+                                            .environment = {"HOME=" + folder.path()}});
+    ASSERT_EQ(outcome.status, 0) << outcome;
+    EXPECT_EQ(outcome.output, folder / "plan.pdf\n");
+    EXPECT_THAT(outcome.errors,
+                HasSubstr(folder / "nowhere/plan.pdf: No such file or directory\nPDF to write"));
+    EXPECT_THAT(widthsOf(Pdf(folder / "plan.pdf")), ElementsAre(42));
+}
+
 TEST(Options, SavedDefaultsApplyUntilAnOptionSaysOtherwise) {
     const ScratchFolder folder;
     const Surroundings user{.environment = {"XDG_CONFIG_HOME=" + folder.path()}};
