@@ -26,7 +26,7 @@ HiddenTextLine collectFragmentLine(const typeset::TypesetText& text, const types
         line = {.direction = -up, .up = line.direction};
     }
     for (const typeset::GlyphRow::Entry& entry : row.entries())
-        line.chars.push_back({start + line.direction * entry.offset, entry.glyph->advance, entry.character});
+        line.chars.push_back({start + line.direction * entry.offset, entry.advance, entry.character});
     return line;
 }
 

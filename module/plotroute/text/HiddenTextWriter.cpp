@@ -11,6 +11,7 @@
 #include "runtime/cad/editor/views/ViewportOutline.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/TextDirection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,8 @@ AcDbExtents2d toExtents(const folium::Rect& rect) {
 }
 
 /// Marks the characters of a word that readers cannot put together from their places as reading that word:
-/// those of every word, where tracking has moved them apart.
+/// those of every word, where tracking has moved them apart, and those of a word whose script shapes its
+/// letters from left to right, whose marks take no room of their own and whose vowels may stand before.
 class SpelledOutWord {
 public:
     SpelledOutWord(folium::Element* text, bool always) : text_(text), always_(always), spellOut_(always) {}
@@ -53,7 +55,8 @@ public:
         if (characters_.empty())
             firstRun_ = PageScan.textRunCount(text_);
         appendCodePoint(characters_, character);
-        spellOut_ = spellOut_ || !ReadsFromItsGlyphs(box);
+        spellOut_ =
+            spellOut_ || !ReadsFromItsGlyphs(box) || (needsShaping(character) && !isRightToLeft(character));
     }
 
     void end() {

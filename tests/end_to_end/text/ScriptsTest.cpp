@@ -109,13 +109,15 @@ TEST_P(Scripts, EveryLineIsDrawnInRealGlyphsAndFoundAsTyped) {
         lines.add(text(spaced(line.words), {-200, y}, 5)).add(mtext(spaced(line.words), {0, y + 5}, 5));
         y -= 17;
     }
-    const Pdf pdf = convert(lines);
-    EXPECT_EQ(visibleMissingGlyphs(pdf.page(0)), 0);
-    const std::vector<std::string> read = wordsAsRead(pdf);
-    for (const ScriptLine& line : kLines)
-        for (const std::string& word : line.words)
-            EXPECT_EQ(std::ranges::count(read, word), 2)
-                << line.script << " " << word << ": " << spaced(read);
+    for (const char* method : {"vector", "plot"}) {
+        const Pdf pdf = convert(lines, {"--method", method});
+        EXPECT_EQ(visibleMissingGlyphs(pdf.page(0)), 0) << method;
+        const std::vector<std::string> read = wordsAsRead(pdf);
+        for (const ScriptLine& line : kLines)
+            for (const std::string& word : line.words)
+                EXPECT_EQ(std::ranges::count(read, word), 2)
+                    << method << " " << line.script << " " << word << ": " << spaced(read);
+    }
 }
 
 TEST_P(Scripts, RightToLeftLinesKeepTheirNumbersLeftToRight) {
