@@ -42,6 +42,8 @@ constexpr int kMaxMeasuredBlockDepth = 200;
 /// External references within external references, and how many files one drawing may load.
 constexpr std::size_t kMaxXrefDepth = 16;
 constexpr std::size_t kMaxXrefFiles = 1000;
+/// The size of one file that a drawing refers to; the drawing that is opened has no such bound.
+constexpr std::uint64_t kMaxXrefFileBytes = std::uint64_t{2} << 30;
 /// Each reference holds its own copy of a file, also of one that was loaded before.
 constexpr std::uint64_t kMaxRepeatedXrefBytes = 500 << 20;
 
@@ -115,6 +117,12 @@ constexpr double kMaxMTextNumber = 1e15;
 constexpr std::size_t kMaxOrderedLineLength = 1 << 16;
 
 // Images and underlays
+
+/// Files that a drawing names. Each is read only as far as its format needs; one larger than this is left
+/// out unread.
+constexpr std::uint64_t kMaxImageFileBytes = std::uint64_t{4} << 30;
+/// A PDF file that is opened, such as an underlay's: it is read whole.
+constexpr std::uint64_t kMaxOpenedPdfBytes = 512 << 20;
 
 constexpr std::uint32_t kMaxImageSide = 1'000'000;
 constexpr std::uint64_t kMaxImagePixels = 1'000'000'000;

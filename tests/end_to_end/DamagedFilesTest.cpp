@@ -2,8 +2,11 @@
 #include "tests/end_to_end/commands/Batches.h"
 #include "tests/formats/shx/ShapeFonts.h"
 #include "tests/support/Convert.h"
+#include "tests/support/Images.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
 
 namespace sheetwright::test {
 namespace {
@@ -108,6 +111,37 @@ TEST_F(Damaged, AShapeFontThatCannotBeReadIsToldWhyAndStoodIn) {
         ASSERT_EQ(outcome.status, 0) << outcome;
         EXPECT_THAT(outcome.errors, HasSubstr("font \"rings.shx\" " + message)) << message;
         EXPECT_EQ(pdf().page(0).text(), "O");
+    }
+}
+
+TEST_F(Damaged, AReferencedFileIsReadOnlyAsFarAsItsFormatNeeds) {
+    // Sparse files hold nothing on disk, and a reader that takes them whole needs all that memory.
+    constexpr std::uintmax_t kGibibyte = std::uintmax_t{1} << 30;
+    const auto sparse = [&](const std::string& name, std::uintmax_t size) {
+        std::filesystem::resize_file(inputs_.write(name, ""), size);
+        return name;
+    };
+    constexpr int kExternalBlock = 4;
+    const Entity underlay{"PDFUNDERLAY", {{100, "AcDbUnderlayReference"}, {340, handleOf("Page")}, {280, 2}}};
+    const std::pair<Drawing, std::string> cases[] = {
+        {drawingWithImage(sparse("huge.png", 20 * kGibibyte)).add(image("huge.png")), "huge.png"},
+        {drawingWithImage(sparse("large.png", kGibibyte)).add(image("large.png")), "large.png"},
+        {Drawing{}
+             .object("PDFDEFINITION", "Page",
+                     {{100, "AcDbUnderlayDefinition"}, {1, sparse("large.pdf", kGibibyte)}, {2, "1"}})
+             .add(underlay),
+         "large.pdf"},
+        {Drawing{}
+             .block("X", {}, {{70, kExternalBlock}, {1, sparse("large.dxf", kGibibyte)}})
+             .add(insert("X")),
+         "large.dxf"},
+    };
+    for (const auto& [drawing, name] : cases) {
+        const Outcome outcome = convertText(Drawing(drawing).add(circle({0, 0}, 10)).dxf());
+        ASSERT_EQ(outcome.status, 0) << outcome;
+        EXPECT_THAT(outcome.errors, HasSubstr(name)) << name;
+        EXPECT_LT(outcome.peakMemory, 300e6) << name;
+        EXPECT_TRUE(pdf().page(0).hasInkAt(model(10, 0))) << name;
     }
 }
 

@@ -130,9 +130,9 @@ private:
 
 } // namespace
 
-void read(const NativePath& path, AcDbDatabase& database) {
+void read(const NativePath& path, AcDbDatabase& database, std::uint64_t maxSize) {
     constexpr std::size_t kLargeFile = std::size_t{8} << 20;
-    const MappedFile file(path);
+    const MappedFile file(path, maxSize);
     HeapGrowth heap;
     RecordCursor cursor(file.text(), path.str(), [&](std::size_t offset) {
         file.releaseUpTo(offset);

@@ -5,6 +5,8 @@
 #include "runtime/cad/dxf/tags/TagScanner.h"
 #include "runtime/system/files/Path.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,8 @@ namespace sheetwright::dxf {
 
 /// Fills a new database with what the file holds; what it leaves out is not made up here. Throws FileError
 /// and ReadError. What is lost without the file being useless is a warning.
-void read(const NativePath& path, AcDbDatabase& database);
+void read(const NativePath& path, AcDbDatabase& database,
+          std::uint64_t maxSize = std::numeric_limits<std::uint64_t>::max());
 
 /// Whether messages name lines of the file, which they do not for one that the user has never seen.
 using Places = TagScanner::Places;

@@ -13,8 +13,8 @@ namespace sheetwright::images {
 class ImageSource {
 public:
     explicit ImageSource(Bytes bytes) : bytes_(bytes) {}
-    /// Throws `ImageError`.
-    explicit ImageSource(const NativePath& path);
+    /// Throws `ImageError`, also for a file of more than `maxSize` bytes.
+    ImageSource(const NativePath& path, std::uint64_t maxSize);
 
     Bytes bytes() const { return bytes_; }
     std::string_view text() const { return {reinterpret_cast<const char*>(bytes_.data()), bytes_.size()}; }

@@ -32,7 +32,8 @@ std::unique_ptr<ImageReader> openBySignature(ImageSource source) {
 
 } // namespace
 
-ImageSource::ImageSource(const NativePath& path) try : file_(path), bytes_(file_->bytes()) {
+ImageSource::ImageSource(const NativePath& path, std::uint64_t maxSize) try
+    : file_(std::in_place, path, maxSize), bytes_(file_->bytes()) {
 } catch (const FileError& error) {
     throw ImageError(error.what());
 }
@@ -82,7 +83,7 @@ std::unique_ptr<ImageReader> openImage(Bytes bytes) {
 }
 
 std::unique_ptr<ImageReader> openImageFile(const NativePath& path) {
-    return openBySignature(ImageSource(path));
+    return openBySignature(ImageSource(path, limits::kMaxImageFileBytes));
 }
 
 } // namespace sheetwright::images

@@ -140,7 +140,7 @@ std::unique_ptr<ImageReader> openJpeg(ImageSource source) {
 }
 
 bool isPlainJpeg(const NativePath& path) {
-    const ImageSource source(path);
+    const ImageSource source(path, limits::kMaxImageFileBytes);
     if (!source.text().starts_with("\xFF\xD8"))
         return false;
     jpeg_progress_mgr progress{.progress_monitor = onProgress};

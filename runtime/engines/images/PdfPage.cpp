@@ -27,7 +27,11 @@ constexpr double kDotsPerInch = 300;
 /// Calls `use` with the file open, and turns every way in which that can fail into an `ImageError`.
 template <class Use>
 auto withDocument(const NativePath& path, Use use) try {
-    const ImageSource source(path);
+    const ImageSource source(path, limits::kMaxOpenedPdfBytes);
+    // A reader of PDF that finds no header searches the whole file for objects.
+    constexpr std::size_t kHeaderReach = 1024;
+    if (source.text().substr(0, kHeaderReach).find("%PDF-") == std::string_view::npos)
+        throw ImageError("it is not a PDF file");
     QPDF pdf;
     pdf.setSuppressWarnings(true);
     pdf.processMemoryFile("", source.text().data(), source.text().size());
@@ -133,7 +137,7 @@ CommandLine rendererFor(int index, const PageExtent& extent) {
 /// What the renderer writes: a binary portable graymap or pixmap.
 class PixmapReader final : public ImageReader {
 public:
-    PixmapReader(const NativePath& path, PixelFormat format) : source_(path) {
+    PixmapReader(const NativePath& path, PixelFormat format) : source_(path, limits::kMaxImageFileBytes) {
         constexpr std::size_t kLongestHeader = 64;
         const std::string start(source_.text().substr(0, kLongestHeader));
         ImageHeader header{.format = format};

@@ -3,6 +3,7 @@
 #include "runtime/folium/core/Atoms.h"
 #include "runtime/folium/core/Dates.h"
 #include "runtime/folium/core/Tables.h"
+#include "runtime/system/Limits.h"
 #include "runtime/system/Text.h"
 #include "runtime/system/files/Files.h"
 
@@ -53,7 +54,8 @@ Document::Document() {
     info().replaceKey("/ModDate", Node::newString(now));
 }
 
-Document::Document(const FilePath& path) : sourceFile(path), objects_(readFile(path.native), path.native) {
+Document::Document(const FilePath& path)
+    : sourceFile(path), objects_(readFile(path.native, limits::kMaxOpenedPdfBytes), path.native) {
     const PDFVersion stated = pdf().getVersionAsPDFVersion();
     requireVersion({stated.getMajor(), stated.getMinor()});
 }

@@ -5,6 +5,7 @@
 #include "runtime/system/files/FolderIndex.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +42,15 @@ RegularFile openRegularFile(const NativePath& path) {
     return {std::move(descriptor), static_cast<std::size_t>(status.st_size)};
 }
 
+/// The one bound of every reader on the size of a file: one past it is left alone, however it is read.
+RegularFile openWithin(const NativePath& path, std::uint64_t maxSize) {
+    RegularFile file = openRegularFile(path);
+    if (file.size > maxSize)
+        throw FileError(path, fmt::format("is too large, at {} MiB; at most {} MiB is read", file.size >> 20,
+                                          maxSize >> 20));
+    return file;
+}
+
 std::optional<std::u16string> findIgnoringCase(std::u16string_view path,
                                                bool (*isWanted)(const NativePath&)) {
     if (isWanted(path))
@@ -67,17 +77,15 @@ FileError::FileError(const NativePath& path, int errorNumber)
     : FileError(path, std::generic_category().message(errorNumber)) {}
 
 std::string readFile(const NativePath& path, std::uint64_t maxSize) {
-    const RegularFile file = openRegularFile(path);
-    if (file.size > maxSize)
-        throw FileError(path, "is too large");
+    const RegularFile file = openWithin(path, maxSize);
     std::string bytes = file.descriptor.readFromStart(file.size);
     if (bytes.size() != file.size)
         throw FileError(path, "could not be read to its end");
     return bytes;
 }
 
-MappedFile::MappedFile(const NativePath& path) {
-    const RegularFile file = openRegularFile(path);
+MappedFile::MappedFile(const NativePath& path, std::uint64_t maxSize) {
+    const RegularFile file = openWithin(path, maxSize);
     if (file.size == 0)
         return;
     void* address = ::mmap(nullptr, file.size, PROT_READ, MAP_PRIVATE, file.descriptor.number(), 0);

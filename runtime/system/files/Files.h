@@ -28,11 +28,13 @@ public:
 std::string readFile(const NativePath& path,
                      std::uint64_t maxSize = std::numeric_limits<std::uint64_t>::max());
 
-/// A whole file mapped into memory for reading.
+/// A whole file mapped into memory for reading. Only the pages that a reader touches are read, so a reader
+/// takes no more of a file than its format needs.
 class MappedFile {
 public:
-    /// Throws `FileError`.
-    explicit MappedFile(const NativePath& path);
+    /// Throws `FileError`, also for a file of more than `maxSize` bytes.
+    explicit MappedFile(const NativePath& path,
+                        std::uint64_t maxSize = std::numeric_limits<std::uint64_t>::max());
     MappedFile(MappedFile&& other) noexcept;
     MappedFile& operator=(MappedFile other) noexcept;
     ~MappedFile();

@@ -25,6 +25,7 @@ constexpr std::string_view kSentinelEnd = " Binary DXF\r\n\x1a\0"sv;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::uint8_t kWordCodeFollows = 255;
 constexpr int kMaxCodeDigits = 4;
+constexpr std::size_t kFirstLineReach = 4096;
 constexpr int kPrimaryText = 1;
 
 bool isBlank(char character) {
@@ -93,7 +94,8 @@ void TagScanner::startText() {
     if (hasByteOrderMark_)
         position_ += kByteOrderMark.size();
 
-    const std::size_t firstBreak = text.find_first_of("\r\n");
+    // The first line is a group code, so a break that ends it comes early or not at all.
+    const std::size_t firstBreak = text.substr(0, kFirstLineReach).find_first_of("\r\n");
     const std::size_t afterReturns = text.find_first_not_of('\r', firstBreak);
     if (afterReturns != std::string_view::npos && text[afterReturns] != '\n')
         lineEnd_ = '\r';
@@ -156,9 +158,15 @@ bool TagScanner::readCodeLine(Tag& tag) {
         for (; cursor != end_ && isDigit(*cursor) && digits < kMaxCodeDigits; ++cursor, ++digits)
             code = code * 10 + (*cursor - '0');
 
+        // Only blanks may follow, so the first other character settles it, however long the line.
+        while (cursor != end_ && *cursor != lineEnd_ && (isBlank(*cursor) || *cursor == '\r'))
+            ++cursor;
         position_ = cursor;
-        if (!isAllBlank(restOfLine()))
-            fail("a group code is expected here; the file is damaged or not DXF", place());
+        // The rest of the line is left for whoever passes over the damage.
+        if (cursor != end_ && *cursor != lineEnd_)
+            fail("a group code is expected here; the file is damaged or not DXF",
+                 {line_ + 1, place().offset});
+        restOfLine();
         if (digits > 0) {
             tag.code = static_cast<std::int16_t>(isNegative ? -code : code);
             return true;

@@ -154,7 +154,7 @@ private:
         }
         try {
             checkChain(*path);
-            const std::unique_ptr<AcDbDatabase> source = readDwgFile(*path);
+            const std::unique_ptr<AcDbDatabase> source = readDwgFile(*path, limits::kMaxXrefFileBytes);
             loadAll(*source);
             Merger(*source, block).merge();
             return AcDb::kXrfResolved;

@@ -10,7 +10,7 @@
 
 namespace sheetwright {
 
-std::unique_ptr<AcDbDatabase> readDwgFile(std::u16string_view path) {
+std::unique_ptr<AcDbDatabase> readDwgFile(std::u16string_view path, std::uint64_t maxSize) {
     auto database = std::make_unique<AcDbDatabase>();
     acedEditor().announceDatabase(*database);
     database->setFileName(absolutePath(path));
@@ -18,7 +18,7 @@ std::unique_ptr<AcDbDatabase> readDwgFile(std::u16string_view path) {
         dxf::read(MappedFile(convertDwgToDxf(path).path()).text(), NativePath(path).str() + ": as DXF",
                   *database, dxf::Places::Hidden);
     else
-        dxf::read(path, *database);
+        dxf::read(path, *database, maxSize);
     completeLayouts(*database);
     return database;
 }
