@@ -54,8 +54,9 @@ dwg-memory-limit = "64")");
     EXPECT_THAT(outcome.errors,
                 HasSubstr("took too much memory and was stopped; the setting dwg-memory-limit"));
 
-    // It is told its processor time too, which bounds it should the program itself be killed.
-    saveSettings(R"(dwg-command = ["sh", "-c", 'echo $(ulimit -t); exit 3']
+    // It is told its processor time too, which bounds it should the program itself be killed. The limit is
+    // set just after the start, so the converter asks for it a moment later.
+    saveSettings(R"(dwg-command = ["sh", "-c", 'sleep 1; echo $(ulimit -t); exit 3']
 dwg-time-limit = "1")");
     outcome = runSheetwright({"convert", plan}, surroundings());
     EXPECT_THAT(outcome.errors, HasSubstr("ended with status 3: 6"));
