@@ -92,14 +92,15 @@ void addSubcommand(CLI::App& program, const Subcommand& subcommand, Request& req
     if (subcommand.operands == Operands::Assignments) {
         parser
             .add_option("CHANGE", request.options.settingChanges,
-                        "KEY=VALUE saves a default, KEY= removes it")
+                        "KEY=VALUE saves a default, KEY= removes it; a list given twice holds both")
             ->option_text(" ");
         return;
     }
     const bool isBatch = subcommand.operands == Operands::BatchInputs;
     CLI::Option* operand = isBatch ? parser.add_option("INPUT", request.options.batchInputs,
                                                        "A drawing, a folder or a .dst file")
-                                   : parser.add_option("DRAWING", request.drawing, "The drawing to open");
+                                   : parser.add_option("DRAWING", request.drawing,
+                                                       "The drawing to open; - reads it from standard input");
     operand->required()->option_text(" ");
     const OptionScope ownScope = isBatch ? OptionScope::Batch : OptionScope::OneDrawing;
     for (const OptionInfo& option : ui::optionTable())

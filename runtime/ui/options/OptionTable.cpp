@@ -11,26 +11,26 @@ std::span<const OptionInfo> optionTable() {
     // clang-format off
     static const OptionInfo table[] = {
         {"output", &Options::output, AnyConversion, "PATH",
-         "The PDF to write; for a batch, its folder (default: beside the drawing)", {}, 'o'},
+         "The PDF to write, - for standard output; for a batch, its folder (default: beside the drawing)", {}, 'o'},
 
         {"combine", &Options::combine, Batch, "FILE",
-         "Embed all outputs in this one PDF"},
+         "Embed all outputs in this one PDF; not with -o"},
         {"per-layout", &Options::perLayout, Batch, "",
          "A PDF for each layout"},
         {"paper", &Options::paper, Batch, "NAME",
          "Fit every layout to this paper, such as A4 or Letter"},
         {"plot-style", &Options::plotStyles, Batch, "NAME",
-         "Plot with this .ctb or .stb table; one of each"},
+         "Plot with this .ctb or .stb table: a path, or a name in the plot-style paths or built in; one of each"},
 
         {"layout", &Options::layouts, AnyConversion, "NAME",
          "Only this layout; repeat it for more, in page order", {}, 0, "layouts"},
         {"current-layout", &Options::currentLayout, OneDrawing, "",
          "Only the layout that was current", {}, 0, "layouts"},
         {"no-model", &Options::noModel, OneDrawing, "",
-         "Leave the model out", {}, 0, "layouts"},
+         "Leave the model out; not with --layout Model", {}, 0, "layouts"},
 
         {"layer", &Options::layers, OneDrawing, "NAME",
-         "Only this layer; repeat it for more", {}, 0, "layers"},
+         "Only this layer; repeat it for more; not with --layer-set", {}, 0, "layers"},
         {"layer-set", &Options::layerSet, OneDrawing, "NAME",
          "in-use, on, plottable, xref, all, frozen, or a stored set", {}, 0, "layers"},
         {"no-layers", &Options::noLayers, AnyConversion, "",
@@ -58,7 +58,7 @@ std::span<const OptionInfo> optionTable() {
         {"permissions-password-file", &Options::permissionsPasswordFile, OneDrawing, "FILE",
          "Its first line lifts what --deny forbids"},
         {"deny", &Options::denied, OneDrawing, "LIST",
-         "What readers may not do",
+         "What readers may not do, with --permissions-password-file",
          {"print", "high-quality-print", "change", "comment", "fill-forms", "assemble", "copy", "accessibility"}},
 
         {"font-path", &Options::fontPaths, AnyConversion, "FOLDER",
@@ -67,7 +67,7 @@ std::span<const OptionInfo> optionTable() {
          "Also look for plot styles here; may be repeated"},
 
         {"ask", &Options::ask, OneDrawing, "",
-         "Choose layouts, layers and the output at the terminal"},
+         "Choose layouts, layers and the output at the terminal, by name, number or range such as 2-4"},
         {"view", &Options::view, OneDrawing, "",
          "Run view-command on the result"},
         {"quiet", &Options::quiet, AnyConversion, "",
