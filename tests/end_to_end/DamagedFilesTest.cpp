@@ -124,24 +124,26 @@ TEST_F(Damaged, AReferencedFileIsReadOnlyAsFarAsItsFormatNeeds) {
     constexpr int kExternalBlock = 4;
     const Entity underlay{"PDFUNDERLAY", {{100, "AcDbUnderlayReference"}, {340, handleOf("Page")}, {280, 2}}};
     const std::pair<Drawing, std::string> cases[] = {
-        {drawingWithImage(sparse("huge.png", 20 * kGibibyte)).add(image("huge.png")), "huge.png"},
-        {drawingWithImage(sparse("large.png", kGibibyte)).add(image("large.png")), "large.png"},
+        {drawingWithImage(sparse("huge.png", 20 * kGibibyte)).add(image("huge.png")),
+         "image \"huge.png\" not drawn: " + inputs_ / "huge.png: is too large, at 20480 MiB"},
+        {drawingWithImage(sparse("large.png", kGibibyte)).add(image("large.png")),
+         "image \"large.png\" not drawn: it is not a PNG"},
         {Drawing{}
              .object("PDFDEFINITION", "Page",
                      {{100, "AcDbUnderlayDefinition"}, {1, sparse("large.pdf", kGibibyte)}, {2, "1"}})
              .add(underlay),
-         "large.pdf"},
+         "underlay \"large.pdf\" not drawn: " + inputs_ / "large.pdf: is too large, at 1024 MiB"},
         {Drawing{}
              .block("X", {}, {{70, kExternalBlock}, {1, sparse("large.dxf", kGibibyte)}})
              .add(insert("X")),
-         "large.dxf"},
+         "external reference \"large.dxf\" not loaded: " + inputs_ / "large.dxf:1: a group code is expected"},
     };
-    for (const auto& [drawing, name] : cases) {
+    for (const auto& [drawing, warning] : cases) {
         const Outcome outcome = convertText(Drawing(drawing).add(circle({0, 0}, 10)).dxf());
         ASSERT_EQ(outcome.status, 0) << outcome;
-        EXPECT_THAT(outcome.errors, HasSubstr(name)) << name;
-        EXPECT_LT(outcome.peakMemory, 300e6) << name;
-        EXPECT_TRUE(pdf().page(0).hasInkAt(model(10, 0))) << name;
+        EXPECT_THAT(outcome.errors, HasSubstr(warning)) << warning;
+        EXPECT_LT(outcome.peakMemory, 300e6) << warning;
+        EXPECT_TRUE(pdf().page(0).hasInkAt(model(10, 0))) << warning;
     }
 }
 
