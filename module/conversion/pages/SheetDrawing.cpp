@@ -74,8 +74,7 @@ private:
         if (setup_.isModelSpace)
             lookThrough({}, view.viewTransform(), view.viewDir(), setup_.clipRect);
         else
-            lookThrough(setup_.activeViewportId, AcGeMatrix3d::kIdentity, AcGeVector3d::kZAxis,
-                        setup_.clipRect);
+            lookThrough({}, AcGeMatrix3d::kIdentity, AcGeVector3d::kZAxis, setup_.clipRect);
 
         // The sheet's own viewport hides its frozen layers, as any other viewport does.
         const AcSmartPtr<AcDbViewport> sheetViewport(setup_.isModelSpace ? AcDbObjectId()

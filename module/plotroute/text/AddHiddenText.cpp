@@ -74,10 +74,7 @@ class TextWalk {
 public:
     TextWalk(HiddenTextWriter& writer, TextBearers& bearers, const ViewportMarkerContext& view,
              bool withLinks)
-        : writer_(writer), bearers_(bearers), withLinks_(withLinks) {
-        if (!view.isSheet())
-            viewport_ = view.open();
-    }
+        : writer_(writer), bearers_(bearers), viewport_(view.open()), withLinks_(withLinks) {}
 
     void addBlock(AcDbObjectId blockId, const Placement& placement) {
         if (openBlocks_.size() > limits::kMaxBlockDepth || std::ranges::count(openBlocks_, blockId) > 0 ||

@@ -48,7 +48,7 @@ View viewOfSheet(const AcDbLayout& layout) {
     // The sheet is seen through its own viewport, which hides its frozen layers as any viewport does.
     if (const auto* screen = objectOf<AcDbViewport>(layout.sheetViewportId())) {
         view.height = screen->viewHeight();
-        view.viewport = screen;
+        view.sheetViewport = screen;
     }
     return view;
 }

@@ -146,6 +146,19 @@ TEST(Linetypes, ALongPatternOnACurveInATurnedViewportRunsAllAlongItOnBothRoutes)
     }
 }
 
+TEST(Linetypes, OnTheSheetTheyGrowWithTheirBlockWhateverScalesThemToPaper) {
+    Drawing drawing;
+    drawing.variable("$PSLTSCALE", {{70, 1}}).block("Fence", {line({0, 0}, {60, 0}).linetype("Dashed")});
+    drawing.layout("Sheet", {insert("Fence", {{50, 100}, 0, {3, 3, 3}})});
+    const Pdf drawn = convert(drawing, {"--no-model", "--method", "vector"});
+    ASSERT_THAT(drawn.page(0).paths(), SizeIs(1));
+    EXPECT_THAT(drawn.page(0).paths()[0].dashes, ElementsAre(IsMillimetres(18), IsMillimetres(9)));
+    const Pdf plotted = convert(drawing, {"--no-model", "--method", "plot"});
+    const std::vector<Subpath> dashes = plotted.page(0).subpaths();
+    ASSERT_GT(dashes.size(), 2u);
+    EXPECT_NEAR(dashes[1].length(), 18 * kPointsPerMillimetre, 0.1);
+}
+
 TEST(Linetypes, ThicknessRaisesEdgesAlongArcsAndAtDashes) {
     const auto edgeCount = [](const Entity& entity) {
         const Pdf pdf = convert(Drawing{}.add(entity.with({{39, 5.0}})));

@@ -95,12 +95,15 @@ TEST(Viewport, PointsHaveTheSameSizeOnThePaperAtAnyScale) {
 
 TEST(Viewport, TheSheetsOwnViewportHidesItsFrozenLayersOnBothRoutes) {
     const Drawing drawing = Drawing{}.layer("Hidden").layer("Kept").layout(
-        "Sheet", {line({50, 100}, {350, 100}).on("Hidden"), line({50, 200}, {350, 200}).on("Kept")},
+        "Sheet",
+        {line({50, 100}, {350, 100}).on("Hidden"), text("Hidden", {50, 110}, 5).on("Hidden"),
+         line({50, 200}, {350, 200}).on("Kept"), text("Kept", {50, 210}, 5).on("Kept")},
         {.area = PlotArea::Layout, .sheetFrozenLayers = {"Hidden"}});
     for (const char* method : {"vector", "plot"}) {
         const Pdf pdf = convert(drawing, {"--no-model", "--method", method});
         EXPECT_FALSE(pdf.page(0).hasInkAt(paper(200, 100))) << method;
         EXPECT_TRUE(pdf.page(0).hasInkAt(paper(200, 200))) << method;
+        EXPECT_EQ(pdf.page(0).text(), "Kept") << method;
     }
 }
 

@@ -36,7 +36,8 @@ std::vector<ShadedCorner> shadedTriangles(std::span<const ShellFace> faces, Poin
 
 Geometry::Geometry(AcDbDatabase& database, PenSet& pens, PictureCache& pictures, const View& view,
                    Surface& surface)
-    : database_(database), pictures_(pictures), context_(database), traits_(database, pens, view.viewport),
+    : database_(database), pictures_(pictures), context_(database),
+      traits_(database, pens, view.viewport, view.viewport ? view.viewport : view.sheetViewport),
       projector_(view, surface), drawElement_([this](const AcDbEntity& element) { drawBare(element); }) {}
 
 Projector& Geometry::projector() {

@@ -25,8 +25,10 @@ Value inherited(const Value& own, bool isByLayer, bool isByBlock, const Value& o
 
 } // namespace
 
-Traits::Traits(const AcDbDatabase& database, PenSet& pens, const AcDbViewport* viewport)
-    : database_(database), pens_(pens), viewport_(viewport), linetypeId_(database.continuousLinetype()) {
+Traits::Traits(const AcDbDatabase& database, PenSet& pens, const AcDbViewport* viewport,
+               const AcDbViewport* hidingViewport)
+    : database_(database), pens_(pens), viewport_(viewport), hidingViewport_(hidingViewport),
+      linetypeId_(database.continuousLinetype()) {
     layer_ = &layerWithId(database.layerZero());
     blocks_.push_back({.id = {}, .look = {}, .layer = layer_});
 }
@@ -48,7 +50,7 @@ const Traits::Layer& Traits::layerWithId(AcDbObjectId layerId) {
                   .plotStyleNameId = record->plotStyleNameId(viewportId),
                   .alpha = record->transparency(viewportId).alpha()};
     layer.showsBlocks = !record->isFrozen() && record->isPlottable() &&
-                        !(viewport_ && viewport_->isLayerFrozenInViewport(layerId));
+                        !(hidingViewport_ && hidingViewport_->isLayerFrozenInViewport(layerId));
     layer.showsEntities = layer.showsBlocks && !record->isOff();
     layer.holdsMarkers = record->getName().starts_with(kMarkerLayerPrefix);
     return layer;

@@ -14,8 +14,10 @@ namespace sheetwright::plot {
 
 class Traits final : public AcGiSubEntityTraits {
 public:
-    /// The viewport is null unless the model is seen through one.
-    Traits(const AcDbDatabase& database, PenSet& pens, const AcDbViewport* viewport);
+    /// The viewport is null unless the model is seen through one. The layers that `hidingViewport` freezes,
+    /// be it that one or a sheet's own, do not show.
+    Traits(const AcDbDatabase& database, PenSet& pens, const AcDbViewport* viewport,
+           const AcDbViewport* hidingViewport);
 
     /// Takes the entity's properties; false when its layer does not show.
     bool takeFrom(const AcDbEntity& entity);
@@ -84,6 +86,7 @@ private:
     const AcDbDatabase& database_;
     PenSet& pens_;
     const AcDbViewport* viewport_;
+    const AcDbViewport* hidingViewport_;
     std::unordered_map<AcDbObjectId, Layer> layers_;
     std::vector<Block> blocks_; ///< The first is the space itself.
 

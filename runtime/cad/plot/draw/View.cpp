@@ -134,6 +134,7 @@ std::optional<View> viewThrough(const View& sheet, const AcDbViewport& viewport,
     view.shading = hiddenIf(viewport.hiddenLinesRemoved(), plottedShading(viewport, viewport.renderMode()));
     view.height = seen.height;
     view.viewport = &viewport;
+    view.sheetViewport = nullptr;
     return view;
 }
 

@@ -42,6 +42,8 @@ struct View {
     Shading shading = Shading::Wireframe;
     double height = 1; ///< in the block's units
     const AcDbViewport* viewport = nullptr;
+    /// Of a sheet seen as itself: it hides its frozen layers, but sees no model.
+    const AcDbViewport* sheetViewport = nullptr;
 };
 
 /// Each starts from the view of the layout's own plane. None when the view has no size.
