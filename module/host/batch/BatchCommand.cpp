@@ -92,6 +92,8 @@ private:
             const ScopedValue current(BatchData, &file);
             setWarningSubject(NativePath(file.path).str());
             ++(convertFile(file) ? converted_ : failed_);
+            // A drawing's warnings are told together once it is done, however many PDFs it made.
+            flushWarnings();
             if (window_.cancelled())
                 return;
         }

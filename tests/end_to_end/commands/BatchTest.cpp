@@ -79,20 +79,21 @@ TEST_F(BatchTest, EachDrawingTellsOfAWarningOnceAndTheBatchEndsWithASum) {
                                 .add(line({0, 0}, {10, 10}))
                                 .layout("A", {viewport()})
                                 .layout("B", {viewport()});
-    const Outcome outcome = batch(
-        {write("first.dxf", drawing), write("second.dxf", drawing), inputs_ / "missing.dxf", "--per-layout"});
+    const std::string first = write("first.dxf", drawing);
+    const Outcome outcome =
+        batch({first, first, write("second.dxf", drawing), inputs_ / "missing.dxf", "--per-layout"});
     EXPECT_EQ(outcome.status, 1);
 
     const std::regex warning("sheetwright: warning: .*");
     const auto lines = std::distance(
         std::sregex_iterator(outcome.errors.begin(), outcome.errors.end(), warning), std::sregex_iterator());
-    EXPECT_EQ(lines, 2) << outcome;
+    EXPECT_EQ(lines, 3) << outcome;
     for (const char* drawingName : {"first.dxf", "second.dxf"})
         EXPECT_THAT(outcome.errors,
                     HasSubstr(fmt::format("warning: {}: 3-D solid, region or surface not drawn "
                                           "(2 times)\n",
                                           inputs_ / drawingName)));
-    const std::regex sum(R"(\nsheetwright: 2 converted, 1 failed, 2 warnings, \d+\.\d s\n$)");
+    const std::regex sum(R"(\nsheetwright: 3 converted, 1 failed, 3 warnings, \d+\.\d s\n$)");
     EXPECT_TRUE(std::regex_search(outcome.errors, sum)) << outcome;
 }
 

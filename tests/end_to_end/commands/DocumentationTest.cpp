@@ -42,16 +42,16 @@ DocumentedOptions optionsInDocumentation() {
     std::istringstream lines(contentOf(SHEETWRIGHT_SOURCE_DIR "/docs/options.md"));
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("## "))
-            section = line.find("`convert`") != std::string::npos ? &documented.ofOneDrawing
-                      : line.find("`batch` alone") != std::string::npos ? &documented.ofBatchAlone
+            section = line.find("`convert`") != std::string::npos        ? &documented.ofOneDrawing
+                      : line.find("`batch` alone") != std::string::npos  ? &documented.ofBatchAlone
                       : line.find("Saved defaults") != std::string::npos ? &documented.settingsOnly
-                                                                          : nullptr;
+                                                                         : nullptr;
         if (!section || !line.starts_with("| `"))
             continue;
         const std::string cell = line.substr(0, line.find(" | ", 2));
         const bool isSetting = section == &documented.settingsOnly;
-        for (std::sregex_iterator found(cell.begin(), cell.end(), isSetting ? key : option), end; found != end;
-             ++found) {
+        for (std::sregex_iterator found(cell.begin(), cell.end(), isSetting ? key : option), end;
+             found != end; ++found) {
             section->insert((*found)[1]);
             if (!isSetting && (*found)[2].matched)
                 documented.alsoOfBatch.insert((*found)[1]);
