@@ -87,6 +87,11 @@ TEST_F(Damaged, AConvertedDwgIsNamedWithoutLinesOfTheFileWritten) {
     EXPECT_THAT(outcome.errors, HasSubstr("plan.dwg: the file is damaged in a CIRCLE entity;"));
     EXPECT_THAT(outcome.errors, Not(HasSubstr("line")));
 
+    const std::string material = "  0\nMATERIAL\n  5\nF1\n  3\nBrushed\nalong the grain\n";
+    outcome = convertText("AC1032\n" + withInserted(file, kLayoutStart, material), "plan.dwg");
+    EXPECT_THAT(outcome.errors,
+                HasSubstr("plan.dwg: damaged MATERIAL object passed over to the next record\n"));
+
     outcome = convertText("AC1032\nnot a drawing\n", "plan.dwg");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.errors, HasSubstr("plan.dwg: as DXF: a group code is expected here"));

@@ -101,10 +101,12 @@ private:
             warnOnce("the file is cut short; what it holds is drawn");
     }
 
+    // The lines of a file that the user has never seen would tell nothing.
     void reportSkippedRecords() const {
         for (const SkippedRecords& records : cursor_.scanner().skippedRecords())
-            warn(fmt::format("damaged {} {} passed over to the next record, with {} lines",
-                             printable(records.kind), kindOf(records.section), records.lines),
+            warn(fmt::format("damaged {} {} passed over to the next record{}", printable(records.kind),
+                             kindOf(records.section),
+                             places_ == Places::Hidden ? "" : fmt::format(", with {} lines", records.lines)),
                  records.count);
     }
 
