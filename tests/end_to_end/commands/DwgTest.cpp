@@ -56,10 +56,10 @@ dwg-memory-limit = "64")");
 
     // It is told its processor time too, which bounds it should the program itself be killed. The limit is
     // set just after the start, so the converter asks for it a moment later.
-    saveSettings(R"(dwg-command = ["sh", "-c", 'sleep 1; echo $(ulimit -t); exit 3']
-dwg-time-limit = "1")");
+    saveSettings(R"(dwg-command = ["sh", "-c", 'sleep 0.5; echo $(ulimit -t); exit 3']
+dwg-time-limit = "10")");
     outcome = runSheetwright({"convert", plan}, surroundings());
-    EXPECT_THAT(outcome.errors, HasSubstr("ended with status 3: 6"));
+    EXPECT_THAT(outcome.errors, HasSubstr("ended with status 3: 15"));
 
     saveSettings(R"(dwg-command = ["sleep", "100"]
 dwg-time-limit = "1")");
