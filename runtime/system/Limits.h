@@ -115,6 +115,8 @@ constexpr double kMaxMTextNumber = 1e15;
 /// Characters of a line that are put in reading order, and of a run that is shaped, at once. A longer line
 /// keeps the order in which it is stored, and a longer run is drawn a glyph to a character.
 constexpr std::size_t kMaxOrderedLineLength = 1 << 16;
+/// Codes that a font makes for glyphs that read otherwise in some words than in others.
+constexpr std::size_t kMaxGlyphAliases = 8192;
 
 // Images and underlays
 

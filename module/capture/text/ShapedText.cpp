@@ -179,15 +179,91 @@ private:
             }
             const std::size_t begin = run.glyphs[typed[first]].glyph.offset;
             const std::size_t end = ends[typed[last - 1]];
-            if (!run.rightToLeft || readable || word == kBetweenWords)
-                writeSpan(run, std::span(typed).subspan(first, last - first),
-                          !readable && word != kBetweenWords, begin, end);
+            if (!run.rightToLeft && !readable && word != kBetweenWords)
+                writeAsSeen(run, std::span(typed).subspan(first, last - first), ends, begin, end);
+            else if (!run.rightToLeft || readable || word == kBetweenWords)
+                writeSpan(run, std::span(typed).subspan(first, last - first), false, begin, end);
             else
                 for (std::size_t i = first; i < last; ++i)
                     writeSpan(run, std::span(typed).subspan(i, 1), true, run.glyphs[typed[i]].glyph.offset,
                               ends[typed[i]]);
             first = last;
         }
+    }
+
+    /// A word whose glyphs stand in another order than its characters, or whose marks stand back over their
+    /// letters, goes from left to right in codes of its own: each reads as the characters that it comes to
+    /// in the order typed, so that readers that take glyphs as they come find the word whole. It is marked
+    /// with its characters too, for readers that know such marks.
+    void writeAsSeen(const ShapedRun& run, std::span<const std::size_t> word,
+                     std::span<const std::size_t> ends, std::size_t begin, std::size_t end) {
+        std::vector<std::size_t> seen(word.begin(), word.end());
+        std::ranges::sort(seen);
+        std::vector<PlacedGlyph> coded;
+        coded.reserve(seen.size());
+        for (const auto& [glyphs, text] : syllablesOf(run, seen, ends))
+            for (std::size_t i = 0; i < glyphs.size(); ++i) {
+                const std::size_t index = seen[glyphs.first + i];
+                PlacedGlyph glyph = run.glyphs[index];
+                shaped_.lacksCharacters |= glyph.glyph.id == notdef_;
+                // A glyph left over from a syllable of fewer characters reads as it does elsewhere. Its width
+                // stays that of the font program, as an archive requires.
+                if (const std::u16string_view reading = readingOf(text, i, glyphs.size()); !reading.empty())
+                    glyph.glyph.id =
+                        PageCraft.codeReadingAs(font_.pdfFont, static_cast<std::uint16_t>(glyph.glyph.id),
+                                                reading, glyph.glyph.width);
+                coded.push_back(glyph);
+            }
+        const int firstRun = PageScan.textRunCount(shaped_.element.get());
+        for (const PlacedGlyph& glyph : coded)
+            placer_.place(glyph);
+        placer_.flush();
+        if (PageScan.textRunCount(shaped_.element.get()) > firstRun)
+            PageCraft.setTextRunActualText(shaped_.element.get(), firstRun, line_.substr(begin, end - begin));
+    }
+
+    struct Syllable {
+        struct {
+            std::size_t first = 0;
+            std::size_t count = 0;
+            std::size_t size() const { return count; }
+        } glyphs;
+        std::u16string_view text;
+    };
+
+    /// The fewest glyphs side by side on the page that stand for characters side by side in the text.
+    std::vector<Syllable> syllablesOf(const ShapedRun& run, std::span<const std::size_t> seen,
+                                      std::span<const std::size_t> ends) const {
+        std::vector<std::size_t> lowestAfter(seen.size() + 1, run.end);
+        for (std::size_t i = seen.size(); i-- > 0;)
+            lowestAfter[i] = std::min<std::size_t>(lowestAfter[i + 1], run.glyphs[seen[i]].glyph.offset);
+        std::vector<Syllable> syllables;
+        for (std::size_t first = 0; first < seen.size();) {
+            std::size_t low = run.glyphs[seen[first]].glyph.offset, high = low;
+            std::size_t last = first;
+            for (; last < seen.size(); ++last) {
+                low = std::min<std::size_t>(low, run.glyphs[seen[last]].glyph.offset);
+                high = std::max(high, ends[seen[last]]);
+                if (lowestAfter[last + 1] >= high)
+                    break;
+            }
+            last = std::min(last, seen.size() - 1);
+            syllables.push_back({{first, last + 1 - first}, line_.substr(low, high - low)});
+            first = last + 1;
+        }
+        return syllables;
+    }
+
+    /// The share of a syllable's characters that its glyph at `index` of `count` reads as: one each, and the
+    /// rest for the last.
+    static std::u16string_view readingOf(std::u16string_view text, std::size_t index, std::size_t count) {
+        std::size_t from = 0;
+        for (std::size_t i = 0; i < index && from < text.size(); ++i)
+            from += text[from] >= 0xD800 && text[from] < 0xDC00 ? 2 : 1;
+        if (index + 1 == count || from >= text.size())
+            return text.substr(std::min(from, text.size()));
+        const std::size_t length = text[from] >= 0xD800 && text[from] < 0xDC00 ? 2 : 1;
+        return text.substr(from, length);
     }
 
     /// Whether the glyph stands against the direction of its run from the one typed before it, as a mark

@@ -72,6 +72,10 @@ struct PageCraftFontOperations {
     /// Lets a glyph that shaping made read as the text that it stands for. False, and nothing changed, where
     /// it reads otherwise already, or the font's codes are no glyph ids.
     bool (*setGlyphReading)(Font* font, std::uint16_t glyph, std::u16string_view text);
+    /// A code that shows the glyph, reads as the text and moves on by the width, in thousandths of an em,
+    /// whatever the glyph reads as and moves by elsewhere: the glyph's own where it can, else one of the
+    /// font's own making. The glyph's own where the font makes none.
+    std::uint16_t (*codeReadingAs)(Font* font, std::uint16_t glyph, std::u16string_view text, double width);
     void (*writeFontWidths)(Font* font);
 };
 

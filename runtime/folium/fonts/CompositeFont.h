@@ -5,6 +5,9 @@
 #include "runtime/folium/fonts/DocumentFont.h"
 #include "runtime/folium/fonts/ToUnicode.h"
 
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace sheetwright::folium {
@@ -24,16 +27,30 @@ public:
     void writeToUnicode() override;
     void writeWidths() override;
     bool setGlyphReading(GlyphId glyph, std::u16string_view text) override;
+    std::uint16_t codeReadingAs(GlyphId glyph, std::u16string_view text, double width) override;
 
 private:
     Node descendant() const;
     std::vector<GlyphId> usedGlyphs() const;
+    /// The glyphs, and then the codes that stand for glyphs reading otherwise.
+    std::vector<GlyphId> usedCodes() const;
+    GlyphId glyphOfCode(std::uint16_t code) const;
+    std::string cidToGidMap() const;
 
     ObjectDoc& doc_;
     const Face& face_;
     bool vertical_;
     std::vector<bool> used_; ///< by glyph id
-    GlyphReadings readings_;
+    GlyphReadings readings_; ///< by code
+    /// Codes after the last glyph id show these glyphs; each reads as its own text and has its own width.
+    struct Alias {
+        GlyphId glyph;
+        std::u16string text;
+        long width; ///< in glyph units
+        auto operator<=>(const Alias&) const = default;
+    };
+    std::vector<Alias> aliases_;
+    std::map<Alias, std::uint16_t> aliasCodes_;
     FontPendingWork pending_;
 };
 

@@ -24,6 +24,7 @@ public:
     virtual void writeToUnicode() {}
     virtual void writeWidths() {}
     virtual bool setGlyphReading(std::uint16_t, std::u16string_view) { return false; }
+    virtual std::uint16_t codeReadingAs(std::uint16_t glyph, std::u16string_view, double) { return glyph; }
 
 protected:
     DocumentFont(Object dict, double ascent, double descent)

@@ -83,6 +83,10 @@ bool setGlyphReading(Font* font, std::uint16_t glyph, std::u16string_view text) 
     return fontOf(font).setGlyphReading(glyph, text);
 }
 
+std::uint16_t codeReadingAs(Font* font, std::uint16_t glyph, std::u16string_view text, double width) {
+    return fontOf(font).codeReadingAs(glyph, text, width);
+}
+
 Object fontDict(const Font* font) {
     return fontOf(font).dict();
 }
@@ -120,6 +124,7 @@ void addFontOperations(Tables& tables) {
     craft.writeFontToUnicode = entry<finish<&DocumentFont::writeToUnicode>>;
     craft.writeFontWidths = entry<finish<&DocumentFont::writeWidths>>;
     craft.setGlyphReading = entry<setGlyphReading>;
+    craft.codeReadingAs = entry<codeReadingAs>;
 
     tables.pageScan.fontDict = entry<fontDict>;
     tables.hostFonts.findSysFont = entry<findSysFont>;

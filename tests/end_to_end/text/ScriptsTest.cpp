@@ -1,5 +1,6 @@
 // Text in the scripts of the world: drawn in real glyphs, shaped, in reading order, and found as typed.
 #include "tests/support/Convert.h"
+#include "tests/support/Preflight.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <sstream>
 
 namespace sheetwright::test {
@@ -63,6 +65,26 @@ std::vector<std::string> wordsAsRead(const Pdf& pdf) {
     return words;
 }
 
+/// The words that a search of the other common reader does not find, which takes glyphs in the order drawn.
+std::vector<std::string> wordsNotSearchable(const Pdf& pdf, std::span<const ScriptLine> lines) {
+    std::string words;
+    for (const ScriptLine& line : lines)
+        words += spaced(line.words) + " ";
+    const Outcome search =
+        runCommand({"/usr/bin/python3", "-c",
+                    "import sys, fitz\n"
+                    "document = fitz.open(sys.argv[1])\n"
+                    "page = document[0]\n"
+                    "print(' '.join(w for w in sys.argv[2].split() if not page.search_for(w)))",
+                    pdf.path(), words});
+    EXPECT_EQ(search.status, 0) << search;
+    std::vector<std::string> missed;
+    std::istringstream in(search.output);
+    for (std::string word; in >> word;)
+        missed.push_back(word);
+    return missed;
+}
+
 /// The codes of visible text in two-byte fonts: glyph ids, of which 0 is the missing glyph.
 int visibleMissingGlyphs(const Page& page) {
     class Glyphs : public QPDFObjectHandle::ParserCallbacks {
@@ -111,6 +133,7 @@ TEST_P(Scripts, EveryLineIsDrawnInRealGlyphsAndFoundAsTyped) {
     }
     for (const char* method : {"vector", "plot"}) {
         const Pdf pdf = convert(lines, {"--method", method});
+        EXPECT_THAT(wordsNotSearchable(pdf, kLines), testing::IsEmpty()) << method;
         EXPECT_EQ(visibleMissingGlyphs(pdf.page(0)), 0) << method;
         const std::vector<std::string> read = wordsAsRead(pdf);
         for (const ScriptLine& line : kLines)
@@ -118,6 +141,14 @@ TEST_P(Scripts, EveryLineIsDrawnInRealGlyphsAndFoundAsTyped) {
                 EXPECT_EQ(std::ranges::count(read, word), 2)
                     << method << " " << line.script << " " << word << ": " << spaced(read);
     }
+}
+
+TEST_P(Scripts, ShapedTextStaysArchivable) {
+    // Glyphs that read otherwise in some words than in others keep the widths of the font program.
+    Drawing lines = drawing();
+    for (const ScriptLine& line : kLines)
+        lines.add(text(spaced(line.words), {-200, 100 - 12.0 * static_cast<double>(&line - kLines)}, 5));
+    EXPECT_TRUE(isValidPdfA(convert(lines, {"--standard", "pdfa"})));
 }
 
 TEST_P(Scripts, RightToLeftLinesKeepTheirNumbersLeftToRight) {
