@@ -155,7 +155,8 @@ TEST_P(Scripts, RightToLeftLinesKeepTheirNumbersLeftToRight) {
     const Pdf pdf = convert(drawing()
                                 .add(text("שלום עולם 123", {-150, 50}, 8))
                                 .add(mtext("مرحبا 2024", {0, 50}, 8))
-                                .add(text("abc אב 45", {-150, 0}, 8)));
+                                .add(text("abc אב 45", {-150, 0}, 8))
+                                .add(mtext("{\\C1;גדה} ויז 678", {0, 0}, 8)));
     const Page& page = pdf.page(0);
     // Readers box the letters of a right-to-left word one by one, and a number whole or digit by digit.
     const auto leftOf = [&](const std::string& left, const std::string& right) {
@@ -173,6 +174,9 @@ TEST_P(Scripts, RightToLeftLinesKeepTheirNumbersLeftToRight) {
     EXPECT_TRUE(leftOf("1", "ע")) << page.text();
     EXPECT_TRUE(leftOf("2", "م")) << page.text();
     EXPECT_THAT(wordsAsRead(pdf), testing::IsSupersetOf({"123", "2024", "45"}));
+    // A line of multiline text is ordered as a whole, across its changes of format.
+    EXPECT_TRUE(leftOf("ו", "ג")) << page.text();
+    EXPECT_TRUE(leftOf("6", "ו")) << page.text();
     // In a line that begins from the left, a number after a Hebrew word belongs to its run.
     EXPECT_TRUE(leftOf("abc", "4")) << page.text();
     EXPECT_TRUE(leftOf("4", "א")) << page.text();

@@ -5,6 +5,7 @@
 #include "runtime/cad/typeset/fonts/FontLibrary.h"
 #include "runtime/cad/typeset/mtext/ColumnFlow.h"
 #include "runtime/cad/typeset/mtext/StackLayout.h"
+#include "runtime/system/TextDirection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,11 @@ private:
 
     void addLine(const Line& line) {
         const AcGePoint2d origin = topLeftOf(line.column) + AcGeVector2d(0, line.baseline);
+        if (!vertical_ && readsFromTheRight(line)) {
+            addInReadingOrder(line, origin);
+            result_.baselines.push_back(origin.y);
+            return;
+        }
         for (std::size_t index = line.begin; index != line.end;) {
             const Token& token = formatted_.tokens[index];
             const PlacedToken& placed = broken_.tokens[index];
@@ -89,6 +95,66 @@ private:
             ++index;
         }
         result_.baselines.push_back(origin.y);
+    }
+
+    bool readsFromTheRight(const Line& line) const {
+        for (std::size_t index = line.begin; index != line.end; ++index)
+            if (formatted_.tokens[index].kind == Token::Kind::Character &&
+                isRightToLeft(formatted_.tokens[index].value))
+                return true;
+        return false;
+    }
+
+    /// A line that holds characters written from right to left is ordered as a whole: its runs of one
+    /// direction stand as the bidirectional algorithm orders them, and each is cut where the format changes.
+    /// The pieces follow one another from the line's start, so tabs and stretching do not move them apart.
+    void addInReadingOrder(const Line& line, const AcGePoint2d& origin) {
+        std::u32string characters;
+        for (std::size_t index = line.begin; index != line.end; ++index) {
+            const Token& token = formatted_.tokens[index];
+            characters += token.kind == Token::Kind::Character ? token.value
+                          : token.kind == Token::Kind::Tab     ? U'\t'
+                                                               : U'\uFFFC';
+        }
+        double x = broken_.tokens[line.begin].x;
+        for (const DirectionalRun& run : visualRuns(characters)) {
+            std::vector<std::pair<std::size_t, std::size_t>> pieces;
+            for (std::size_t first = line.begin + run.begin; first != line.begin + run.end;) {
+                std::size_t end = first + 1;
+                const Token& token = formatted_.tokens[first];
+                while (token.kind == Token::Kind::Character && end != line.begin + run.end &&
+                       formatted_.tokens[end].kind == Token::Kind::Character &&
+                       formatted_.tokens[end].format == token.format)
+                    ++end;
+                pieces.emplace_back(first, end);
+                first = end;
+            }
+            if (run.rightToLeft)
+                std::ranges::reverse(pieces);
+            for (const auto& [first, end] : pieces)
+                x = addPiece(line, origin, first, end, x);
+        }
+    }
+
+    /// Gives where the next piece starts.
+    double addPiece(const Line& line, const AcGePoint2d& origin, std::size_t first, std::size_t end,
+                    double x) {
+        const Token& token = formatted_.tokens[first];
+        const PlacedToken& placed = broken_.tokens[first];
+        const CharacterFormat& format = formatted_.characterFormats[token.format];
+        const double rise = (line.height - placed.height) * static_cast<int>(format.rise) / 2;
+        const AcGePoint2d start = origin + AcGeVector2d(x, rise);
+        if (token.kind == Token::Kind::Character) {
+            std::u32string characters;
+            for (std::size_t index = first; index != end; ++index)
+                characters += formatted_.tokens[index].value;
+            addRow(GlyphRow(*fonts_[format.font], characters, format.tracking), format, start);
+        } else if (token.kind == Token::Kind::Stack) {
+            addStack(formatted_.stacks[token.value], format, start);
+        }
+        for (std::size_t index = first; index != end; ++index)
+            x += broken_.tokens[index].advance;
+        return x;
     }
 
     /// Those that follow one another without a gap or a change of format.
