@@ -50,7 +50,7 @@ std::unique_ptr<AcDbDatabase> readStandardInput() {
     database->setFileName(copy);
     dxf::read(MappedFile(copy).text(), std::string(kStandardInputName), *database);
     completeLayouts(*database);
-    database->addReferenceFolder(absolutePath(u"."));
+    database->setPlaceName(absolutePath(PathFindFileNameW(copy)));
     return database;
 }
 

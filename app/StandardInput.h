@@ -15,9 +15,9 @@ constexpr std::string_view kStandardStream = "-";
 constexpr std::string_view kStandardInputName = "standard input";
 
 /// The drawing, in DXF, text or binary. It has no name and no folder of its own: it is copied into the
-/// private temporary folder under the name "standard input.dxf", and what it refers to, such as its fonts and
-/// images, is sought in the current folder. Throws `FileError`, and a std::runtime_error that names standard
-/// input.
+/// private temporary folder under the name "standard input.dxf", and taken to lie in the current folder,
+/// where what it refers to, such as its fonts, images and linked files, is sought. Throws `FileError`, and a
+/// std::runtime_error that names standard input.
 std::unique_ptr<AcDbDatabase> readStandardInput();
 
 } // namespace sheetwright

@@ -20,6 +20,7 @@
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Text.h"
 #include "runtime/system/WorkBudget.h"
+#include "runtime/system/files/OutputFile.h"
 #include "runtime/system/files/Path.h"
 
 #include <array>
@@ -128,7 +129,7 @@ private:
                 context_.document, "Launch"_atom,
                 MakeLinkFileSpec(context_.document, path, u"", creator_.interactor.batchCombine));
         return NewLaunchAction(context_.document,
-                               MakeLinkFileSpec(context_.document, path, context_.outputPath));
+                               MakeLinkFileSpec(context_.document, path, placeOfOutput(context_.outputPath)));
     }
 
     // The base of relative web addresses is written with the drawing's properties.
@@ -142,7 +143,7 @@ private:
     const folium::Annotation annotation_;
     const PDFCreator& creator_ = GetConversionSession();
     const PdfGiContext& context_ = *CurrentPdfGiContext;
-    const std::u16string& drawingPath_ = context_.database()->fileName();
+    const std::u16string& drawingPath_ = context_.database()->placeName();
 };
 
 } // namespace

@@ -145,6 +145,11 @@ public:
     const std::u16string& fileName() const { return fileName_; }
     void setFileName(std::u16string path) { fileName_ = std::move(path); }
 
+    /// Where relative paths in the drawing start from: its file, unless the file is a copy of a drawing that
+    /// came from elsewhere, such as standard input, and is taken to lie in another place.
+    const std::u16string& placeName() const { return placeName_.empty() ? fileName_ : placeName_; }
+    void setPlaceName(std::u16string path) { placeName_ = std::move(path); }
+
     /// The folders of the external references that were loaded, whose own files are sought there.
     const std::vector<std::u16string>& referenceFolders() const { return referenceFolders_; }
     void addReferenceFolder(std::u16string folder) { referenceFolders_.push_back(std::move(folder)); }
@@ -170,6 +175,7 @@ private:
     std::unique_ptr<AcDbDatabaseSummaryInfo> summaryInfo_;
     State state_;
     std::u16string fileName_;
+    std::u16string placeName_;
     std::vector<std::u16string> referenceFolders_;
     std::uint64_t definitionRevision_ = 1;
 

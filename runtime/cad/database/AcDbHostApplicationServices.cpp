@@ -17,9 +17,9 @@ using Finder = std::optional<std::u16string> (*)(std::u16string_view);
 
 /// The drawing's own folder, then those of its external references.
 Folders foldersOf(const AcDbDatabase* database) {
-    if (!database || database->fileName().empty())
+    if (!database || database->placeName().empty())
         return {};
-    Folders folders{std::u16string(PathRemoveFileSpecW(absolutePath(database->fileName())))};
+    Folders folders{std::u16string(PathRemoveFileSpecW(absolutePath(database->placeName())))};
     folders.insert(folders.end(), database->referenceFolders().begin(), database->referenceFolders().end());
     return folders;
 }

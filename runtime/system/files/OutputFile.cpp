@@ -170,4 +170,8 @@ void checkWritable(const NativePath& target) {
         const OutputFile trial(target);
 }
 
+std::u16string placeOfOutput(const NativePath& target) {
+    return ownDescriptorOf(target.str()) ? absolutePath(u"standard output") : widePath(target.str());
+}
+
 } // namespace sheetwright

@@ -46,4 +46,9 @@ void moveFile(const NativePath& source, const NativePath& target);
 /// Throws what writing the file would throw, so that a long conversion need not run first.
 void checkWritable(const NativePath& target);
 
+/// Where a file written to `target` lies, for the relative paths that it holds. A stream of the process, such
+/// as standard output, has no folder; the file is taken to lie in the current one, where a shell usually puts
+/// it.
+std::u16string placeOfOutput(const NativePath& target);
+
 } // namespace sheetwright

@@ -35,18 +35,30 @@ void expectOnlyThePdf(const Outcome& outcome, const std::string& pdf) {
 
 TEST(Streams, ADrawingThroughStandardInputAndOutputGivesTheBytesOfANamedOne) {
     const ScratchFolder folder;
-    const std::string dxf =
-        Drawing{}.add(text("Plan", {0, 0}, 5)).layout("Sheet", {circle({50, 50}, 5)}).dxf();
+    // A link to a file beside the drawing stays one: both streams are taken to lie in the current folder.
+    const Drawing drawing =
+        Drawing{}.add(text("Plan", {0, 0}, 5).linkedTo("details.pdf")).layout("Sheet", {circle({50, 50}, 5)});
+    const std::string dxf = drawing.dxf();
     const std::string plan = folder.write("plan.dxf", dxf);
     const std::string named = namedConversion(plan, folder);
 
     const Outcome streamed = runSheetwright({"convert", "-", "-o", "-"}, fedWith(dxf));
     expectOnlyThePdf(streamed, named);
     EXPECT_THAT(streamed.errors, testing::Not(testing::HasSubstr(".pdf")));
+    const Pdf pdf(folder.write("streamed.pdf", streamed.output));
+    QPDFObjectHandle link = pdf.page(0).object().getKey("/Annots").getArrayItem(0);
+    EXPECT_EQ(link.getKey("/A").getKey("/F").getKey("/UF").getUTF8Value(), "details.pdf");
     // Without -o, a drawing that has no name of its own has no folder to be written beside.
     expectOnlyThePdf(runSheetwright({"convert", "-"}, fedWith(dxf)), named);
-    // Standard output by any name gets the PDF and never its path.
-    expectOnlyThePdf(runSheetwright({"convert", plan, "-o", "/dev/stdout"}, kFixedDate), named);
+    EXPECT_THAT(folder.list(), testing::ElementsAre("named.pdf", "plan.dxf", "streamed.pdf"));
+}
+
+TEST(Streams, StandardOutputByAnyNameGetsThePdfAndNeverItsPath) {
+    const ScratchFolder folder;
+    const std::string plan = folder.write("plan.dxf", Drawing{}.add(circle({0, 0}, 5)).dxf());
+    const std::string named = namedConversion(plan, folder);
+    for (const char* output : {"-", "/dev/stdout", "/proc/self/fd/1"})
+        expectOnlyThePdf(runSheetwright({"convert", plan, "-o", output}, kFixedDate), named);
     EXPECT_THAT(folder.list(), testing::ElementsAre("named.pdf", "plan.dxf"));
 }
 
