@@ -62,6 +62,16 @@ TEST(Streams, StandardOutputByAnyNameGetsThePdfAndNeverItsPath) {
     EXPECT_THAT(folder.list(), testing::ElementsAre("named.pdf", "plan.dxf"));
 }
 
+TEST(Streams, APdfIsNotWrittenIntoATerminal) {
+    const ScratchFolder folder;
+    const std::string plan = folder.write("plan.dxf", Drawing{}.add(circle({0, 0}, 5)).dxf());
+    const Outcome outcome = runCommand({"script", "--quiet", "--return", "--command",
+                                        builtProgram() + " convert " + plan + " -o -", "/dev/null"});
+    EXPECT_EQ(outcome.status, 2) << outcome;
+    EXPECT_THAT(outcome.output, testing::HasSubstr("-o - would write the PDF to the terminal"));
+    EXPECT_THAT(outcome.output, testing::Not(testing::HasSubstr("%PDF")));
+}
+
 TEST(Streams, ABinaryDrawingCanComeThroughStandardInput) {
     SKIP_WITHOUT_CORPUS();
     const ScratchFolder folder;
