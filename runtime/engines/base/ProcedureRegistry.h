@@ -1,5 +1,5 @@
 // Where the running engines put their procedures and where the lookup function finds them. An engine
-// implements what is called. A procedure that is declared but not implemented fails as its type allows,
+// implements what is called. A procedure that is declared but that no engine offers fails as its type allows,
 // and any other name in its interfaces gives one procedure that returns an error.
 #pragma once
 

@@ -23,6 +23,33 @@ void expectOneErrorLine(const Outcome& outcome, int status, const std::string& w
     EXPECT_THAT(outcome.leftovers, IsEmpty());
 }
 
+/// Converts folder/plan.dxf again and again, each time with Ctrl-C a little later, until the signal comes
+/// after the PDF is written. Every cancelled run must say only that and leave nothing behind. Gives how many
+/// runs were cancelled.
+int cancelAtLaterAndLaterMoments(const ScratchFolder& folder, const ScratchFolder& temporary,
+                                 const Arguments& options = {}) {
+    Arguments arguments = {builtProgram(), "convert", folder / "plan.dxf", "-o", folder / "plan.pdf"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    int cancelled = 0;
+    for (auto delay = 0ms;; delay = delay * 3 / 2 + 5ms) {
+        Process process(arguments, {.environment = {"TMPDIR=" + temporary.path()}});
+        for (int wait = 0; wait < 1000 && temporary.list().empty(); ++wait)
+            std::this_thread::sleep_for(1ms);
+        std::this_thread::sleep_for(delay);
+        process.send(SIGINT);
+        const Outcome outcome = process.wait();
+
+        EXPECT_THAT(temporary.list(), IsEmpty());
+        if (folder.list().size() > 1)
+            return cancelled;
+        expectOneErrorLine(outcome, 130, "cancelled");
+        if (++cancelled == 30) {
+            ADD_FAILURE() << "still cancelled after 30 tries";
+            return cancelled;
+        }
+    }
+}
+
 } // namespace
 
 TEST(Failure, GivesOneLineItsStatusAndNoNewFile) {
@@ -103,23 +130,7 @@ TEST(Failure, CtrlCAtAnyMomentLeavesNothingBehind) {
     file.close();
 
     // Later and later, through reading, drawing and saving, until the signal comes too late.
-    int cancelled = 0;
-    for (auto delay = 0ms;; delay = delay * 3 / 2 + 5ms) {
-        Process process({builtProgram(), "convert", folder / "plan.dxf", "-o", folder / "plan.pdf"},
-                        {.environment = {"TMPDIR=" + temporary.path()}});
-        for (int wait = 0; wait < 1000 && temporary.list().empty(); ++wait)
-            std::this_thread::sleep_for(1ms);
-        std::this_thread::sleep_for(delay);
-        process.send(SIGINT);
-        const Outcome outcome = process.wait();
-
-        ASSERT_THAT(temporary.list(), IsEmpty());
-        if (folder.list().size() > 1)
-            break;
-        expectOneErrorLine(outcome, 130, "cancelled");
-        ASSERT_LT(++cancelled, 30);
-    }
-    EXPECT_GT(cancelled, 0);
+    EXPECT_GT(cancelAtLaterAndLaterMoments(folder, temporary), 0);
     EXPECT_THAT(folder.list(), ElementsAre("plan.dxf", "plan.pdf"));
     EXPECT_TRUE(Pdf(folder / "plan.pdf").isSound());
 }
@@ -134,24 +145,7 @@ TEST(Failure, CtrlCWhileAPlotIsPreparedIsACancel) {
     });
     file.close();
 
-    int cancelled = 0;
-    for (auto delay = 0ms;; delay = delay * 3 / 2 + 5ms) {
-        Process process(
-            {builtProgram(), "convert", folder / "plan.dxf", "-o", folder / "plan.pdf", "--method", "plot"},
-            {.environment = {"TMPDIR=" + temporary.path()}});
-        for (int wait = 0; wait < 1000 && temporary.list().empty(); ++wait)
-            std::this_thread::sleep_for(1ms);
-        std::this_thread::sleep_for(delay);
-        process.send(SIGINT);
-        const Outcome outcome = process.wait();
-
-        ASSERT_THAT(temporary.list(), IsEmpty());
-        if (folder.list().size() > 1)
-            break;
-        expectOneErrorLine(outcome, 130, "cancelled");
-        ASSERT_LT(++cancelled, 30);
-    }
-    EXPECT_GT(cancelled, 0);
+    EXPECT_GT(cancelAtLaterAndLaterMoments(folder, temporary, {"--method", "plot"}), 0);
 }
 
 } // namespace sheetwright::test
