@@ -72,6 +72,18 @@ void ShxTextDrawer::drawShape(ShxShape shape, GlyphDraw& pen, bool vertical) {
     shx::ShapeInterpreter(*this, pen, vertical).run(shape);
 }
 
+std::optional<CharacterKey> ShxTextDrawer::keyOf(ShxShape shape, bool vertical) const {
+    // Tracking and a stack of positions make a shape's strokes depend on what came before it.
+    if (shape.empty() || (tracking != 1 && !vertical) || !positionStack_.empty())
+        return std::nullopt;
+    return CharacterKey{.shape = shape.data(),
+                        .normalFont = normalFont_,
+                        .bigFont = bigFont_,
+                        .height = height_,
+                        .inBigFont = usingBigFont_,
+                        .vertical = vertical};
+}
+
 void ShxTextDrawer::drawLine(TextLine line, double startX, GlyphDraw& pen) const {
     if (!normalFont_)
         return;
@@ -107,13 +119,18 @@ void DrawShxText(ShxTextDrawer& drawer, std::u16string_view text, GlyphDraw& pen
         if (step.toggledLine != 0 && !vertical)
             lines.toggle(static_cast<TextLine>(step.toggledLine));
         const AcGePoint3d origin = drawer.position;
+        const std::optional<CharacterKey> key = drawer.keyOf(step.shape, vertical);
+        if (key && pen.redrawCharacter(*key, drawer.position)) {
+            text.remove_prefix(step.length);
+            continue;
+        }
         drawer.drawShape(step.shape, pen, vertical);
         if (drawer.tracking != 1 && !vertical) {
             drawer.spreadAfterLast = (drawer.position.x - origin.x) * (drawer.tracking - 1);
             drawer.position.x += drawer.spreadAfterLast;
             pen.moveTo(drawer.position);
         }
-        pen.endCharacter(origin);
+        pen.endCharacter(origin, drawer.position, key && drawer.leftAsItWas(*key) ? &*key : nullptr);
         text.remove_prefix(step.length);
     }
     if (!vertical)

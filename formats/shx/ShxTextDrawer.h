@@ -3,6 +3,7 @@
 #pragma once
 
 #include "formats/shx/FontCacheEntry.h"
+#include "formats/shx/GlyphDraw.h"
 #include "formats/text/TextCodes.h"
 #include "runtime/cad/geometry/AcGePoint3d.h"
 
@@ -60,6 +61,15 @@ public:
 
     /// Runs a shape of the current font from the current position.
     void drawShape(ShxShape shape, GlyphDraw& pen, bool vertical);
+
+    /// The key of a shape about to be drawn from the current position, when nothing else that the drawer
+    /// holds can change what it draws.
+    std::optional<CharacterKey> keyOf(ShxShape shape, bool vertical) const;
+
+    /// Whether a shape that was drawn with this key has left the drawer as it found it, but for the position.
+    bool leftAsItWas(const CharacterKey& key) const {
+        return height_ == key.height && positionStack_.empty();
+    }
 
     /// Draws one of the `TextLine`s from `startX` to the current position.
     void drawLine(TextLine line, double startX, GlyphDraw& pen) const;

@@ -98,30 +98,74 @@ void ContentWriter::writePendingPath() {
         keepingErrors([&] { appendPath(pathData_, graphicsState_, drawingMode_); });
 }
 
-void ContentWriter::flushRecurringFigure(const AcGePoint3d& origin, const AcGeVector3d& baseline) {
-    if (pendingPath.empty() || flushSuspended_)
-        return;
+std::optional<AcGeMatrix3d> ContentWriter::figureFrame(const AcGePoint3d& origin,
+                                                       const AcGeVector3d& baseline) const {
     const AcGePoint2d at = (modelToPage_ * origin).xy();
     const AcGeVector2d along = (modelToPage_ * baseline).xy().normal();
     if (!kGuardBox.contains(at) || !(along.lengthSqrd() > 0.5))
-        return writePendingPath();
-
+        return std::nullopt;
     // The frame only turns and moves, which leaves the line width as it is.
     const AcGeVector2d across = along.perpVector();
+    return AcGeMatrix3d::coordSystem({at.x, at.y, 0}, {along.x, along.y, 0}, {across.x, across.y, 0},
+                                     AcGeVector3d::kZAxis);
+}
+
+std::optional<folium::PathData> ContentWriter::flushRecurringFigure(const AcGePoint3d& origin,
+                                                                    const AcGeVector3d& baseline) {
+    if (flushSuspended_)
+        return std::nullopt;
+    if (pendingPath.empty())
+        return folium::PathData{};
+    const std::optional<AcGeMatrix3d> frameToPage = figureFrame(origin, baseline);
+    if (!frameToPage) {
+        writePendingPath();
+        return std::nullopt;
+    }
+
+    const AcGePoint2d at = frameToPage->origin().xy();
+    const AcGeVector2d along = frameToPage->xAxis().xy();
+    const AcGeVector2d across = frameToPage->yAxis().xy();
     const AcGeMatrix3d pageToFrame =
         AcGeMatrix3d::coordSystem({-along.dotProduct(at.asVector()), -across.dotProduct(at.asVector()), 0},
                                   {along.x, across.x, 0}, {along.y, across.y, 0}, AcGeVector3d::kZAxis);
     pathData_.clear();
-    if (const bool wasCut = EmitPathData(pendingPath, pathData_, pageToFrame * modelToPage_, {}); wasCut)
-        return writePendingPath();
+    if (const bool wasCut = EmitPathData(pendingPath, pathData_, pageToFrame * modelToPage_, {}); wasCut) {
+        writePendingPath();
+        return std::nullopt;
+    }
 
     pendingPath.reset();
+    appendRecurringPath(pathData_, *frameToPage);
+    return pathData_;
+}
+
+bool ContentWriter::placeRecurringFigure(folium::PathData path, const AcGePoint3d& origin,
+                                         const AcGeVector3d& baseline) {
+    if (flushSuspended_ || !pendingPath.empty())
+        return false;
+    if (path.empty())
+        return true;
+    const std::optional<AcGeMatrix3d> frameToPage = figureFrame(origin, baseline);
+    if (!frameToPage)
+        return false;
+    appendRecurringPath(path, *frameToPage);
+    return true;
+}
+
+void ContentWriter::appendRecurringPath(folium::PathData path, const AcGeMatrix3d& frameToPage) {
     keepingErrors([&] {
-        const Ref<folium::Element> path = newPath(pathData_, graphicsState_, drawingMode_);
-        PageCraft.setElemMatrix(path, {along.x, along.y, across.x, across.y, at.x, at.y});
-        PageCraft.setPathRecurs(path);
-        appendElement(path);
+        const Ref<folium::Element> element = newPath(path, graphicsState_, drawingMode_);
+        PageCraft.setElemMatrix(element, PageMatrix(frameToPage));
+        PageCraft.setPathRecurs(element);
+        appendElement(element);
     });
+}
+
+std::optional<std::array<double, 4>> ContentWriter::figureToPage(const AcGeMatrix3d& figureToModel) const {
+    if (modelToPage_.isPerspective())
+        return std::nullopt;
+    const AcGeMatrix3d toPage = modelToPage_ * figureToModel;
+    return std::array{toPage(0, 0), toPage(0, 1), toPage(1, 0), toPage(1, 1)};
 }
 
 void ContentWriter::onPendingPathFull() {

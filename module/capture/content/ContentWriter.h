@@ -3,6 +3,7 @@
 // operator, the transform, the clip or the layer.
 #pragma once
 
+#include "module/capture/content/RecurringFigures.h"
 #include "module/capture/paths/GeometricPath.h"
 #include "runtime/cad/rx/AcDbObjectId.h"
 #include "runtime/folium/api/ContentObject.h"
@@ -35,6 +36,7 @@ public:
     ContentWriter& operator=(const ContentWriter&) = delete;
 
     GeometricPath pendingPath;
+    RecurringFigures figures;
 
     folium::Page* page() const { return page_; }
     void beginPage(folium::Page* page);
@@ -54,7 +56,17 @@ public:
     /// Flushes strokes that are likely to recur elsewhere, such as a letter's. They are written relative to
     /// their own origin and baseline, so that they have the same bytes each time, and are drawn once for
     /// the whole document, in a form that each of them places.
-    void flushRecurringFigure(const AcGePoint3d& origin, const AcGeVector3d& baseline);
+    /// Returns the path as the figure's frame has it, or nothing when the figure was written otherwise.
+    std::optional<folium::PathData> flushRecurringFigure(const AcGePoint3d& origin,
+                                                         const AcGeVector3d& baseline);
+
+    /// Places a path that `flushRecurringFigure` gave, as it would place the same figure drawn here again.
+    /// Returns false, having written nothing, where that would not have been a recurring figure.
+    bool placeRecurringFigure(folium::PathData path, const AcGePoint3d& origin, const AcGeVector3d& baseline);
+
+    /// The linear part of a figure's transform to the page, which with the figure makes its path in its
+    /// frame; nothing when the view has perspective, where the path depends on the place too.
+    std::optional<std::array<double, 4>> figureToPage(const AcGeMatrix3d& figureToModel) const;
 
     /// Ends a fill that has outgrown the path's capacity, now that its entity is complete.
     void flushIfOverflowed() {
@@ -105,6 +117,9 @@ private:
     template <class Action>
     void keepingErrors(Action action);
     void writePendingPath();
+    /// The page's frame at a figure's origin, along its baseline; nothing where it cannot be placed.
+    std::optional<AcGeMatrix3d> figureFrame(const AcGePoint3d& origin, const AcGeVector3d& baseline) const;
+    void appendRecurringPath(folium::PathData path, const AcGeMatrix3d& frameToPage);
     void onPendingPathFull();
     void encode(const GeometricPath& path, bool filled, double dashPeriod);
     void switchLayer(AcDbObjectId layerId);

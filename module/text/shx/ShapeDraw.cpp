@@ -32,7 +32,7 @@ void ShapeDraw::setTransform(const AcGeMatrix3d& glyphToWorld) {
 void ShapeDraw::moveTo(const AcGePoint3d& point) {
     drawStroke();
     stroke_[0] = transform() * point;
-    extents_.addPoint(point);
+    touch(point);
 }
 
 void ShapeDraw::lineTo(const AcGePoint3d& point) {
@@ -40,7 +40,7 @@ void ShapeDraw::lineTo(const AcGePoint3d& point) {
     if (strokeSize_ == stroke_.size() || CurrentPdfGiSubEntityTraits->thickness() != 0)
         drawStroke();
     stroke_[strokeSize_++] = transform() * point;
-    extents_.addPoint(point);
+    touch(point);
 }
 
 void ShapeDraw::arc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius,
@@ -52,6 +52,8 @@ void ShapeDraw::arc(const AcGePoint3d& center, const AcGeVector3d& normal, doubl
                                                toWorld * normal, toWorld * startVector, sweep,
                                                kAcGiArcSimple);
     } else {
+        // The copy of the arc is drawn as an entity of its own, with what that may change.
+        recording_.reset();
         drawDistortedArc(center, normal, radius, startVector, sweep, toWorld);
     }
 
@@ -59,13 +61,69 @@ void ShapeDraw::arc(const AcGePoint3d& center, const AcGeVector3d& normal, doubl
     stroke_[0] = toWorld * end;
     for (const AcGePoint3d& point :
          {center, center + startVector, center + startVector.rotatedBy(sweep / 2, normal), end})
-        extents_.addPoint(point);
+        touch(point);
+    penAt_ = end;
 }
 
-void ShapeDraw::endCharacter(const AcGePoint3d& origin) {
+void ShapeDraw::touch(const AcGePoint3d& point) {
+    extents_.addPoint(point);
+    if (recording_)
+        recording_->ink.addPoint(point);
+    penAt_ = point;
+}
+
+bool ShapeDraw::redrawCharacter(const CharacterKey& key, AcGePoint3d& position) {
+    recording_.reset();
+    ContentWriter& content = CurrentPdfGiWorldGeometry->content;
+    const PdfGiSubEntityTraits& traits = *CurrentPdfGiSubEntityTraits;
+    // Only a character that begins a figure of its own, drawn in plain strokes, is the same each time.
+    if (strokeSize_ != 1 || !content.pendingPath.empty() || traits.thickness() != 0 ||
+        traits.linePattern().count != 0)
+        return false;
+    const std::optional<std::array<double, 4>> toPage = content.figureToPage(transform());
+    if (!toPage)
+        return false;
+
+    const FigureKey figureKey{.source = {key.shape, key.normalFont, key.bigFont},
+                              .size = key.height,
+                              .toPage = *toPage,
+                              .flags = std::uint32_t{key.inBigFont} | std::uint32_t{key.vertical} << 1};
+    const RecurringFigure* figure = content.figures.find(figureKey);
+    if (!figure) {
+        recording_ = Recording{figureKey, {}};
+        return false;
+    }
+    const AcGePoint3d origin = position;
+    if (!content.placeRecurringFigure(figure->path, transform() * origin, transform().xAxis()))
+        return false;
+
+    position = origin + figure->advance;
+    penAt_ = position;
+    stroke_[0] = transform() * position;
+    if (figure->ink.isValid()) {
+        extents_.addPoint(origin + figure->ink.minPoint().asVector());
+        extents_.addPoint(origin + figure->ink.maxPoint().asVector());
+    }
+    return true;
+}
+
+void ShapeDraw::endCharacter(const AcGePoint3d& origin, const AcGePoint3d& end,
+                             const CharacterKey* repeatable) {
+    const std::optional<Recording> recording = std::exchange(recording_, std::nullopt);
     // A stroke that runs on into the next character must stay whole.
-    if (strokeSize_ == 1)
+    if (strokeSize_ != 1)
+        return;
+    const std::optional<folium::PathData> path =
         CurrentPdfGiWorldGeometry->content.flushRecurringFigure(transform() * origin, transform().xAxis());
+    if (!path || !repeatable || !recording || penAt_.asVector() != end.asVector())
+        return;
+
+    AcDbExtents ink;
+    if (recording->ink.isValid())
+        ink.set(AcGePoint3d::kOrigin + (recording->ink.minPoint() - origin),
+                AcGePoint3d::kOrigin + (recording->ink.maxPoint() - origin));
+    CurrentPdfGiWorldGeometry->content.figures.remember(recording->key,
+                                                        {{path->begin(), path->end()}, end - origin, ink});
 }
 
 void ShapeDraw::drawStroke() {

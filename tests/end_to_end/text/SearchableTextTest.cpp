@@ -254,6 +254,51 @@ TEST(StrokeLetters, ARecurringLetterIsDrawnOnceAndPlacedWhereverItStands) {
     EXPECT_GT(first.width(), 5);
 }
 
+// A letter that was drawn before is placed again only where it would be drawn the same: each text below
+// follows one that has the same letters at another size, angle, width or slant.
+TEST(StrokeLetters, ALetterDrawnAgainKeepsTheSizeAngleWidthAndSlantOfItsOwnText) {
+    using Measure = double (*)(const Box& plain);
+    struct Look {
+        double height;
+        Tags tags;
+        Measure width;
+        Measure length; ///< upwards
+    };
+    const Measure plainWidth = [](const Box& plain) { return plain.width(); };
+    const Measure plainHeight = [](const Box& plain) { return plain.height(); };
+    const Measure twiceTheWidth = [](const Box& plain) { return 2 * plain.width(); };
+    const std::array looks{
+        Look{5, {}, plainWidth, plainHeight},
+        Look{10, {}, twiceTheWidth, [](const Box& plain) { return 2 * plain.height(); }},
+        Look{5, {{41, 2.0}}, twiceTheWidth, plainHeight},
+        Look{5, {{50, 90.0}}, plainHeight, plainWidth},
+        // The slant widens the letters by part of their height times its tangent.
+        Look{5,
+             {{51, 30.0}},
+             [](const Box& plain) { return plain.width() + 0.45 * plain.height(); },
+             plainHeight},
+    };
+    const auto placeOf = [](std::size_t index) { return Point{-20.0, -120.0 + 60 * double(index)}; };
+    Drawing drawing = Drawing{}.textStyle("Standard", "simplex.shx");
+    for (std::size_t index = 0; index < looks.size(); ++index)
+        drawing.add(text("HOHO", placeOf(index), looks[index].height).with(looks[index].tags));
+    const Pdf pdf = convert(drawing);
+
+    const Picture& picture = pdf.page(0).picture(144);
+    const auto inkOfText = [&](std::size_t index) {
+        return picture.inkBounds(around(model(0, placeOf(index).y + 2.5), 28));
+    };
+    const Box plain = inkOfText(0);
+    ASSERT_GT(plain.width(), 3 * plain.height());
+    for (std::size_t index = 1; index < looks.size(); ++index) {
+        SCOPED_TRACE(index);
+        const Box ink = inkOfText(index);
+        EXPECT_NEAR(ink.width(), looks[index].width(plain), 2);
+        EXPECT_NEAR(ink.height(), looks[index].length(plain), 2);
+    }
+    EXPECT_EQ(wordsReading(pdf.page(0), "HOHO").size(), looks.size());
+}
+
 TEST(MissingFonts, EachIsOneWarningAndItsTextIsKept) {
     const ScratchFolder fonts;
     fonts.write("broken.shx", "not a font");

@@ -1,0 +1,67 @@
+// Figures that a drawing repeats, such as the letters of stroked text, kept as the page got them the first
+// time, so that each recurrence is placed without being drawn again.
+#pragma once
+
+#include "runtime/cad/geometry/AcDbExtents.h"
+#include "runtime/cad/geometry/AcGeVector3d.h"
+#include "runtime/folium/api/PathData.h"
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace sheetwright {
+
+/// All that a figure's path follows from: where it comes from, its size, and how it lies on the page.
+struct FigureKey {
+    std::array<const void*, 3> source{};
+    double size = 1;
+    std::array<double, 4> toPage{}; ///< the linear part of the figure's own space to the page
+    std::uint32_t flags = 0;
+
+    bool operator==(const FigureKey&) const = default;
+};
+
+/// A figure, from its origin: its path as its frame on the page has it, how far it moves the pen, and the
+/// box of all that it touched, both in its own space.
+struct RecurringFigure {
+    std::vector<folium::PathWord> path;
+    AcGeVector3d advance;
+    AcDbExtents ink;
+};
+
+class RecurringFigures {
+public:
+    const RecurringFigure* find(const FigureKey& key) const {
+        const auto found = figures_.find(key);
+        return found == figures_.end() ? nullptr : &found->second;
+    }
+
+    /// A drawing whose figures hardly recur, such as text at every angle, starts the memory afresh.
+    void remember(const FigureKey& key, RecurringFigure figure) {
+        if (figures_.size() == kMostFigures)
+            figures_.clear();
+        figures_.try_emplace(key, std::move(figure));
+    }
+
+private:
+    static constexpr std::size_t kMostFigures = 8192;
+
+    struct Hash {
+        std::size_t operator()(const FigureKey& key) const {
+            std::size_t hash = key.flags;
+            const auto mix = [&](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2); };
+            for (const void* source : key.source)
+                mix(std::hash<const void*>{}(source));
+            mix(std::hash<double>{}(key.size));
+            for (const double entry : key.toPage)
+                mix(std::hash<double>{}(entry));
+            return hash;
+        }
+    };
+
+    std::unordered_map<FigureKey, RecurringFigure, Hash> figures_;
+};
+
+} // namespace sheetwright
