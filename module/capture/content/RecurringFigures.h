@@ -51,7 +51,9 @@ private:
     struct Hash {
         std::size_t operator()(const FigureKey& key) const {
             std::size_t hash = key.flags;
-            const auto mix = [&](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2); };
+            const auto mix = [&](std::size_t value) {
+                hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+            };
             for (const void* source : key.source)
                 mix(std::hash<const void*>{}(source));
             mix(std::hash<double>{}(key.size));

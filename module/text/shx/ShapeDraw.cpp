@@ -26,6 +26,7 @@ ShapeDraw::ShapeDraw(const AcGeMatrix3d& glyphToWorld) {
 
 void ShapeDraw::setTransform(const AcGeMatrix3d& glyphToWorld) {
     GlyphDraw::setTransform(glyphToWorld);
+    toPage_.reset();
     uniformScale_ = glyphToWorld.isUniScaledOrtho();
 }
 
@@ -80,7 +81,10 @@ bool ShapeDraw::redrawCharacter(const CharacterKey& key, AcGePoint3d& position) 
     if (strokeSize_ != 1 || !content.pendingPath.empty() || traits.thickness() != 0 ||
         traits.linePattern().count != 0)
         return false;
-    const std::optional<std::array<double, 4>> toPage = content.figureToPage(transform());
+    // Every character of a text lies on the page in the same way.
+    if (!toPage_)
+        toPage_ = content.figureToPage(transform());
+    const std::optional<std::array<double, 4>>& toPage = *toPage_;
     if (!toPage)
         return false;
 

@@ -47,6 +47,7 @@ private:
     std::size_t strokeSize_ = 1;
     AcGePoint3d penAt_; ///< in glyph space
     std::optional<Recording> recording_;
+    std::optional<std::optional<std::array<double, 4>>> toPage_; ///< known once it was asked for
 };
 
 } // namespace sheetwright

@@ -14,9 +14,13 @@ constexpr int kCopiesWorthAForm = 64;
 } // namespace
 
 const Node* FigureForms::formFor(PathData data, std::string_view paintOperator) {
-    std::string key(paintOperator);
-    key.append(reinterpret_cast<const char*>(data.data()), data.size_bytes());
-    Figure& figure = figures_[std::move(key)];
+    // The key is built in place, for most figures have been seen before.
+    key_.assign(paintOperator);
+    key_.append(reinterpret_cast<const char*>(data.data()), data.size_bytes());
+    auto found = figures_.find(key_);
+    if (found == figures_.end())
+        found = figures_.emplace(key_, Figure{}).first;
+    Figure& figure = found->second;
     if (++figure.placements < kCopiesWorthAForm)
         return nullptr;
     if (!figure.form.isInitialized())

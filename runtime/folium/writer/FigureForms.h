@@ -34,6 +34,7 @@ private:
 
     ObjectDoc& doc_;
     std::unordered_map<std::string, Figure> figures_; // by operator and data
+    std::string key_;
 };
 
 } // namespace sheetwright::folium
