@@ -48,16 +48,20 @@ struct Codec : State {
     jpeg_error_mgr errors{};
 };
 
+/// Reads as far as the end of the header, within the bounds that every reading keeps. Runs inside the
+/// codec's trap.
+void readHeader(Codec<jpeg_decompress_struct>& codec, jpeg_progress_mgr& progress, Bytes bytes) {
+    jpeg_create_decompress(&codec);
+    codec.progress = &progress;
+    codec.mem->max_memory_to_use = 2 * limits::kMaxBitmapBytes;
+    jpeg_mem_src(&codec, bytes.data(), bytes.size());
+    jpeg_read_header(&codec, TRUE);
+}
+
 class JpegReader final : public ImageReader {
 public:
     explicit JpegReader(ImageSource source) : source_(std::move(source)) {
-        codec_.trap.run([&] {
-            jpeg_create_decompress(&codec_);
-            codec_.progress = &progress_;
-            codec_.mem->max_memory_to_use = 2 * limits::kMaxBitmapBytes;
-            jpeg_mem_src(&codec_, source_.bytes().data(), source_.bytes().size());
-            jpeg_read_header(&codec_, TRUE);
-        });
+        codec_.trap.run([&] { readHeader(codec_, progress_, source_.bytes()); });
         if (codec_.out_color_space == JCS_UNKNOWN)
             throw ImageError("its colours are of an unknown kind");
         setHeader({codec_.image_width, codec_.image_height,
@@ -147,11 +151,7 @@ bool isPlainJpeg(const NativePath& path) {
     Codec<jpeg_decompress_struct> codec;
     bool plain = false;
     codec.trap.run([&] {
-        jpeg_create_decompress(&codec);
-        codec.progress = &progress;
-        codec.mem->max_memory_to_use = 2 * limits::kMaxBitmapBytes;
-        jpeg_mem_src(&codec, source.bytes().data(), source.bytes().size());
-        jpeg_read_header(&codec, TRUE);
+        readHeader(codec, progress, source.bytes());
         plain = readsAlikeInAPdf(codec);
         if (plain)
             startAtAnEighth(codec);

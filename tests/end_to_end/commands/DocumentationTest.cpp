@@ -11,16 +11,21 @@ namespace {
 
 using OptionNames = std::set<std::string>;
 
+/// What the first group of `pattern` catches on each line of `text` that it matches.
+OptionNames namesOnLines(const std::string& text, const std::regex& pattern) {
+    OptionNames names;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (std::smatch found; std::regex_search(line, found, pattern))
+            names.insert(found[1]);
+    return names;
+}
+
 /// The long options that a command's help lists, but for those that every command has.
 OptionNames optionsInHelp(const std::string& command) {
     const Outcome help = runSheetwright({command, "--help"});
     EXPECT_EQ(help.status, 0) << help;
-    const std::regex option(R"(^  (?:-\w,)?--([a-z0-9-]+))");
-    OptionNames names;
-    std::istringstream lines(help.output);
-    for (std::string line; std::getline(lines, line);)
-        if (std::smatch found; std::regex_search(line, found, option))
-            names.insert(found[1]);
+    OptionNames names = namesOnLines(help.output, std::regex(R"(^  (?:-\w,)?--([a-z0-9-]+))"));
     names.erase("help");
     names.erase("version");
     return names;
@@ -64,13 +69,7 @@ DocumentedOptions optionsInDocumentation() {
 OptionNames settingKeys() {
     const ScratchFolder folder;
     const Outcome shown = runSheetwright({"settings"}, {.environment = {"XDG_CONFIG_HOME=" + folder.path()}});
-    const std::regex key(R"(^# ([a-z0-9-]+) = )");
-    OptionNames keys;
-    std::istringstream lines(shown.output);
-    for (std::string line; std::getline(lines, line);)
-        if (std::smatch found; std::regex_search(line, found, key))
-            keys.insert(found[1]);
-    return keys;
+    return namesOnLines(shown.output, std::regex(R"(^# ([a-z0-9-]+) = )"));
 }
 
 } // namespace
