@@ -28,7 +28,7 @@ Tables makeTables() {
                                      addTextOperations,         addXObjectOperations,
                                      addPaintOperations,        addFontOperations,
                                      addImageStreamOperations,  addImageConversionOperations,
-                                     addCollectionOperations})
+                                     addCollectionOperations,   addFigureOperations})
         addOperations(tables);
     return tables;
 }

@@ -110,12 +110,12 @@ std::optional<AcGeMatrix3d> ContentWriter::figureFrame(const AcGePoint3d& origin
                                      AcGeVector3d::kZAxis);
 }
 
-std::optional<folium::PathData> ContentWriter::flushRecurringFigure(const AcGePoint3d& origin,
-                                                                    const AcGeVector3d& baseline) {
+std::optional<Ref<folium::Figure>> ContentWriter::flushRecurringFigure(const AcGePoint3d& origin,
+                                                                       const AcGeVector3d& baseline) {
     if (flushSuspended_)
         return std::nullopt;
     if (pendingPath.empty())
-        return folium::PathData{};
+        return Ref<folium::Figure>();
     const std::optional<AcGeMatrix3d> frameToPage = figureFrame(origin, baseline);
     if (!frameToPage) {
         writePendingPath();
@@ -135,30 +135,43 @@ std::optional<folium::PathData> ContentWriter::flushRecurringFigure(const AcGePo
     }
 
     pendingPath.reset();
-    appendRecurringPath(pathData_, *frameToPage);
-    return pathData_;
+    if (pathData_.empty())
+        return Ref<folium::Figure>();
+    Ref<folium::Figure> figure;
+    keepingErrors([&] {
+        figure = PageCraft.newFigure(pathData_);
+        appendRecurringFigure(figure, *frameToPage);
+    });
+    return figure;
 }
 
-bool ContentWriter::placeRecurringFigure(folium::PathData path, const AcGePoint3d& origin,
+bool ContentWriter::placeRecurringFigure(const folium::Figure* figure, const AcGePoint3d& origin,
                                          const AcGeVector3d& baseline) {
     if (flushSuspended_ || !pendingPath.empty())
         return false;
-    if (path.empty())
+    if (!figure)
         return true;
     const std::optional<AcGeMatrix3d> frameToPage = figureFrame(origin, baseline);
     if (!frameToPage)
         return false;
-    appendRecurringPath(path, *frameToPage);
+    keepingErrors([&] { appendRecurringFigure(figure, *frameToPage); });
     return true;
 }
 
-void ContentWriter::appendRecurringPath(folium::PathData path, const AcGeMatrix3d& frameToPage) {
-    keepingErrors([&] {
-        const Ref<folium::Element> element = newPath(path, graphicsState_, drawingMode_);
-        PageCraft.setElemMatrix(element, PageMatrix(frameToPage));
-        PageCraft.setPathRecurs(element);
-        appendElement(element);
-    });
+void ContentWriter::appendRecurringFigure(const folium::Figure* figure, const AcGeMatrix3d& frameToPage) {
+    // Each figure counts as an element, so that a page is written out as often as with paths of their own.
+    if (!figureRow_ || isTargetFull() || figureRowClip_ != clips_.currentClip ||
+        figureRowMode_ != drawingMode_ || figureRowState_ != graphicsState_) {
+        const Ref<folium::Element> row = PageCraft.newFigureRow(graphicsState_, drawingMode_);
+        appendElement(row);
+        figureRow_ = row;
+        figureRowClip_ = clips_.currentClip;
+        figureRowMode_ = drawingMode_;
+        figureRowState_ = graphicsState_;
+    } else {
+        ++target_.elementCount;
+    }
+    PageCraft.figureRowAdd(figureRow_, figure, PageMatrix(frameToPage));
 }
 
 std::optional<std::array<double, 4>> ContentWriter::figureToPage(const AcGeMatrix3d& figureToModel) const {
@@ -184,12 +197,17 @@ void ContentWriter::encode(const GeometricPath& path, bool filled, double dashPe
 }
 
 void ContentWriter::appendElement(folium::Element* element) {
-    if (target_.elementCount == (target_.isPage ? kMostElementsOfPage : kMostElementsOfForm))
+    figureRow_ = nullptr;
+    if (isTargetFull())
         keepingErrors([&] { writeOutTarget(); });
     if (clips_.currentClip)
         PageCraft.setElemClip(element, clips_.currentClip);
     PageCraft.contentAddElem(targetContent(), kAtEnd, element);
     ++target_.elementCount;
+}
+
+bool ContentWriter::isTargetFull() const {
+    return target_.elementCount >= (target_.isPage ? kMostElementsOfPage : kMostElementsOfForm);
 }
 
 void ContentWriter::appendPath(folium::PathData data, const folium::GraphicsState& state,

@@ -49,20 +49,24 @@ public:
 
     /// Never raises, because guards flush while they unwind: a failure is kept for the commit.
     void flushPendingPath() {
+        figureRow_ = nullptr;
         if (!pendingPath.empty() && !flushSuspended_)
             writePendingPath();
     }
 
     /// Flushes strokes that are likely to recur elsewhere, such as a letter's. They are written relative to
     /// their own origin and baseline, so that they have the same bytes each time, and are drawn once for
-    /// the whole document, in a form that each of them places.
-    /// Returns the path as the figure's frame has it, or nothing when the figure was written otherwise.
-    std::optional<folium::PathData> flushRecurringFigure(const AcGePoint3d& origin,
-                                                         const AcGeVector3d& baseline);
+    /// the whole document, in a form that each of them places. Figures that follow one another in the same
+    /// state share one element.
+    /// Returns the figure as its frame has it, null where nothing was drawn, or nothing when the figure was
+    /// written otherwise.
+    std::optional<folium::Ref<folium::Figure>> flushRecurringFigure(const AcGePoint3d& origin,
+                                                                    const AcGeVector3d& baseline);
 
-    /// Places a path that `flushRecurringFigure` gave, as it would place the same figure drawn here again.
+    /// Places a figure that `flushRecurringFigure` gave, as it would place the same figure drawn here again.
     /// Returns false, having written nothing, where that would not have been a recurring figure.
-    bool placeRecurringFigure(folium::PathData path, const AcGePoint3d& origin, const AcGeVector3d& baseline);
+    bool placeRecurringFigure(const folium::Figure* figure, const AcGePoint3d& origin,
+                              const AcGeVector3d& baseline);
 
     /// The linear part of a figure's transform to the page, which with the figure makes its path in its
     /// frame; nothing when the view has perspective, where the path depends on the place too.
@@ -119,7 +123,8 @@ private:
     void writePendingPath();
     /// The page's frame at a figure's origin, along its baseline; nothing where it cannot be placed.
     std::optional<AcGeMatrix3d> figureFrame(const AcGePoint3d& origin, const AcGeVector3d& baseline) const;
-    void appendRecurringPath(folium::PathData path, const AcGeMatrix3d& frameToPage);
+    void appendRecurringFigure(const folium::Figure* figure, const AcGeMatrix3d& frameToPage);
+    bool isTargetFull() const;
     void onPendingPathFull();
     void encode(const GeometricPath& path, bool filled, double dashPeriod);
     void switchLayer(AcDbObjectId layerId);
@@ -136,6 +141,12 @@ private:
     bool hasLayerGroups_ = false;
     AcDbObjectId layerId_;
     folium::Ref<folium::Content> layerContainerContent_; ///< null until the layer has an element
+
+    /// The element that the figures placed since the last change go into: the last of the target's.
+    folium::Ref<folium::Element> figureRow_;
+    folium::Clip* figureRowClip_ = nullptr;
+    folium::PaintOp figureRowMode_ = folium::PaintOp::Stroke;
+    folium::GraphicsState figureRowState_;
 
     std::vector<folium::PathWord> pathData_;
     folium::PaintOp drawingMode_ = folium::PaintOp::Stroke;

@@ -4,7 +4,7 @@
 
 #include "runtime/cad/geometry/AcDbExtents.h"
 #include "runtime/cad/geometry/AcGeVector3d.h"
-#include "runtime/folium/api/PathData.h"
+#include "runtime/folium/api/ContentObject.h"
 
 #include <array>
 #include <cstdint>
@@ -23,10 +23,10 @@ struct FigureKey {
     bool operator==(const FigureKey&) const = default;
 };
 
-/// A figure, from its origin: its path as its frame on the page has it, how far it moves the pen, and the
-/// box of all that it touched, both in its own space.
+/// A figure, from its origin: its path as its frame on the page has it (none where it draws nothing), how far
+/// it moves the pen, and the box of all that it touched, both in its own space.
 struct RecurringFigure {
-    std::vector<folium::PathWord> path;
+    folium::Ref<folium::Figure> path;
     AcGeVector3d advance;
     AcDbExtents ink;
 };

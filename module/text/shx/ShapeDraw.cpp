@@ -117,17 +117,16 @@ void ShapeDraw::endCharacter(const AcGePoint3d& origin, const AcGePoint3d& end,
     // A stroke that runs on into the next character must stay whole.
     if (strokeSize_ != 1)
         return;
-    const std::optional<folium::PathData> path =
+    const std::optional<folium::Ref<folium::Figure>> figure =
         CurrentPdfGiWorldGeometry->content.flushRecurringFigure(transform() * origin, transform().xAxis());
-    if (!path || !repeatable || !recording || penAt_.asVector() != end.asVector())
+    if (!figure || !repeatable || !recording || penAt_.asVector() != end.asVector())
         return;
 
     AcDbExtents ink;
     if (recording->ink.isValid())
         ink.set(AcGePoint3d::kOrigin + (recording->ink.minPoint() - origin),
                 AcGePoint3d::kOrigin + (recording->ink.maxPoint() - origin));
-    CurrentPdfGiWorldGeometry->content.figures.remember(recording->key,
-                                                        {{path->begin(), path->end()}, end - origin, ink});
+    CurrentPdfGiWorldGeometry->content.figures.remember(recording->key, {*figure, end - origin, ink});
 }
 
 void ShapeDraw::drawStroke() {

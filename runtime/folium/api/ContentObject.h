@@ -51,12 +51,19 @@ protected:
     Font() = default;
 };
 
+/// A path that many elements paint, such as a letter of a stroke font, kept once for all of them.
+class Figure : public ContentObject {
+protected:
+    Figure() = default;
+};
+
 enum class ElementType : std::uint8_t {
     Text = 1,
     Path = 2,
     Image = 3,
     Form = 4,
     Shading = 5,
+    FigureRow = 6,
     Container = 12
 };
 

@@ -39,9 +39,14 @@ struct PageCraftTable : PageCraftFontOperations {
     /// One operator and its operands.
     void (*addPathSegment)(Element* path, PathData segment);
     void (*setPaintOp)(Element* path, PaintOp op);
-    /// For a path that recurs, as a letter of a stroke font does: it is painted through a form that every
-    /// such path of the document with the same data and paint operator shares.
-    void (*setPathRecurs)(Element* path);
+
+    Ref<Figure> (*newFigure)(PathData data);
+    /// Figures painted one after another in one state, as the letters of a stroke font are. A figure that
+    /// recurs often is painted through a form that every figure of the document with the same data and
+    /// paint operator shares.
+    Ref<Element> (*newFigureRow)(const GraphicsState& state, PaintOp op);
+    /// The matrix places the figure, as an element's matrix places its path.
+    void (*figureRowAdd)(Element* row, const Figure* figure, const Matrix& matrix);
 
     Ref<Clip> (*newClip)();
     Ref<Clip> (*copyClip)(const Clip* clip);

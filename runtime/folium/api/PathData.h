@@ -52,4 +52,8 @@ constexpr bool fills(PaintOp op) {
     return op != PaintOp::None && op != PaintOp::Stroke;
 }
 
+constexpr bool windsNonZero(PaintOp op) {
+    return op == PaintOp::WindingFill || op == PaintOp::WindingFillAndStroke;
+}
+
 } // namespace sheetwright::folium

@@ -9,14 +9,6 @@ namespace sheetwright::folium {
 
 namespace {
 
-void checkOperations(PathData data) {
-    std::size_t position = 0;
-    while (position < data.size() && (operandCount(data[position]) > 0 || data[position] == kClosePath))
-        position += 1 + operandCount(data[position]);
-    if (position != data.size())
-        fail(ErrorCode::BadParameter, "path data are malformed");
-}
-
 Ref<Element> newPath() {
     return makeRef<PathElement>();
 }
@@ -33,10 +25,6 @@ void setPaintOp(Element* path, PaintOp op) {
     as<PathElement>(path).setPaintOp(op);
 }
 
-void setPathRecurs(Element* path) {
-    as<PathElement>(path).setRecurs();
-}
-
 PathData pathData(const Element* path) {
     return as<PathElement>(path).data();
 }
@@ -46,6 +34,14 @@ PaintOp pathPaintOp(const Element* path) {
 }
 
 } // namespace
+
+void checkOperations(PathData data) {
+    std::size_t position = 0;
+    while (position < data.size() && (operandCount(data[position]) > 0 || data[position] == kClosePath))
+        position += 1 + operandCount(data[position]);
+    if (position != data.size())
+        fail(ErrorCode::BadParameter, "path data are malformed");
+}
 
 void PathElement::setData(PathData data) {
     checkOperations(data);
@@ -97,7 +93,6 @@ void addPathOperations(Tables& tables) {
     tables.pageCraft.setPathData = entry<setPathData>;
     tables.pageCraft.addPathSegment = entry<addPathSegment>;
     tables.pageCraft.setPaintOp = entry<setPaintOp>;
-    tables.pageCraft.setPathRecurs = entry<setPathRecurs>;
     tables.pageScan.pathData = entry<pathData>;
     tables.pageScan.pathPaintOp = entry<pathPaintOp>;
 }

@@ -14,6 +14,9 @@ namespace sheetwright::folium {
 /// Within the control points of the curves, untransformed.
 Rect pathBounds(PathData data);
 
+/// Fails unless the data are whole operations.
+void checkOperations(PathData data);
+
 class PathElement : public ElementBase {
 public:
     static constexpr ElementType kType = ElementType::Path;
@@ -29,9 +32,6 @@ public:
 
     PaintOp paintOp() const { return paintOp_; }
     void setPaintOp(PaintOp op) { paintOp_ = op; }
-
-    bool recurs() const { return recurs_; }
-    void setRecurs() { recurs_ = true; }
 
     const StoredState& state() const { return state_; }
     GraphicsState graphicsState() const override { return state_.whole(); }
@@ -54,7 +54,6 @@ private:
     [[no_unique_address]] StoredState state_;
     std::uint8_t shortSize_ = 0;
     PaintOp paintOp_ = PaintOp::None;
-    bool recurs_ = false;
     std::array<PathWord, 6> shortData_{};
     std::unique_ptr<Extra> extra_;
 };

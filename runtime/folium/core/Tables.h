@@ -57,6 +57,7 @@ void addMetadataOperations(Tables& tables);
 
 void addContentOperations(Tables& tables);
 void addPathOperations(Tables& tables);
+void addFigureOperations(Tables& tables);
 void addTextOperations(Tables& tables);
 void addXObjectOperations(Tables& tables);
 void addPaintOperations(Tables& tables);

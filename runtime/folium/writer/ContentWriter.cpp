@@ -1,5 +1,6 @@
 #include "runtime/folium/writer/ContentWriter.h"
 
+#include "runtime/folium/content/FigureRow.h"
 #include "runtime/folium/content/PathElement.h"
 #include "runtime/folium/content/ShadingElement.h"
 #include "runtime/folium/content/TextElement.h"
@@ -75,18 +76,6 @@ bool isAStepAway(const Matrix& m, const Matrix& from) {
            std::abs(m.h - from.h) + std::abs(m.v - from.v) < kLongestStep;
 }
 
-bool windsNonZero(PaintOp op) {
-    return op == PaintOp::WindingFill || op == PaintOp::WindingFillAndStroke;
-}
-
-std::string_view operatorOf(PaintOp op) {
-    if (!fills(op))
-        return "S";
-    if (strokes(op))
-        return windsNonZero(op) ? "B" : "B*";
-    return windsNonZero(op) ? "f" : "f*";
-}
-
 } // namespace
 
 ContentWriter::ContentWriter(ObjectDoc& doc, const Node& resources, StartingState start, PieceTaker takePiece)
@@ -153,15 +142,21 @@ void ContentWriter::switchSpan(const Container*& open, const Container* wanted) 
         out_.op("BMC");
 }
 
-void ContentWriter::paint(const ElementBase& element) {
+void ContentWriter::handOverIfFull() {
     if (takePiece_ && out_.text().size() >= kPieceSize) {
         takePiece_(out_.text());
         out_.clear();
     }
+}
+
+void ContentWriter::paint(const ElementBase& element) {
+    handOverIfFull();
     if (element.type == ElementType::Path)
         paintPath(static_cast<const PathElement&>(element));
     else if (element.type == ElementType::Text)
         paintText(static_cast<const TextElement&>(element));
+    else if (element.type == ElementType::FigureRow)
+        paintFigures(static_cast<const FigureRowElement&>(element));
     else if (element.type == ElementType::Shading)
         paintShading(static_cast<const ShadingElement&>(element));
     else
@@ -174,20 +169,41 @@ void ContentWriter::paintPath(const PathElement& path) {
         return;
     state_.prepare(path.state(), fills(op), strokes(op));
     if (path.isTransformed())
-        placePath(path);
-    if (path.recurs() && path.state().strokeReach() <= FigureForms::kStrokeRoom)
-        if (const Node* form = doc_.figureForms().formFor(path.data(), operatorOf(op))) {
-            resources_.name(ResourceKind::XObject, *form).op("Do");
-            return;
-        }
+        place({path.matrix(), path.clip, &path.state(), op});
     out_.path(path.data());
     out_.op(operatorOf(op));
 }
 
-void ContentWriter::placePath(const PathElement& path) {
-    const Matrix m = path.matrix();
+void ContentWriter::paintFigures(const FigureRowElement& row) {
+    const PaintOp op = row.paintOp();
+    if (op == PaintOp::None)
+        return;
+    const bool throughForms = row.state().strokeReach() <= FigureForms::kStrokeRoom;
+    for (const FigureRowElement::Placement& placement : row.placements) {
+        const PathData data = placement.figure->data();
+        if (data.empty())
+            continue;
+        handOverIfFull(); // as between paths of their own
+        const RowEnd figure{placement.matrix, row.clip, &row.state(), op};
+        if (lastInRow_ && !continuesRow(figure))
+            endRow();
+        state_.prepare(row.state(), fills(op), strokes(op));
+        if (figure.matrix != Matrix())
+            place(figure);
+        if (throughForms)
+            if (const Node* form = doc_.figureForms().formFor(*placement.figure, op)) {
+                resources_.name(ResourceKind::XObject, *form).op("Do");
+                continue;
+            }
+        out_.path(data);
+        out_.op(operatorOf(op));
+    }
+}
+
+void ContentWriter::place(const RowEnd& path) {
+    const Matrix& m = path.matrix;
     if (lastInRow_) {
-        const Point step{m.h - lastInRow_->matrix().h, m.v - lastInRow_->matrix().v};
+        const Point step{m.h - lastInRow_->matrix.h, m.v - lastInRow_->matrix.v};
         out_.raw("1 0 0 1 ").fixed(floatToFixed(m.a * step.x + m.b * step.y));
         out_.fixed(floatToFixed(m.c * step.x + m.d * step.y)).op("cm");
         ++rowLength_;
@@ -195,20 +211,34 @@ void ContentWriter::placePath(const PathElement& path) {
         out_.op("q").concatenate(m);
         rowLength_ = 1;
     }
-    lastInRow_ = &path;
+    lastInRow_ = path;
 }
 
 bool ContentWriter::continuesRow(const ElementBase& element) const {
-    if (element.type != ElementType::Path || rowLength_ == kLongestRow)
-        return false;
-    const auto& path = static_cast<const PathElement&>(element);
-    const PathElement& last = *lastInRow_;
-    return path.isTransformed() && path.clip == last.clip && path.state().sharesWith(last.state()) &&
-           path.paintOp() == last.paintOp() && isAStepAway(path.matrix(), last.matrix());
+    if (element.type == ElementType::Path) {
+        const auto& path = static_cast<const PathElement&>(element);
+        return path.isTransformed() &&
+               continuesRow({path.matrix(), path.clip, &path.state(), path.paintOp()});
+    }
+    if (element.type == ElementType::FigureRow) {
+        const auto& row = static_cast<const FigureRowElement&>(element);
+        const auto first = std::ranges::find_if(
+            row.placements, [](const auto& placement) { return !placement.figure->data().empty(); });
+        return first == row.placements.end() ||
+               (first->matrix != Matrix() &&
+                continuesRow({first->matrix, row.clip, &row.state(), row.paintOp()}));
+    }
+    return false;
+}
+
+bool ContentWriter::continuesRow(const RowEnd& path) const {
+    const RowEnd& last = *lastInRow_;
+    return rowLength_ < kLongestRow && path.clip == last.clip && path.state->sharesWith(*last.state) &&
+           path.paintOp == last.paintOp && isAStepAway(path.matrix, last.matrix);
 }
 
 void ContentWriter::endRow() {
-    if (std::exchange(lastInRow_, nullptr))
+    if (std::exchange(lastInRow_, std::nullopt))
         out_.op("Q");
 }
 

@@ -7,6 +7,7 @@
 #include "runtime/folium/writer/StateWriter.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace sheetwright::folium {
@@ -15,7 +16,9 @@ class ClipPaths;
 class Container;
 class ElementBase;
 class ElementList;
+class FigureRowElement;
 class PathElement;
+class StoredState;
 class ShadingElement;
 class TextElement;
 class XObjectElement;
@@ -24,7 +27,8 @@ class ContentWriter {
 public:
     using PieceTaker = std::function<void(std::string_view operators)>;
 
-    /// With a taker, the operators are handed to it in pieces that each end between two elements.
+    /// With a taker, the operators are handed to it in pieces that each end between two elements, or two
+    /// figures of a row.
     ContentWriter(ObjectDoc& doc, const Node& resources, StartingState start, PieceTaker takePiece = {});
 
     void write(const ElementList& content) { writeElements(content, nullptr); }
@@ -37,10 +41,21 @@ private:
     void switchClip(const ClipPaths*& open, const ClipPaths* wanted);
     void switchSpan(const Container*& open, const Container* wanted);
 
+    /// What a path in a row has to match for the next one to join it.
+    struct RowEnd {
+        Matrix matrix;
+        const ClipPaths* clip = nullptr;
+        const StoredState* state = nullptr;
+        PaintOp paintOp = PaintOp::None;
+    };
+
+    void handOverIfFull();
     void paint(const ElementBase& element);
     void paintPath(const PathElement& path);
-    void placePath(const PathElement& path);
+    void paintFigures(const FigureRowElement& row);
+    void place(const RowEnd& path);
     bool continuesRow(const ElementBase& element) const;
+    bool continuesRow(const RowEnd& path) const;
     void endRow();
     void paintText(const TextElement& text);
     void paintXObject(const XObjectElement& placement);
@@ -54,7 +69,7 @@ private:
 
     // A row is a run of paths that look alike and differ in their matrices only by a step, as the letters of
     // a word do. It has one saved state, within which each path moves on from the one before.
-    const PathElement* lastInRow_ = nullptr;
+    std::optional<RowEnd> lastInRow_;
     int rowLength_ = 0;
 };
 

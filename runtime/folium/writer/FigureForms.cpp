@@ -1,7 +1,10 @@
 #include "runtime/folium/writer/FigureForms.h"
 
+#include "runtime/folium/content/FigureRow.h"
 #include "runtime/folium/content/PathElement.h"
 #include "runtime/folium/writer/OperatorBuffer.h"
+
+#include <atomic>
 
 namespace sheetwright::folium {
 
@@ -11,21 +14,47 @@ namespace {
 // content around them.
 constexpr int kCopiesWorthAForm = 64;
 
+std::uint64_t newSerial() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 } // namespace
 
-const Node* FigureForms::formFor(PathData data, std::string_view paintOperator) {
-    // The key is built in place, for most figures have been seen before.
-    key_.assign(paintOperator);
-    key_.append(reinterpret_cast<const char*>(data.data()), data.size_bytes());
-    auto found = figures_.find(key_);
-    if (found == figures_.end())
-        found = figures_.emplace(key_, Figure{}).first;
-    Figure& figure = found->second;
+std::string_view operatorOf(PaintOp op) {
+    if (!fills(op))
+        return "S";
+    if (strokes(op))
+        return windsNonZero(op) ? "B" : "B*";
+    return windsNonZero(op) ? "f" : "f*";
+}
+
+FigureForms::FigureForms(ObjectDoc& doc) : doc_(doc), serial_(newSerial()) {}
+
+const Node* FigureForms::formFor(const FigureData& data, PaintOp op) {
+    Figure& figure = figureOf(data, op);
     if (++figure.placements < kCopiesWorthAForm)
         return nullptr;
     if (!figure.form.isInitialized())
-        figure.form = makeForm(data, paintOperator);
+        figure.form = makeForm(data.data(), operatorOf(op));
     return &figure.form;
+}
+
+// A figure remembers its entry, for most placements are of figures that have been placed before. Figures
+// with equal data share one entry all the same, for they come to the same form.
+FigureForms::Figure& FigureForms::figureOf(const FigureData& data, PaintOp op) {
+    FigureData::FormSlot& slot = data.formSlot();
+    if (slot.forms == serial_ && slot.paintOp == static_cast<std::uint8_t>(op))
+        return *static_cast<Figure*>(slot.entry);
+
+    const PathData words = data.data();
+    key_.assign(operatorOf(op));
+    key_.append(reinterpret_cast<const char*>(words.data()), words.size_bytes());
+    auto found = figures_.find(key_);
+    if (found == figures_.end())
+        found = figures_.emplace(key_, Figure{}).first;
+    slot = {serial_, static_cast<std::uint8_t>(op), &found->second};
+    return found->second;
 }
 
 Node FigureForms::makeForm(PathData data, std::string_view paintOperator) {

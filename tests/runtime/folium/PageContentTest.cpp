@@ -234,9 +234,62 @@ TEST_F(PageContentTest, ALargePageComesInSeveralStreamsThatLoseNothing) {
         EXPECT_NEAR(pdf.page(0).paths()[i].bounds().width(), i / 1000.0, 0.0011);
 }
 
+// Rows of turned and moved letters, some far apart, and enough of them for the letter to get a form.
+TEST_F(PageContentTest, ARowOfFiguresLooksLikeItsPathsEachPaintedOnItsOwn) {
+    const std::vector<folium::PathWord> letter{folium::kMoveTo,
+                                               0,
+                                               0,
+                                               folium::kLineTo,
+                                               floatToFixed(4),
+                                               floatToFixed(8),
+                                               folium::kLineTo,
+                                               floatToFixed(8),
+                                               0,
+                                               folium::kMoveTo,
+                                               floatToFixed(2),
+                                               floatToFixed(4),
+                                               folium::kLineTo,
+                                               floatToFixed(6),
+                                               floatToFixed(4)};
+    constexpr int kRows = 10;
+    constexpr int kLetters = 12;
+    const auto placeOf = [](int row, int index) {
+        const double x = 20 + 25.5 * index;
+        const double y = 20 + 35 * row;
+        return row % 2 == 0 ? Matrix::translation(x, y) : Matrix{0, 1, -1, 0, 30.0 + 35 * row, x};
+    };
+    GraphicsState pen = painted(kBlue);
+    pen.lineWidth = floatToFixed(1.5);
+
+    for (int row = 0; row < kRows; ++row)
+        for (int index = 0; index < kLetters; ++index) {
+            const Element one = path(letter, PaintOp::Stroke, pen);
+            PageCraft.setElemMatrix(one, placeOf(row, index));
+            add(one);
+        }
+    const Picture eachOnItsOwn = save().page(0).picture(144);
+
+    readPage("");
+    const folium::Ref<folium::Figure> figure = PageCraft.newFigure(letter);
+    for (int row = 0; row < kRows; ++row) {
+        const Element figures = PageCraft.newFigureRow(pen, PaintOp::Stroke);
+        for (int index = 0; index < kLetters; ++index)
+            PageCraft.figureRowAdd(figures, figure, placeOf(row, index));
+        add(figures);
+    }
+    const std::string text = operators();
+    EXPECT_EQ(occurrences(text, " Do"), kRows * kLetters - 63);
+    const Pdf pdf = save();
+    EXPECT_EQ(pdf.objectsWith("/Subtype", "/Form").size(), 1U);
+    EXPECT_TRUE(pdf.page(0).picture(144).matches(eachOnItsOwn, 0));
+}
+
 TEST_F(PageContentTest, RefusesMalformedPathData) {
-    EXPECT_THROW(path({folium::kMoveTo, 0}, PaintOp::Stroke, {}), FoliumError);
-    EXPECT_THROW(path({4, 0, 0}, PaintOp::Stroke, {}), FoliumError);
+    for (const std::vector<folium::PathWord>& data :
+         {std::vector{folium::kMoveTo, 0}, std::vector{4, 0, 0}}) {
+        EXPECT_THROW(path(data, PaintOp::Stroke, {}), FoliumError);
+        EXPECT_THROW(PageCraft.newFigure(data), FoliumError);
+    }
 }
 
 } // namespace

@@ -1,0 +1,59 @@
+// Figures that recur, such as the letters of stroke text, and the rows in which a page paints them: a row
+// holds a state once and each letter of a text as little more than a reference and a place.
+#pragma once
+
+#include "runtime/folium/api/PathData.h"
+#include "runtime/folium/content/Elements.h"
+#include "runtime/folium/content/StoredState.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace sheetwright::folium {
+
+class FigureData : public Figure {
+public:
+    explicit FigureData(PathData data) : data_(data.begin(), data.end()) {}
+
+    PathData data() const { return data_; }
+
+    /// Where the forms of one document keep what they know of the figure, so that a placement finds its form
+    /// without looking up the data.
+    struct FormSlot {
+        std::uint64_t forms = 0; ///< which forms: none, or a number that no others have had
+        std::uint8_t paintOp = 0;
+        void* entry = nullptr;
+    };
+    FormSlot& formSlot() const { return formSlot_; }
+
+private:
+    std::vector<PathWord> data_;
+    mutable FormSlot formSlot_;
+};
+
+class FigureRowElement : public ElementBase {
+public:
+    static constexpr ElementType kType = ElementType::FigureRow;
+
+    struct Placement {
+        Ref<const FigureData> figure;
+        Matrix matrix;
+    };
+
+    FigureRowElement(const GraphicsState& state, PaintOp op) : ElementBase(kType), state_(state), op_(op) {}
+
+    const StoredState& state() const { return state_; }
+    PaintOp paintOp() const { return op_; }
+    GraphicsState graphicsState() const override { return state_.whole(); }
+    void setGraphicsState(const GraphicsState& state) override { state_ = StoredState(state); }
+
+    Rect bounds(Extent extent) const override;
+
+    std::vector<Placement> placements;
+
+private:
+    StoredState state_;
+    PaintOp op_;
+};
+
+} // namespace sheetwright::folium
