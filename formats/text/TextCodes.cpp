@@ -101,6 +101,11 @@ std::optional<TextUnit> parsePair(std::u16string_view text, const FontCacheEntry
     return TextUnit{Kind::Pair, 2, characterOfDoubleByteCode(code), code};
 }
 
+/// Nearly every character stands for itself, which one look at it tells.
+bool isPlainCharacter(char16_t character, const FontCacheEntry* bigFont) {
+    return !bigFont && character != u'\\' && character != u'%';
+}
+
 TextUnit nextUnicodeUnit(std::u16string_view text, bool raw, const FontCacheEntry* bigFont) {
     const TextUnit unit = nextTextUnit(text, raw, bigFont);
     return unit.character == 0 && unit.doubleByteCode != 0 ? TextUnit{.character = text.front()} : unit;
@@ -122,6 +127,8 @@ TextUnit nextTextUnit(std::u16string_view text, bool raw, const FontCacheEntry* 
 }
 
 DecodedCodePoint decodeCodePoint(std::u16string_view text, bool raw, const FontCacheEntry* bigFont) {
+    if (const char16_t first = text.front(); isPlainCharacter(first, bigFont) && (first & 0xFC00) != 0xD800)
+        return {first, 1};
     const TextUnit first = nextUnicodeUnit(text, raw, bigFont);
     const bool startsSurrogatePair = (first.character & 0xFC00) == 0xD800;
     if (!startsSurrogatePair || first.length == text.size())
@@ -138,6 +145,8 @@ ParsedCharacter ParseTextEscapes(TextCodeState& state, std::u16string_view text,
                                  const FontCacheEntry* bigFont) {
     if (text.empty())
         return {};
+    if (isPlainCharacter(text.front(), bigFont))
+        return {text.front(), 1};
     const TextUnit unit = nextUnicodeUnit(text, raw, bigFont);
     state.lineSwitches |= unit.toggledLine;
     return {unit.character, unit.length};
