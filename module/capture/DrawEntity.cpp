@@ -7,6 +7,7 @@
 #include "module/conversion/links/Hyperlinks.h"
 #include "runtime/cad/entities/annotation/AcDbDimension.h"
 #include "runtime/cad/entities/blocks/AcDbBlockReference.h"
+#include "runtime/cad/typeset/LayoutMemo.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Limits.h"
 #include "runtime/system/ScopeExit.h"
@@ -58,6 +59,7 @@ void writeEntityLinks(PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
 
 void DrawEntity(PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
     WorkBudget::spend(WorkBudget::kEntity);
+    const typeset::LayoutMemo layout(&entity);
     const WarningsAbout about(entity.originalId().stub());
     if (entity.visibility() != AcDb::kVisible || !entityExtentsVisible(geometry, entity) ||
         !geometry.traits.setupTraitsForEntity(entity))

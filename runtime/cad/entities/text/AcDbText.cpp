@@ -3,6 +3,7 @@
 #include "runtime/cad/database/tables/AcDbTextStyleTableRecord.h"
 #include "runtime/cad/entities/PlanarEntity.h"
 #include "runtime/cad/graphics/AcGiWorldDraw.h"
+#include "runtime/cad/typeset/LayoutMemo.h"
 #include "runtime/cad/typeset/TypesetText.h"
 
 namespace sheetwright {
@@ -24,13 +25,21 @@ typeset::TypesetText AcDbText::layOut() const {
     return typeset::layOut(text_, text_.string);
 }
 
+template <class Use>
+auto AcDbText::usingLayout(Use use) const {
+    if (typeset::LayoutMemo* memo = typeset::LayoutMemo::of(this))
+        return use(memo->layout([&] { return layOut(); }));
+    return use(layOut());
+}
+
 bool AcDbText::worldDraw(AcGiWorldDraw& draw) const {
-    layOut().draw(draw);
+    usingLayout([&](const typeset::TypesetText& text) { text.draw(draw); });
     return true;
 }
 
 std::optional<AcDbExtents> AcDbText::geomExtents() const {
-    std::optional<AcDbExtents> extents = layOut().extents();
+    std::optional<AcDbExtents> extents =
+        usingLayout([](const typeset::TypesetText& text) { return text.extents(); });
     if (extents)
         extents->expandBy(normal() * thickness_);
     return extents;

@@ -60,6 +60,9 @@ public:
     virtual typeset::TypesetText layOut() const;
 
 private:
+    template <class Use>
+    auto usingLayout(Use use) const;
+
     typeset::SingleLineText text_;
     double thickness_ = 0;
 };
