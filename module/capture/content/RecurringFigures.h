@@ -7,6 +7,7 @@
 #include "runtime/folium/api/ContentObject.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -48,18 +49,21 @@ public:
 private:
     static constexpr std::size_t kMostFigures = 8192;
 
+    // Every letter of a text is looked up, so the bits are mixed directly rather than hashed one by one.
     struct Hash {
         std::size_t operator()(const FigureKey& key) const {
-            std::size_t hash = key.flags;
-            const auto mix = [&](std::size_t value) {
-                hash ^= value + 0x9e3779b97f4a7c15 + (hash << 6) + (hash >> 2);
+            std::uint64_t hash = key.flags;
+            const auto mix = [&](std::uint64_t value) { hash = (hash ^ value) * 0x9e3779b97f4a7c15; };
+            // Equal numbers must have equal bits, which zero and minus zero do not.
+            const auto bitsOf = [](double value) {
+                return value == 0 ? 0 : std::bit_cast<std::uint64_t>(value);
             };
             for (const void* source : key.source)
-                mix(std::hash<const void*>{}(source));
-            mix(std::hash<double>{}(key.size));
+                mix(reinterpret_cast<std::uintptr_t>(source));
+            mix(bitsOf(key.size));
             for (const double entry : key.toPage)
-                mix(std::hash<double>{}(entry));
-            return hash;
+                mix(bitsOf(entry));
+            return static_cast<std::size_t>(hash ^ hash >> 29);
         }
     };
 
