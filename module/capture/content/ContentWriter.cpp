@@ -98,16 +98,14 @@ void ContentWriter::writePendingPath() {
         keepingErrors([&] { appendPath(pathData_, graphicsState_, drawingMode_); });
 }
 
-std::optional<AcGeMatrix3d> ContentWriter::figureFrame(const AcGePoint3d& origin,
-                                                       const AcGeVector3d& baseline) const {
+std::optional<folium::Matrix> ContentWriter::figureFrame(const AcGePoint3d& origin,
+                                                         const AcGeVector3d& baseline) const {
     const AcGePoint2d at = (modelToPage_ * origin).xy();
     const AcGeVector2d along = (modelToPage_ * baseline).xy().normal();
     if (!kGuardBox.contains(at) || !(along.lengthSqrd() > 0.5))
         return std::nullopt;
     // The frame only turns and moves, which leaves the line width as it is.
-    const AcGeVector2d across = along.perpVector();
-    return AcGeMatrix3d::coordSystem({at.x, at.y, 0}, {along.x, along.y, 0}, {across.x, across.y, 0},
-                                     AcGeVector3d::kZAxis);
+    return folium::Matrix{along.x, along.y, -along.y, along.x, at.x, at.y};
 }
 
 std::optional<Ref<folium::Figure>> ContentWriter::flushRecurringFigure(const AcGePoint3d& origin,
@@ -116,18 +114,18 @@ std::optional<Ref<folium::Figure>> ContentWriter::flushRecurringFigure(const AcG
         return std::nullopt;
     if (pendingPath.empty())
         return Ref<folium::Figure>();
-    const std::optional<AcGeMatrix3d> frameToPage = figureFrame(origin, baseline);
+    const std::optional<folium::Matrix> frameToPage = figureFrame(origin, baseline);
     if (!frameToPage) {
         writePendingPath();
         return std::nullopt;
     }
 
-    const AcGePoint2d at = frameToPage->origin().xy();
-    const AcGeVector2d along = frameToPage->xAxis().xy();
-    const AcGeVector2d across = frameToPage->yAxis().xy();
+    const AcGeVector2d at(frameToPage->h, frameToPage->v);
+    const AcGeVector2d along(frameToPage->a, frameToPage->b);
+    const AcGeVector2d across(frameToPage->c, frameToPage->d);
     const AcGeMatrix3d pageToFrame =
-        AcGeMatrix3d::coordSystem({-along.dotProduct(at.asVector()), -across.dotProduct(at.asVector()), 0},
-                                  {along.x, across.x, 0}, {along.y, across.y, 0}, AcGeVector3d::kZAxis);
+        AcGeMatrix3d::coordSystem({-along.dotProduct(at), -across.dotProduct(at), 0}, {along.x, across.x, 0},
+                                  {along.y, across.y, 0}, AcGeVector3d::kZAxis);
     pathData_.clear();
     if (const bool wasCut = EmitPathData(pendingPath, pathData_, pageToFrame * modelToPage_, {}); wasCut) {
         writePendingPath();
@@ -151,14 +149,14 @@ bool ContentWriter::placeRecurringFigure(const folium::Figure* figure, const AcG
         return false;
     if (!figure)
         return true;
-    const std::optional<AcGeMatrix3d> frameToPage = figureFrame(origin, baseline);
+    const std::optional<folium::Matrix> frameToPage = figureFrame(origin, baseline);
     if (!frameToPage)
         return false;
     keepingErrors([&] { appendRecurringFigure(figure, *frameToPage); });
     return true;
 }
 
-void ContentWriter::appendRecurringFigure(const folium::Figure* figure, const AcGeMatrix3d& frameToPage) {
+void ContentWriter::appendRecurringFigure(const folium::Figure* figure, const folium::Matrix& frameToPage) {
     // Each figure counts as an element, so that a page is written out as often as with paths of their own.
     if (!figureRow_ || isTargetFull() || figureRowClip_ != clips_.currentClip ||
         figureRowMode_ != drawingMode_ || figureRowState_ != graphicsState_) {
@@ -171,7 +169,7 @@ void ContentWriter::appendRecurringFigure(const folium::Figure* figure, const Ac
     } else {
         ++target_.elementCount;
     }
-    PageCraft.figureRowAdd(figureRow_, figure, PageMatrix(frameToPage));
+    PageCraft.figureRowAdd(figureRow_, figure, frameToPage);
 }
 
 std::optional<std::array<double, 4>> ContentWriter::figureToPage(const AcGeMatrix3d& figureToModel) const {

@@ -122,8 +122,8 @@ private:
     void keepingErrors(Action action);
     void writePendingPath();
     /// The page's frame at a figure's origin, along its baseline; nothing where it cannot be placed.
-    std::optional<AcGeMatrix3d> figureFrame(const AcGePoint3d& origin, const AcGeVector3d& baseline) const;
-    void appendRecurringFigure(const folium::Figure* figure, const AcGeMatrix3d& frameToPage);
+    std::optional<folium::Matrix> figureFrame(const AcGePoint3d& origin, const AcGeVector3d& baseline) const;
+    void appendRecurringFigure(const folium::Figure* figure, const folium::Matrix& frameToPage);
     bool isTargetFull() const;
     void onPendingPathFull();
     void encode(const GeometricPath& path, bool filled, double dashPeriod);

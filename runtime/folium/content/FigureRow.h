@@ -34,13 +34,16 @@ private:
 class FigureRowElement : public ElementBase {
 public:
     static constexpr ElementType kType = ElementType::FigureRow;
+    static constexpr std::size_t kUsualLength = 16; ///< the letters of a word or two
 
     struct Placement {
         Ref<const FigureData> figure;
         Matrix matrix;
     };
 
-    FigureRowElement(const GraphicsState& state, PaintOp op) : ElementBase(kType), state_(state), op_(op) {}
+    FigureRowElement(const GraphicsState& state, PaintOp op) : ElementBase(kType), state_(state), op_(op) {
+        placements.reserve(kUsualLength);
+    }
 
     const StoredState& state() const { return state_; }
     PaintOp paintOp() const { return op_; }
