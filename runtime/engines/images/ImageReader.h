@@ -45,7 +45,7 @@ std::unique_ptr<ImageReader> openImageFile(const NativePath& path);
 
 /// Whether the file is a JPEG of gray or RGB pixels in the coding that every PDF reader decodes, so that a
 /// PDF can carry its bytes as they are. Its data are decoded at a small scale, so that one that is damaged
-/// throws here as it would when it was read whole.
+/// throws here as it would when it was read whole; one whose data end before its end marker is no such JPEG.
 bool isPlainJpeg(const NativePath& path);
 
 } // namespace sheetwright::images

@@ -22,9 +22,17 @@ void onError(j_common_ptr codec) {
     static_cast<ErrorTrap*>(codec->client_data)->spring(message);
 }
 
+/// Remembers whether the data ended before the image did, which a decoder forgives and a reader of PDF may
+/// not.
+struct JpegErrors : jpeg_error_mgr {
+    bool endedEarly = false;
+};
+
 /// For the library these are only warnings, after which it makes up the pixels that it could not read.
 void onMessage(j_common_ptr codec, int) {
     const int code = codec->err->msg_code;
+    if (code == JWRN_JPEG_EOF)
+        static_cast<JpegErrors*>(codec->err)->endedEarly = true;
     if (code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE || code == JWRN_MUST_RESYNC)
         onError(codec);
 }
@@ -45,7 +53,7 @@ struct Codec : State {
     ~Codec() { jpeg_destroy(reinterpret_cast<j_common_ptr>(static_cast<State*>(this))); }
 
     ErrorTrap trap;
-    jpeg_error_mgr errors{};
+    JpegErrors errors{};
 };
 
 /// Reads as far as the end of the header, within the bounds that every reading keeps. Runs inside the
@@ -163,7 +171,9 @@ bool isPlainJpeg(const NativePath& path) {
     JSAMPROW target = row.data();
     while (codec.output_scanline < codec.output_height)
         codec.trap.run([&] { jpeg_read_scanlines(&codec, &target, 1); });
-    return true;
+    // Copied as it is, a file must hold its image to the end marker, which a reader of PDF looks for.
+    codec.trap.run([&] { jpeg_finish_decompress(&codec); });
+    return !codec.errors.endedEarly;
 }
 
 std::string encodeJpeg(const ImageHeader& header, double tableFactor, const RowSource& nextRow) {

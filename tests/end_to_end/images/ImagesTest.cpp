@@ -157,6 +157,17 @@ TEST_F(Images, ZoomedFarBeyondThePageStaysInPlace) {
     EXPECT_THAT(pdf.page(0).picture(24).colourAt(model(20, -20)), LooksLike(kYellow));
 }
 
+// A decoder makes up the end marker of a file that lacks it, but a reader of PDF refuses the image.
+TEST_F(Images, AJpegWithoutItsEndMarkerIsEncodedAgain) {
+    const std::string file =
+        jpegFile(64, 64, quarters(64, {"\xFF\0\0"sv, "\0\xFF\0"sv, "\0\0\xFF"sv, "\xFF\xFF\0"sv}));
+    ASSERT_TRUE(file.ends_with("\xFF\xD9"));
+    const std::string cut = folder.write("cut.jpg", file.substr(0, file.size() - 2));
+    const Pdf pdf = convert(drawingWithImage(cut).add(image(cut)));
+    EXPECT_TRUE(pdf.isSound());
+    expectQuarters(pdf, {kRed, kGreen, kBlue, kYellow});
+}
+
 TEST_F(Images, OneTooWideForDctIsDeflated) {
     const std::string wide = folder.write("wide.tif", tiffFile({70'000, 1, 8}, std::string(70'000, '\x40')));
     const Pdf pdf = convert(drawingWithImage(wide).add(image(wide)));
