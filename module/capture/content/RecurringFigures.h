@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace sheetwright {
@@ -35,14 +36,22 @@ struct RecurringFigure {
 class RecurringFigures {
 public:
     const RecurringFigure* find(const FigureKey& key) const {
+        const Entry*& recent = recent_[Hash{}(key) % recent_.size()];
+        if (recent && recent->first == key)
+            return &recent->second;
         const auto found = figures_.find(key);
-        return found == figures_.end() ? nullptr : &found->second;
+        if (found == figures_.end())
+            return nullptr;
+        recent = &*found;
+        return &found->second;
     }
 
     /// A drawing whose figures hardly recur, such as text at every angle, starts the memory afresh.
     void remember(const FigureKey& key, RecurringFigure figure) {
-        if (figures_.size() == kMostFigures)
+        if (figures_.size() == kMostFigures) {
             figures_.clear();
+            recent_.fill(nullptr);
+        }
         figures_.try_emplace(key, std::move(figure));
     }
 
@@ -67,7 +76,12 @@ private:
         }
     };
 
+    using Entry = std::pair<const FigureKey, RecurringFigure>;
+
     std::unordered_map<FigureKey, RecurringFigure, Hash> figures_;
+    /// The entries last found, by a part of their hash: the figures of a drawing's texts are few, and each is
+    /// found there without the search through the map.
+    mutable std::array<const Entry*, 256> recent_{};
 };
 
 } // namespace sheetwright
