@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -40,6 +41,8 @@ struct Gathered {
     std::size_t warningCount = 0;
     bool quiet = false;
     bool showsStatusLine = false;
+    /// Counted but not printed, while printing is held back.
+    std::optional<std::vector<HeldLine>> heldLines;
 };
 
 Gathered& gathered() {
@@ -77,6 +80,14 @@ bool isStandardOutput(std::string_view path) {
     struct stat output {};
     return ::stat(std::string(path).c_str(), &named) == 0 && ::fstat(STDOUT_FILENO, &output) == 0 &&
            named.st_dev == output.st_dev && named.st_ino == output.st_ino;
+}
+
+void printOutput(std::string_view path) {
+    showStatusLine("");
+    if (isStandardOutput(path))
+        return;
+    std::fputs(fmt::format("{}\n", path).c_str(), stdout);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -125,11 +136,8 @@ std::vector<std::string> takeWarnings() {
 
 void flushWarnings() {
     const std::string& subject = gathered().subject;
-    for (const std::string& line : takeWarnings()) {
-        ++gathered().warningCount;
-        if (!isQuiet())
-            printLine("warning", subject.empty() ? line : subject + ": " + line);
-    }
+    for (const std::string& line : takeWarnings())
+        printHeldLine({HeldLine::Kind::Warning, subject.empty() ? line : subject + ": " + line});
 }
 
 std::size_t warningCount() {
@@ -138,8 +146,7 @@ std::size_t warningCount() {
 
 void reportError(std::string_view message) {
     flushWarnings();
-    printLine("error", message);
-    ++gathered().errorCount;
+    printHeldLine({HeldLine::Kind::Error, std::string(message)});
 }
 
 std::size_t errorCount() {
@@ -147,11 +154,34 @@ std::size_t errorCount() {
 }
 
 void reportOutput(std::string_view path) {
-    showStatusLine("");
-    if (isStandardOutput(path))
-        return;
-    std::fputs(fmt::format("{}\n", path).c_str(), stdout);
-    std::fflush(stdout);
+    printHeldLine({HeldLine::Kind::Output, std::string(path)});
+}
+
+// What is held back is counted all the same, since the counts steer what is said next.
+void printHeldLine(const HeldLine& line) {
+    using enum HeldLine::Kind;
+    if (line.kind == Warning)
+        ++gathered().warningCount;
+    else if (line.kind == Error)
+        ++gathered().errorCount;
+    if (gathered().heldLines)
+        gathered().heldLines->push_back(line);
+    else if (line.kind == Output)
+        printOutput(line.text);
+    else if (line.kind == Error || !isQuiet())
+        printLine(line.kind == Error ? "error" : "warning", line.text);
+}
+
+PrintingHeldBack::PrintingHeldBack() {
+    gathered().heldLines.emplace();
+}
+
+PrintingHeldBack::~PrintingHeldBack() {
+    gathered().heldLines.reset();
+}
+
+std::vector<HeldLine> PrintingHeldBack::take() {
+    return std::exchange(*gathered().heldLines, {});
 }
 
 void showStatusLine(std::string_view line) {

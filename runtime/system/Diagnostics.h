@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,28 @@ std::string printable(std::string_view message);
 
 /// Names the drawing that the coming warnings are about, after printing those gathered about another.
 void setWarningSubject(std::string subject);
+
+/// A line that was held back, to be printed by another process in its turn.
+struct HeldLine {
+    enum class Kind : std::uint8_t { Warning, Error, Output };
+    Kind kind;
+    std::string text; ///< without the program's name and the severity
+};
+
+/// While one lives, warnings, errors and the paths of outputs are kept in order instead of being printed or
+/// counted. For a forked process that works ahead of its turn.
+class [[nodiscard]] PrintingHeldBack {
+public:
+    PrintingHeldBack();
+    PrintingHeldBack(const PrintingHeldBack&) = delete;
+    PrintingHeldBack& operator=(const PrintingHeldBack&) = delete;
+    ~PrintingHeldBack();
+
+    std::vector<HeldLine> take();
+};
+
+/// Prints and counts the line as it would have been at first.
+void printHeldLine(const HeldLine& line);
 
 /// When quiet, only errors are printed.
 void setQuiet(bool quiet);

@@ -165,6 +165,10 @@ constexpr std::size_t kMaxContentNumberLength = 64;
 /// say otherwise.
 constexpr int kMaxDwgConverterSeconds = 300;
 constexpr int kMaxDwgConverterMebibytes = 4096;
+/// The processes that convert the drawings of a batch at once, whatever `--jobs` asks.
+constexpr unsigned kMaxBatchJobs = 32;
+/// How far ahead of the drawing whose turn it is they may work, for each of them.
+constexpr std::size_t kBatchLeadPerJob = 4;
 
 // The plot route
 

@@ -71,6 +71,14 @@ bool relinkOutput(const LinkTable& table, std::u16string_view pdfPath,
 
 } // namespace
 
+std::optional<std::string> RelinkBatchOutput(const LinkTable& table, std::u16string_view pdfPath,
+                                             const std::optional<AttachmentHandle>& attachment) {
+    setWarningSubject(NativePath(pdfPath).str());
+    if (relinkOutput(table, pdfPath, attachment))
+        return std::nullopt;
+    return std::string(FoliumCore.errorMessage());
+}
+
 folium::Action ConvertHyperlink(LinkTable& table, folium::Page* page, folium::Annotation annotation,
                                 std::u16string_view target, std::u16string_view subLocation) {
     const PdfInteractor& conversion = GetConversionSession().interactor;
@@ -92,11 +100,10 @@ folium::Action ConvertHyperlink(LinkTable& table, folium::Page* page, folium::An
 
 std::vector<RelinkFailure> RelinkBatchOutputs(const LinkTable& table) {
     std::vector<RelinkFailure> failures;
-    for (const auto& [pdfPath, attachment] : table.pendingFiles()) {
-        setWarningSubject(NativePath(pdfPath).str());
-        if (!isCancelRequested() && !relinkOutput(table, pdfPath, attachment))
-            failures.push_back({pdfPath, std::string(FoliumCore.errorMessage())});
-    }
+    for (const auto& [pdfPath, attachment] : table.pendingFiles())
+        if (!isCancelRequested())
+            if (std::optional<std::string> failure = RelinkBatchOutput(table, pdfPath, attachment))
+                failures.push_back({pdfPath, std::move(*failure)});
     return failures;
 }
 

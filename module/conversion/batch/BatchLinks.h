@@ -3,8 +3,10 @@
 // those files are opened again and the links get their pages.
 #pragma once
 
+#include "module/conversion/batch/AttachmentHandle.h"
 #include "runtime/folium/api/Handles.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,5 +27,10 @@ struct RelinkFailure {
 
 /// A file that fails stays as it was, and the others are still done.
 [[nodiscard]] std::vector<RelinkFailure> RelinkBatchOutputs(const LinkTable& table);
+
+/// Gives one of the files that wait for links their pages, once the table is complete, with the warnings
+/// about it. Why it failed, or nothing.
+std::optional<std::string> RelinkBatchOutput(const LinkTable& table, std::u16string_view pdfPath,
+                                             const std::optional<AttachmentHandle>& attachment);
 
 } // namespace sheetwright

@@ -1,5 +1,6 @@
 #include "module/conversion/batch/LinkTable.h"
 
+#include "module/conversion/batch/BatchJournal.h"
 #include "runtime/system/files/Path.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@ LinkedOutput& findOrAddOutput(LinkedDrawing& drawing, std::u16string_view pdfPat
 
 void LinkTable::registerDrawing(std::u16string_view source, std::u16string_view layout,
                                 std::u16string_view pdfPath, std::u16string_view defaultLayout) {
+    NoteInBatchJournal(BatchJournal::Registration{std::u16string(source), std::u16string(layout),
+                                                  std::u16string(pdfPath), std::u16string(defaultLayout)});
     LinkedDrawing& drawing = drawings_[PathCanonicalizeW(source)];
     if (drawing.defaultLayout.empty())
         drawing.defaultLayout = defaultLayout;
@@ -59,9 +62,21 @@ const AttachmentHandle* LinkTable::findAttachment(std::u16string_view source,
     return output && output->attachment ? &*output->attachment : nullptr;
 }
 
+void LinkTable::addPending(const std::u16string& pdfPath) {
+    NoteInBatchJournal(BatchJournal::Pending{pdfPath, true});
+    pending_.try_emplace(pdfPath);
+}
+
+void LinkTable::removePending(const std::u16string& pdfPath) {
+    NoteInBatchJournal(BatchJournal::Pending{pdfPath, false});
+    pending_.erase(pdfPath);
+}
+
 const LinkedDrawing& LinkTable::drawingAt(std::u16string_view source) const {
     static const LinkedDrawing unknown;
-    const auto found = drawings_.find(PathCanonicalizeW(source));
+    std::u16string key = PathCanonicalizeW(source);
+    const auto found = drawings_.find(key);
+    NoteInBatchJournal(BatchJournal::Lookup{std::move(key)});
     return found == drawings_.end() ? unknown : found->second;
 }
 

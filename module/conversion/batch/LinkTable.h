@@ -51,9 +51,9 @@ public:
     std::u16string defaultLayout(std::u16string_view source) const;
     const AttachmentHandle* findAttachment(std::u16string_view source, std::u16string_view pdfPath) const;
 
-    void addPending(const std::u16string& pdfPath) { pending_.try_emplace(pdfPath); }
+    void addPending(const std::u16string& pdfPath);
     /// For a file that was not written after all.
-    void removePending(const std::u16string& pdfPath) { pending_.erase(pdfPath); }
+    void removePending(const std::u16string& pdfPath);
     const MapIgnoringCase<std::optional<AttachmentHandle>>& pendingFiles() const { return pending_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "module/conversion/batch/OutputNames.h"
 
+#include "module/conversion/batch/BatchJournal.h"
 #include "runtime/system/files/Path.h"
 
 namespace sheetwright {
@@ -9,9 +10,13 @@ std::u16string NumberedName(std::u16string_view name, int number) {
 }
 
 std::u16string OutputNames::claim(std::u16string_view stem) {
-    auto [entry, isFree] = taken_.emplace(PathCanonicalizeW(stem), 1);
-    while (!isFree)
-        isFree = taken_.emplace(NumberedName(entry->first, ++entry->second), 1).second;
+    BatchJournal::Claim noted{.stem = std::u16string(stem), .namesSeen = {PathCanonicalizeW(stem)}};
+    auto [entry, isFree] = taken_.emplace(noted.namesSeen.front(), 1);
+    while (!isFree) {
+        noted.namesSeen.push_back(NumberedName(entry->first, ++entry->second));
+        isFree = taken_.emplace(noted.namesSeen.back(), 1).second;
+    }
+    NoteInBatchJournal(std::move(noted));
     return NumberedName(stem, entry->second);
 }
 

@@ -10,6 +10,8 @@
 #include "module/host/batch/BatchWorker.h"
 #include "module/host/batch/FilterConversion.h"
 #include "module/host/batch/RunningBatch.h"
+#include "module/host/batch/parallel/AheadOfTurn.h"
+#include "module/host/batch/parallel/ParallelRelink.h"
 #include "module/platform/HostAutomation.h"
 #include "module/platform/SharedTempPath.h"
 #include "module/platform/folium/FoliumFrame.h"
@@ -71,7 +73,8 @@ public:
         const bool wasCancelled = window_.cancelled();
         clearCancelRequest();
         sendJobRecord();
-        for (const RelinkFailure& failure : RelinkBatchOutputs(linkTable_))
+        for (const RelinkFailure& failure :
+             RelinkInParallel(linkTable_, convertsAhead() ? BatchOptions->jobs : 1))
             failLate(failure.pdfPath, "its links to other drawings were not written: " + failure.reason, 1);
         // A combined file is one output: without the drawings that a cancel left out, it is not written.
         if (combined_->document && !wasCancelled)
@@ -87,16 +90,31 @@ public:
 
 private:
     void convertFiles() {
-        for (const BatchFileRecord& file : files_) {
+        std::optional<AheadOfTurn> ahead;
+        if (convertsAhead())
+            ahead.emplace(files_, BatchOptions->jobs, linkTable_, outputNames_,
+                          [this](const BatchFileRecord& file) { return convertFile(file); });
+        for (std::size_t index = 0; index < files_.size(); ++index) {
+            const BatchFileRecord& file = files_[index];
             showProgress();
             const ScopedValue current(BatchData, &file);
             setWarningSubject(NativePath(file.path).str());
-            ++(convertFile(file) ? converted_ : failed_);
+            const bool converted = ahead ? ahead->takeTurn(index) : convertFile(file);
+            ++(converted ? converted_ : failed_);
             // A drawing's warnings are told together once it is done, however many PDFs it made.
             flushWarnings();
-            if (window_.cancelled())
+            // What was finished ahead of its turn is kept too.
+            if (window_.cancelled() && !(converted && ahead && ahead->isFinished(index + 1)))
                 return;
         }
+    }
+
+    /// Not when one drawing's output goes into another's, nor when the user is asked for names, nor when each
+    /// conversion is logged, since copies that are not taken over would be logged too.
+    bool convertsAhead() const {
+        const BatchOptionsRecord& options = *BatchOptions;
+        return options.jobs > 1 && files_.size() > 1 && !options.combine && !options.asksNames &&
+               !server_.settings().jobRecordEnabled();
     }
 
     bool convertFile(const BatchFileRecord& file) const {

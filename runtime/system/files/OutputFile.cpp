@@ -22,6 +22,8 @@ constexpr mode_t kReadWriteForAll = 0666;
 constexpr mode_t kPermissionBits = 0777;
 constexpr const char* kOwnDescriptors = "/proc/self/fd/";
 
+const CommitsHandedOver::Receiver* handOverReceiver = nullptr;
+
 std::string behindLinks(const NativePath& path) {
     std::error_code error;
     if (!std::filesystem::is_symlink(path.str(), error))
@@ -141,12 +143,35 @@ void OutputFile::commit() {
     if (isCancelRequested())
         throw FileError(target_, ECANCELED);
     flush();
+    // A file that is handed over is named, told of and let go in one step, so that a signal never leaves it
+    // behind unknown.
+    std::optional<SignalsPostponed> postponed;
+    if (handOverReceiver)
+        postponed.emplace();
     if (unnamed_)
         nameUnnamedFile();
-    if (!descriptor_.close() ||
-        (partialFile_ && std::rename(partialFile_->path().c_str(), destination_.c_str()) != 0))
+    if (!descriptor_.close())
         throw FileError(target_, errno);
+    if (partialFile_ && handOverReceiver) {
+        (*handOverReceiver)(partialFile_->path(), destination_);
+        partialFile_->release();
+    } else if (partialFile_ && std::rename(partialFile_->path().c_str(), destination_.c_str()) != 0) {
+        throw FileError(target_, errno);
+    }
     partialFile_.reset();
+}
+
+CommitsHandedOver::CommitsHandedOver(Receiver receiver) : receiver_(std::move(receiver)) {
+    handOverReceiver = &receiver_;
+}
+
+CommitsHandedOver::~CommitsHandedOver() {
+    handOverReceiver = nullptr;
+}
+
+void placeHandedOverFile(const std::string& partialPath, const std::string& destination) {
+    if (std::rename(partialPath.c_str(), destination.c_str()) != 0)
+        throw FileError(NativePath(destination), errno);
 }
 
 void writeFile(const NativePath& target, std::string_view bytes) {

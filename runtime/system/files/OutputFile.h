@@ -7,6 +7,7 @@
 #include "runtime/system/files/Path.h"
 #include "runtime/system/process/Termination.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,25 @@ private:
     FileDescriptor descriptor_;
     std::string buffer_;
 };
+
+/// While one lives, a file that is committed keeps its temporary name beside the target, and the receiver is
+/// told of it: another process puts it in place or removes it. For a forked process that works ahead of
+/// its turn.
+class [[nodiscard]] CommitsHandedOver {
+public:
+    using Receiver = std::function<void(const std::string& partialPath, const std::string& destination)>;
+
+    explicit CommitsHandedOver(Receiver receiver);
+    CommitsHandedOver(const CommitsHandedOver&) = delete;
+    CommitsHandedOver& operator=(const CommitsHandedOver&) = delete;
+    ~CommitsHandedOver();
+
+private:
+    Receiver receiver_;
+};
+
+/// Puts a file that was handed over in its place. Throws `FileError`.
+void placeHandedOverFile(const std::string& partialPath, const std::string& destination);
 
 void writeFile(const NativePath& target, std::string_view bytes);
 void copyFile(const NativePath& source, const NativePath& target);

@@ -23,6 +23,8 @@ constexpr std::u16string_view kFolderPrefix = u"sheetwright-";
 /// even by `kill -9`, so a later process can tell a folder that nobody will remove.
 constexpr std::u16string_view kOwnerLock = u"owner.lock";
 
+pid_t folderOwner = 0;
+
 /// True once the folder's owner holds its lock.
 bool lockAsOwner(const std::u16string& folder) {
     // Under another name until it is locked, so that nobody takes the folder for one left behind.
@@ -58,6 +60,7 @@ std::string makePrivateFolder() {
         throw FileError(parent, errno);
     // A folder that cannot be locked is still removed on every way out but a kill.
     lockAsOwner(widePath(folder));
+    folderOwner = ::getpid();
     return folder;
 }
 
@@ -73,6 +76,9 @@ const std::u16string& privateFolder() {
 std::u16string makeTempFile(std::u16string_view prefix, std::u16string_view extension) {
     static std::atomic<unsigned> counter;
     std::u16string path = joinPath(privateFolder(), prefix);
+    // A forked copy shares the folder, and the count, with its parent.
+    if (::getpid() != folderOwner)
+        path.append(fromUtf8(std::to_string(::getpid()) + "-"));
     path.append(fromUtf8(std::to_string(++counter))).append(extension);
     const NativePath native(path);
     if (!FileDescriptor(::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666)))

@@ -7,7 +7,8 @@
 
 namespace sheetwright {
 
-/// Throws `FileError` when the folder cannot be made.
+/// Throws `FileError` when the folder cannot be made. A process that forks copies of itself makes it first,
+/// and they share it.
 const std::u16string& privateFolder();
 
 /// Makes a new, empty file there and returns its path. Throws `FileError`.

@@ -49,14 +49,6 @@ std::optional<pid_t> start(CommandLine command, int output, bool readsInput) {
     return error == 0 ? std::optional(child) : std::nullopt;
 }
 
-ProcessResult resultOf(int status) {
-    if (WIFSIGNALED(status))
-        return {Outcome::Failed, fmt::format("was ended by signal {}", WTERMSIG(status))};
-    if (WEXITSTATUS(status) != 0)
-        return {Outcome::Failed, fmt::format("ended with status {}", WEXITSTATUS(status))};
-    return {};
-}
-
 /// The memory that the child holds, in bytes. Its address space is no measure: a runtime may reserve many
 /// times what it uses.
 std::uint64_t residentSize(pid_t child) {
@@ -79,7 +71,7 @@ ProcessResult waitFor(pid_t child, const ProcessLimits& limits, Deadline deadlin
          pause = std::min<std::chrono::microseconds>(pause * 2, 5ms)) {
         const pid_t ended = ::waitpid(child, &status, WNOHANG);
         if (ended == child)
-            return resultOf(status);
+            return processResultOf(status);
         if (ended < 0)
             return {Outcome::Failed, "could not be waited for"};
         if (isCancelRequested())
@@ -135,6 +127,14 @@ std::string lastLine(std::string text) {
 }
 
 } // namespace
+
+ProcessResult processResultOf(int status) {
+    if (WIFSIGNALED(status))
+        return {Outcome::Failed, fmt::format("was ended by signal {}", WTERMSIG(status))};
+    if (WEXITSTATUS(status) != 0)
+        return {Outcome::Failed, fmt::format("ended with status {}", WEXITSTATUS(status))};
+    return {};
+}
 
 ProcessResult runProgram(const CommandLine& command, ProcessLimits limits) {
     // Unlike a pipe, a file in memory never makes the child wait for us.

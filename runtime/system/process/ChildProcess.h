@@ -34,6 +34,9 @@ struct ProcessLimits {
 /// message.
 ProcessResult runProgram(const CommandLine& command, ProcessLimits limits);
 
+/// How a child did that ended with the status that `waitpid` gave.
+ProcessResult processResultOf(int status);
+
 /// Runs a program that may talk to the user, for as long as it takes.
 ProcessResult runInteractiveProgram(const CommandLine& command);
 

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <array>
@@ -13,9 +14,10 @@ namespace sheetwright {
 namespace {
 
 // Everything that a signal handler reaches is lock-free and allocates nothing.
+// A forked child holds its parent's entries too, which are not its own to remove or stop.
 std::array<std::atomic<const char*>, 64> leftovers;
-std::atomic<pid_t> leftoverOwner;
-std::array<std::atomic<pid_t>, 16> children;
+std::array<std::atomic<pid_t>, 64> leftoverOwners;
+std::array<std::atomic<pid_t>, 48> children;
 std::atomic<int> cancellableWorkCount;
 std::atomic<bool> cancelRequested;
 
@@ -46,10 +48,9 @@ void stopChildren() {
 }
 
 void removeLeftovers() {
-    if (leftoverOwner != ::getpid())
-        return;
-    for (const auto& leftover : leftovers)
-        if (const char* path = leftover)
+    const pid_t self = ::getpid();
+    for (std::size_t index = 0; index < leftovers.size(); ++index)
+        if (const char* path = leftovers[index]; path && leftoverOwners[index] == self)
             removeTreeAt(AT_FDCWD, path);
 }
 
@@ -100,18 +101,27 @@ void provideSignalStack() {
 } // namespace
 
 Leftover::Leftover(std::string nativePath) : path_(std::move(nativePath)), owner_(::getpid()) {
-    leftoverOwner = owner_;
-    for (auto& leftover : leftovers)
-        if (const char* free = nullptr; leftover.compare_exchange_strong(free, path_.c_str()))
+    // Until its owner is noted, a handler leaves the path alone.
+    for (std::size_t index = 0; index < leftovers.size(); ++index)
+        if (const char* free = nullptr; leftovers[index].compare_exchange_strong(free, path_.c_str())) {
+            leftoverOwners[index] = owner_;
             break;
+        }
 }
 
 Leftover::~Leftover() {
     if (owner_ == ::getpid())
         removeTreeAt(AT_FDCWD, path_.c_str());
-    for (auto& leftover : leftovers)
-        if (leftover == path_.c_str())
-            leftover = nullptr;
+    release();
+}
+
+void Leftover::release() {
+    for (std::size_t index = 0; index < leftovers.size(); ++index)
+        if (leftovers[index] == path_.c_str()) {
+            leftoverOwners[index] = 0;
+            leftovers[index] = nullptr;
+        }
+    owner_ = 0;
 }
 
 StoppedWithUs::StoppedWithUs(pid_t child) : child_(child) {
@@ -165,6 +175,16 @@ bool isCancelRequested() {
 
 void clearCancelRequest() {
     cancelRequested = false;
+}
+
+void prepareForkedChild(pid_t parent) {
+    for (auto& child : children)
+        child = 0;
+    // The parent cancels, and stops its copies itself.
+    std::signal(SIGINT, SIG_IGN);
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent)
+        ::_exit(kCancelledExitStatus);
 }
 
 } // namespace sheetwright

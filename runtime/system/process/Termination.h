@@ -19,6 +19,8 @@ public:
     ~Leftover();
 
     const std::string& path() const { return path_; }
+    /// Keeps the file: it is now another's to put in place or to remove.
+    void release();
 
 private:
     std::string path_;
@@ -67,5 +69,9 @@ public:
 bool isCancelRequested();
 /// Forgets a request that has been dealt with.
 void clearCancelRequest();
+
+/// In a forked copy of `parent`: it stops none of the parent's children, leaves Ctrl-C to the parent, and
+/// ends with it.
+void prepareForkedChild(pid_t parent);
 
 } // namespace sheetwright

@@ -1,6 +1,9 @@
 #include "runtime/system/process/WorkerPool.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <new>
 #include <system_error>
 
 namespace sheetwright {
@@ -13,7 +16,19 @@ constexpr unsigned kMostWorkers = 8;
 
 WorkerPool& WorkerPool::shared() {
     static WorkerPool pool(std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers));
+    static const int forgetsThreadsInChild =
+        ::pthread_atfork(nullptr, nullptr, [] { WorkerPool::shared().forgetThreads(); });
+    (void)forgetsThreadsInChild;
     return pool;
+}
+
+// A thread may have held the lock as the process forked, and no thread of the parent lives on in the child:
+// their objects are left behind unjoined, and the child's work is done where its result is asked for.
+void WorkerPool::forgetThreads() {
+    new (&mutex_) std::mutex;
+    new (&wake_) std::condition_variable;
+    new (&tasks_) std::deque<std::function<void()>>;
+    new (&threads_) std::vector<std::thread>;
 }
 
 WorkerPool::WorkerPool(unsigned threadCount) {

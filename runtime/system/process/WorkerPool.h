@@ -1,5 +1,6 @@
 // The threads on which the runtime works beside the caller: started once, the first time they are needed,
-// and kept until the process ends. Work handed to them must not wait for other work of theirs.
+// and kept until the process ends. Work handed to them must not wait for other work of theirs. A forked
+// child has none, and does the work itself.
 #pragma once
 
 #include <condition_variable>
@@ -55,6 +56,7 @@ public:
     auto run(Work work) -> Job<decltype(work())>;
 
 private:
+    void forgetThreads();
     void enqueue(std::function<void()> task);
     void serve();
 

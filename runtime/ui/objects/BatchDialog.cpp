@@ -1,11 +1,13 @@
 #include "runtime/ui/objects/BatchDialog.h"
 
+#include "runtime/system/Limits.h"
 #include "runtime/system/Text.h"
 #include "runtime/system/files/Files.h"
 #include "runtime/ui/protocol/BatchRecords.h"
 #include "runtime/ui/protocol/Classes.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace sheetwright::ui {
 namespace {
@@ -86,6 +88,11 @@ std::optional<std::size_t> chooseMedia(const Names& mediaNames, const Options& o
     return found - mediaNames.begin();
 }
 
+unsigned jobsOf(const Options& options) {
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1U);
+    return std::min<unsigned>(parsePositiveWhole(options.jobs).value_or(cores), limits::kMaxBatchJobs);
+}
+
 BatchOptionsRecord answer(BatchCollector collect, const Names& mediaNames, const Options& options) {
     return {.attachSourceFile = options.attachSource,
             .addBookmarks = !options.noBookmarks,
@@ -96,6 +103,7 @@ BatchOptionsRecord answer(BatchCollector collect, const Names& mediaNames, const
             .pdfStandard = standardOf(options),
             .pdfPerLayout = options.perLayout,
             .combine = !options.combine.empty(),
+            .jobs = jobsOf(options),
             .outputFolder = chooseOutputFolder(options),
             .mediaIndex = chooseMedia(mediaNames, options),
             .colorDependentStyleSheet = plotStyleOfKind(options, u".ctb"),

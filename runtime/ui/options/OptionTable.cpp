@@ -17,6 +17,8 @@ std::span<const OptionInfo> optionTable() {
          "Embed all outputs in this one PDF; not with -o"},
         {"per-layout", &Options::perLayout, Batch, "",
          "A PDF for each layout"},
+        {"jobs", &Options::jobs, Batch, "N",
+         "How many drawings are converted at once (default: one for each core)"},
         {"paper", &Options::paper, Batch, "NAME",
          "Fit every layout to this paper, such as A4 or Letter"},
         {"plot-style", &Options::plotStyles, Batch, "NAME",

@@ -37,6 +37,8 @@ void checkOptions(const Options& options) {
         !plotStyleOfKind(options, u".ctb").empty() + !plotStyleOfKind(options, u".stb").empty();
     if (options.plotStyles.size() > kinds)
         throw UsageError("--plot-style takes one .ctb table and one .stb table");
+    if (!options.jobs.empty() && !parsePositiveWhole(options.jobs))
+        throw UsageError(fmt::format("--jobs must be a whole number above 0, not \"{}\"", options.jobs));
     for (const auto& [key, value] : {std::pair{"dwg-time-limit", &options.dwgTimeLimit},
                                      std::pair{"dwg-memory-limit", &options.dwgMemoryLimit}})
         if (!parsePositiveWhole(*value))

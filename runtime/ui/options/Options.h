@@ -44,6 +44,8 @@ struct Options {
     std::vector<std::string> batchInputs;
     std::string combine;
     bool perLayout = false;
+    /// A whole number above 0; empty for one for each core.
+    std::string jobs;
     std::string paper;
     std::vector<std::string> plotStyles;
 

@@ -39,6 +39,8 @@ struct BatchOptionsRecord {
 
     bool pdfPerLayout = false;
     bool combine = false;
+    /// How many drawings are converted at once: 1 converts them one after another.
+    unsigned jobs = 1;
     /// Whether the server is asked for the name of each output.
     bool asksNames = false;
     /// Each drawing's own when empty.

@@ -1,0 +1,234 @@
+#include "module/host/batch/parallel/Records.h"
+
+#include "runtime/system/files/Files.h"
+#include "runtime/system/files/Path.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace sheetwright {
+namespace {
+
+enum class RecordKind : std::uint8_t { KeptOutput, AheadResult, RelinkResult };
+enum class EntryKind : std::uint8_t { Claim, Lookup, Registration, Pending };
+
+/// Numbers in the machine's order: the file never leaves the machine, nor outlives the batch.
+class Encoder {
+public:
+    explicit Encoder(RecordKind kind) { number(static_cast<std::uint8_t>(kind)), number(std::uint32_t{0}); }
+
+    template <class Number>
+    void number(Number value) {
+        bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+    }
+    template <class Char>
+    void text(std::basic_string_view<Char> value) {
+        number(static_cast<std::uint32_t>(value.size()));
+        bytes_.append(reinterpret_cast<const char*>(value.data()), value.size() * sizeof(Char));
+    }
+    void text(const std::string& value) { text(std::string_view(value)); }
+    void text(const std::u16string& value) { text(std::u16string_view(value)); }
+
+    void lines(const std::vector<HeldLine>& lines) {
+        number(static_cast<std::uint32_t>(lines.size()));
+        for (const HeldLine& line : lines) {
+            number(static_cast<std::uint8_t>(line.kind));
+            text(line.text);
+        }
+    }
+
+    /// The record with the length of what follows its head.
+    std::string finish() {
+        const auto length = static_cast<std::uint32_t>(bytes_.size() - kHeadSize);
+        std::memcpy(bytes_.data() + 1, &length, sizeof length);
+        return std::move(bytes_);
+    }
+
+    static constexpr std::size_t kHeadSize = 1 + sizeof(std::uint32_t);
+
+private:
+    std::string bytes_;
+};
+
+struct CutShort : std::runtime_error {
+    CutShort() : std::runtime_error("a record is cut short") {}
+};
+
+class Decoder {
+public:
+    explicit Decoder(std::string_view bytes) : bytes_(bytes) {}
+
+    bool atEnd() const { return bytes_.empty(); }
+
+    template <class Number>
+    Number number() {
+        Number value{};
+        std::memcpy(&value, take(sizeof value).data(), sizeof value);
+        return value;
+    }
+    template <class Text>
+    Text text() {
+        const auto size = number<std::uint32_t>();
+        const std::string_view bytes = take(size * sizeof(typename Text::value_type));
+        Text value(size, {});
+        std::memcpy(value.data(), bytes.data(), bytes.size());
+        return value;
+    }
+    std::vector<HeldLine> lines() {
+        std::vector<HeldLine> lines(number<std::uint32_t>());
+        for (HeldLine& line : lines) {
+            line.kind = HeldLine::Kind{number<std::uint8_t>()};
+            line.text = text<std::string>();
+        }
+        return lines;
+    }
+
+    std::string_view take(std::size_t size) {
+        if (size > bytes_.size())
+            throw CutShort();
+        const std::string_view taken = bytes_.substr(0, size);
+        bytes_.remove_prefix(size);
+        return taken;
+    }
+
+private:
+    std::string_view bytes_;
+};
+
+void encodeEntry(Encoder& out, const BatchJournal::Entry& entry) {
+    if (const auto* claim = std::get_if<BatchJournal::Claim>(&entry)) {
+        out.number(EntryKind::Claim);
+        out.text(claim->stem);
+        out.number(static_cast<std::uint32_t>(claim->namesSeen.size()));
+        for (const std::u16string& name : claim->namesSeen)
+            out.text(name);
+    } else if (const auto* lookup = std::get_if<BatchJournal::Lookup>(&entry)) {
+        out.number(EntryKind::Lookup);
+        out.text(lookup->source);
+    } else if (const auto* added = std::get_if<BatchJournal::Registration>(&entry)) {
+        out.number(EntryKind::Registration);
+        for (const std::u16string* field : {&added->source, &added->layout, &added->pdfPath, &added->defaultLayout})
+            out.text(*field);
+    } else {
+        const auto& pending = std::get<BatchJournal::Pending>(entry);
+        out.number(EntryKind::Pending);
+        out.text(pending.pdfPath);
+        out.number(static_cast<std::uint8_t>(pending.added));
+    }
+}
+
+BatchJournal::Entry decodeEntry(Decoder& in) {
+    switch (EntryKind{in.number<std::uint8_t>()}) {
+    case EntryKind::Claim: {
+        BatchJournal::Claim claim{.stem = in.text<std::u16string>()};
+        claim.namesSeen.resize(in.number<std::uint32_t>());
+        for (std::u16string& name : claim.namesSeen)
+            name = in.text<std::u16string>();
+        return claim;
+    }
+    case EntryKind::Lookup:
+        return BatchJournal::Lookup{in.text<std::u16string>()};
+    case EntryKind::Registration: {
+        BatchJournal::Registration added;
+        for (std::u16string* field : {&added.source, &added.layout, &added.pdfPath, &added.defaultLayout})
+            *field = in.text<std::u16string>();
+        return added;
+    }
+    case EntryKind::Pending: {
+        BatchJournal::Pending pending{.pdfPath = in.text<std::u16string>()};
+        pending.added = in.number<std::uint8_t>() != 0;
+        return pending;
+    }
+    }
+    throw CutShort();
+}
+
+void decodeRecord(RecordKind kind, Decoder& in, RecordsRead& read) {
+    switch (kind) {
+    case RecordKind::KeptOutput: {
+        KeptOutput output{.partialPath = in.text<std::string>()};
+        output.destination = in.text<std::string>();
+        read.keptOutputs.push_back(std::move(output));
+        return;
+    }
+    case RecordKind::AheadResult: {
+        AheadResult result{.converted = in.number<std::uint8_t>() != 0};
+        result.journal.entries.resize(in.number<std::uint32_t>());
+        for (BatchJournal::Entry& entry : result.journal.entries)
+            entry = decodeEntry(in);
+        result.lines = in.lines();
+        read.ahead = std::move(result);
+        return;
+    }
+    case RecordKind::RelinkResult: {
+        RelinkResult result{.index = in.number<std::uint32_t>()};
+        if (in.number<std::uint8_t>() != 0)
+            result.failure = in.text<std::string>();
+        result.lines = in.lines();
+        read.relinked.push_back(std::move(result));
+        return;
+    }
+    }
+    throw CutShort();
+}
+
+} // namespace
+
+RecordWriter::RecordWriter(const std::u16string& path)
+    : path_(path), file_(::open(NativePath(path).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC)) {
+    if (!file_)
+        throw FileError(path, errno);
+}
+
+void RecordWriter::write(const KeptOutput& output) const {
+    Encoder out(RecordKind::KeptOutput);
+    out.text(output.partialPath);
+    out.text(output.destination);
+    append(out.finish());
+}
+
+void RecordWriter::write(const AheadResult& result) const {
+    Encoder out(RecordKind::AheadResult);
+    out.number(static_cast<std::uint8_t>(result.converted));
+    out.number(static_cast<std::uint32_t>(result.journal.entries.size()));
+    for (const BatchJournal::Entry& entry : result.journal.entries)
+        encodeEntry(out, entry);
+    out.lines(result.lines);
+    append(out.finish());
+}
+
+void RecordWriter::write(const RelinkResult& result) const {
+    Encoder out(RecordKind::RelinkResult);
+    out.number(result.index);
+    out.number(static_cast<std::uint8_t>(result.failure.has_value()));
+    if (result.failure)
+        out.text(*result.failure);
+    out.lines(result.lines);
+    append(out.finish());
+}
+
+void RecordWriter::append(std::string_view record) const {
+    if (!file_.writeAll(record))
+        throw FileError(path_, errno);
+}
+
+RecordsRead readRecords(const std::u16string& path) {
+    RecordsRead read;
+    const std::string bytes = readFile(path);
+    Decoder file(bytes);
+    try {
+        while (!file.atEnd()) {
+            const auto kind = RecordKind{file.number<std::uint8_t>()};
+            Decoder record(file.take(file.number<std::uint32_t>()));
+            decodeRecord(kind, record, read);
+        }
+    } catch (const CutShort&) {
+        // The rest was being written as the process died.
+    }
+    return read;
+}
+
+} // namespace sheetwright

@@ -1,0 +1,63 @@
+// What a forked process tells the batch, through a file of records in the batch's temporary folder. Each
+// record goes in one write, as soon as it is known, so that the file says what a process that died had
+// done: which outputs it had left under temporary names, and which drawings it had finished.
+#pragma once
+
+#include "module/conversion/batch/BatchJournal.h"
+#include "runtime/system/Diagnostics.h"
+#include "runtime/system/files/FileDescriptor.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sheetwright {
+
+/// An output that is complete under its temporary name, for the batch to put in place or remove.
+struct KeptOutput {
+    std::string partialPath;
+    std::string destination;
+};
+
+/// A drawing converted ahead of its turn.
+struct AheadResult {
+    bool converted = false;
+    BatchJournal journal;
+    std::vector<HeldLine> lines;
+};
+
+/// A file that the relinking pass saved again, or could not.
+struct RelinkResult {
+    std::uint32_t index = 0; ///< among the files that wait for links
+    std::optional<std::string> failure;
+    std::vector<HeldLine> lines;
+};
+
+struct RecordsRead {
+    std::vector<KeptOutput> keptOutputs;
+    std::optional<AheadResult> ahead;
+    std::vector<RelinkResult> relinked;
+};
+
+class RecordWriter {
+public:
+    /// Appends to the file, which the batch made. Throws `FileError`.
+    explicit RecordWriter(const std::u16string& path);
+
+    void write(const KeptOutput& output) const;
+    void write(const AheadResult& result) const;
+    void write(const RelinkResult& result) const;
+
+private:
+    void append(std::string_view record) const;
+
+    std::u16string path_;
+    FileDescriptor file_;
+};
+
+/// What the file holds. A record that was cut short, by a death in its writing, is left out.
+RecordsRead readRecords(const std::u16string& path);
+
+} // namespace sheetwright

@@ -1,0 +1,110 @@
+#include "tests/end_to_end/commands/Batches.h"
+
+#include <fmt/core.h>
+
+#include <csignal>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <thread>
+
+namespace sheetwright::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+Entity link(const std::string& target, const std::string& subLocation = {}) {
+    return circle({0, 0}, 10).linkedTo(target, subLocation);
+}
+
+/// The processes that it has forked and that still run.
+std::vector<int> childrenOf(int process) {
+    std::ifstream list(fmt::format("/proc/{}/task/{}/children", process, process));
+    std::vector<int> children;
+    for (int child = 0; list >> child;)
+        children.push_back(child);
+    return children;
+}
+
+class BatchJobs : public BatchTest {
+protected:
+    struct Run {
+        Outcome outcome;
+        std::map<std::string, std::string> files;
+    };
+
+    /// Into a folder of its own, with the time taken left out of the last line.
+    Run run(const std::string& jobs) const {
+        const ScratchFolder folder;
+        Surroundings fixedDate = surroundings();
+        fixedDate.environment.push_back("SOURCE_DATE_EPOCH=1700000000");
+        Run run{runSheetwright(Arguments{"batch", "-o", folder.path(), "--jobs", jobs} + drawings_, fixedDate)};
+        EXPECT_THAT(run.outcome.leftovers, IsEmpty());
+        for (const std::string& name : folder.list())
+            run.files[name] = contentOf(folder / name);
+        run.outcome.output = std::regex_replace(run.outcome.output, std::regex(folder.path()), "OUT");
+        run.outcome.errors = std::regex_replace(run.outcome.errors, std::regex(R"(, \d+\.\d s\n$)"), "\n");
+        return run;
+    }
+
+    /// Links both ways and to drawings that come later, two drawings whose outputs would have one name, a
+    /// warning and a failure, among enough drawings to keep several processes busy.
+    Arguments drawings_ = [this] {
+        Arguments inputs{write("a/plan.dxf", drawingWithSheets({"A"}).addAll({link("../b/plan.dxf", ",B"),
+                                                                              link("../index.dxf")}))};
+        for (int number = 0; number < 8; ++number)
+            inputs.push_back(write(fmt::format("{}.dxf", number),
+                                   drawingWithSheets({}).add(link(fmt::format("{}.dxf", number + 1)))));
+        inputs.push_back(write("b/plan.dxf", drawingWithSheets({"B"}).add(link("../a/plan.dxf", ",A"))));
+        inputs.push_back(write("index.dxf", drawingWithSheets({}).addAll({link("a/plan.dxf", ",A"),
+                                                                          link("b/plan.dxf")})));
+        inputs.push_back(write("warned.dxf", Drawing{}.add({"3DSOLID", {}}).add(line({0, 0}, {10, 10}))));
+        inputs.push_back(inputs_ / "missing.dxf");
+        return inputs;
+    }();
+};
+
+TEST_F(BatchJobs, GiveTheSameFilesAndMessagesWhateverTheirNumber) {
+    const Run alone = run("1");
+    EXPECT_EQ(alone.outcome.status, 1) << alone.outcome;
+    EXPECT_THAT(alone.files, SizeIs(12));
+    EXPECT_THAT(alone.outcome.errors, HasSubstr("12 converted, 1 failed, 12 warnings\n"));
+    for (const char* jobs : {"4", "16"}) {
+        const Run shared = run(jobs);
+        EXPECT_EQ(shared.outcome.status, alone.outcome.status);
+        EXPECT_EQ(shared.outcome.output, alone.outcome.output);
+        EXPECT_EQ(shared.outcome.errors, alone.outcome.errors);
+        EXPECT_TRUE(shared.files == alone.files) << jobs << " jobs";
+    }
+}
+
+TEST_F(BatchJobs, ADrawingWhoseProcessDiesIsConvertedAgain) {
+    constexpr std::size_t kCount = 200;
+    for (std::size_t number = 0; number < kCount; ++number)
+        write(fmt::format("many/{}.dxf", number),
+              drawingWithSheets({"A"}).add(link(fmt::format("{}.dxf", number + 1))));
+    Process process({builtProgram(), "batch", inputs_ / "many", "-o", outputs_.path(), "--jobs", "4"},
+                    surroundings());
+    std::vector<int> children;
+    for (int wait = 0; wait < 60'000 && children.empty(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        children = childrenOf(process.id());
+    }
+    for (const int child : children)
+        ::kill(child, SIGKILL);
+
+    const Outcome outcome = process.wait();
+    EXPECT_EQ(outcome.status, 0) << outcome;
+    EXPECT_THAT(outcome.errors, HasSubstr("was ended by signal 9, so it was converted again"));
+    EXPECT_THAT(outcome.leftovers, IsEmpty());
+    ASSERT_THAT(outputs_.list(), SizeIs(kCount));
+    for (const std::string& name : outputs_.list()) {
+        EXPECT_THAT(outcome.output, HasSubstr(outputs_ / name));
+        EXPECT_EQ(output(name).pageCount(), 2);
+    }
+}
+
+} // namespace
+} // namespace sheetwright::test
