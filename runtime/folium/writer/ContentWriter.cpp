@@ -187,7 +187,9 @@ void ContentWriter::paintFigures(const FigureRowElement& row) {
         const RowEnd figure{placement.matrix, row.clip, &row.state(), op};
         if (lastInRow_ && !continuesRow(figure))
             endRow();
-        state_.prepare(row.state(), fills(op), strokes(op));
+        // A row that goes on is in the row's state already.
+        if (!lastInRow_)
+            state_.prepare(row.state(), fills(op), strokes(op));
         if (figure.matrix != Matrix())
             place(figure);
         if (throughForms)
