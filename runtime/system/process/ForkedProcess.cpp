@@ -62,7 +62,8 @@ std::optional<ProcessResult> ForkedProcess::ending() {
             return std::nullopt;
         running_ = false;
         stoppedWithUs_.reset();
-        ending_ = ended < 0 ? ProcessResult{Outcome::Failed, "could not be waited for"} : processResultOf(status);
+        ending_ =
+            ended < 0 ? ProcessResult{Outcome::Failed, "could not be waited for"} : processResultOf(status);
     }
     return ending_;
 }

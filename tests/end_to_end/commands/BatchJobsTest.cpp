@@ -40,7 +40,8 @@ protected:
         const ScratchFolder folder;
         Surroundings fixedDate = surroundings();
         fixedDate.environment.push_back("SOURCE_DATE_EPOCH=1700000000");
-        Run run{runSheetwright(Arguments{"batch", "-o", folder.path(), "--jobs", jobs} + drawings_, fixedDate)};
+        Run run{
+            runSheetwright(Arguments{"batch", "-o", folder.path(), "--jobs", jobs} + drawings_, fixedDate)};
         EXPECT_THAT(run.outcome.leftovers, IsEmpty());
         for (const std::string& name : folder.list())
             run.files[name] = contentOf(folder / name);
@@ -52,14 +53,14 @@ protected:
     /// Links both ways and to drawings that come later, two drawings whose outputs would have one name, a
     /// warning and a failure, among enough drawings to keep several processes busy.
     Arguments drawings_ = [this] {
-        Arguments inputs{write("a/plan.dxf", drawingWithSheets({"A"}).addAll({link("../b/plan.dxf", ",B"),
-                                                                              link("../index.dxf")}))};
+        Arguments inputs{write("a/plan.dxf", drawingWithSheets({"A"}).addAll(
+                                                 {link("../b/plan.dxf", ",B"), link("../index.dxf")}))};
         for (int number = 0; number < 8; ++number)
             inputs.push_back(write(fmt::format("{}.dxf", number),
                                    drawingWithSheets({}).add(link(fmt::format("{}.dxf", number + 1)))));
         inputs.push_back(write("b/plan.dxf", drawingWithSheets({"B"}).add(link("../a/plan.dxf", ",A"))));
-        inputs.push_back(write("index.dxf", drawingWithSheets({}).addAll({link("a/plan.dxf", ",A"),
-                                                                          link("b/plan.dxf")})));
+        inputs.push_back(
+            write("index.dxf", drawingWithSheets({}).addAll({link("a/plan.dxf", ",A"), link("b/plan.dxf")})));
         inputs.push_back(write("warned.dxf", Drawing{}.add({"3DSOLID", {}}).add(line({0, 0}, {10, 10}))));
         inputs.push_back(inputs_ / "missing.dxf");
         return inputs;

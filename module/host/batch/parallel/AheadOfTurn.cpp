@@ -38,7 +38,8 @@ std::set<std::u16string, LessIgnoringCase> keysOf(const BatchJournal& journal, A
         if (const auto* claim = std::get_if<BatchJournal::Claim>(&entry))
             for (const std::u16string& name : claim->namesSeen)
                 keys.insert(kNameKey + name);
-        else if (const auto* lookup = std::get_if<BatchJournal::Lookup>(&entry); lookup && access == Access::Read)
+        else if (const auto* lookup = std::get_if<BatchJournal::Lookup>(&entry);
+                 lookup && access == Access::Read)
             keys.insert(kDrawingKey + lookup->source);
         else if (const auto* added = std::get_if<BatchJournal::Registration>(&entry);
                  added && access == Access::Written)
@@ -139,10 +140,15 @@ bool AheadOfTurn::takeOver(std::size_t index, const AheadResult& result) {
     return result.converted;
 }
 
+// The batch converts the first drawing itself, so that what any conversion sets up once, such as the fonts,
+// is there in every copy.
 void AheadOfTurn::startCopies(std::size_t turn) {
+    if (turn == 0)
+        return;
     nextToStart_ = std::max(nextToStart_, turn);
     const std::size_t lead = std::size_t{jobs_} * limits::kBatchLeadPerJob;
-    while (canFork_ && !isCancelRequested() && runningCount() < jobs_ && nextToStart_ < files_.size() && nextToStart_ < turn + lead) {
+    while (canFork_ && !isCancelRequested() && runningCount() < jobs_ && nextToStart_ < files_.size() &&
+           nextToStart_ < turn + lead) {
         const std::size_t index = nextToStart_;
         TempFile records(u"ahead", u".records");
         const std::u16string path = records.path();
@@ -200,7 +206,8 @@ std::optional<AheadResult> AheadOfTurn::resultOf(Copy& copy) const {
 bool AheadOfTurn::isStale(const Copy& copy, const BatchJournal& journal) const {
     const Keys read = keysOf(journal, Access::Read);
     for (auto written = written_.lower_bound(copy.startedAt); written != written_.end(); ++written)
-        if (std::ranges::any_of(read, [&](const std::u16string& key) { return written->second.contains(key); }))
+        if (std::ranges::any_of(read,
+                                [&](const std::u16string& key) { return written->second.contains(key); }))
             return true;
     return false;
 }

@@ -20,7 +20,6 @@
 
 namespace sheetwright {
 
-
 class AheadOfTurn {
 public:
     /// Converts a file of the batch and logs its outcome, as the batch does in turn; false when it failed.

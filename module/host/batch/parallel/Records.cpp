@@ -110,7 +110,8 @@ void encodeEntry(Encoder& out, const BatchJournal::Entry& entry) {
         out.text(lookup->source);
     } else if (const auto* added = std::get_if<BatchJournal::Registration>(&entry)) {
         out.number(EntryKind::Registration);
-        for (const std::u16string* field : {&added->source, &added->layout, &added->pdfPath, &added->defaultLayout})
+        for (const std::u16string* field :
+             {&added->source, &added->layout, &added->pdfPath, &added->defaultLayout})
             out.text(*field);
     } else {
         const auto& pending = std::get<BatchJournal::Pending>(entry);
