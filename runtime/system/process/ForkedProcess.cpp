@@ -34,13 +34,14 @@ ForkedProcess::ForkedProcess(const std::function<int()>& work) {
         // Between its start and its note, a signal would leave the copy behind.
         const SignalsPostponed postponed;
         id_ = ::fork();
-        if (id_ == 0) {
+        if (id_ == 0)
             prepareForkedChild(parent);
-            ::_exit(runInCopy(work));
-        }
-        if (id_ > 0)
+        else if (id_ > 0)
             stoppedWithUs_ = std::make_unique<StoppedWithUs>(id_);
     }
+    // Only now, with the signals that the copy takes let through again.
+    if (id_ == 0)
+        ::_exit(runInCopy(work));
     if (id_ < 0)
         throw std::system_error(errno, std::generic_category(), "a process could not be made");
     running_ = true;

@@ -1,0 +1,60 @@
+#include "runtime/system/process/ForkedProcess.h"
+#include "runtime/system/process/WorkerPool.h"
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <csignal>
+#include <stdexcept>
+#include <thread>
+
+namespace sheetwright::test {
+namespace {
+
+/// How it ended, or nothing when it still runs after a while.
+std::optional<ProcessResult> endingOf(ForkedProcess& copy) {
+    for (int wait = 0; wait < 10'000; ++wait) {
+        if (std::optional<ProcessResult> ending = copy.ending())
+            return ending;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return std::nullopt;
+}
+
+TEST(ForkedProcess, TellsHowTheCopyEnded) {
+    ForkedProcess succeeding([] { return 0; });
+    ForkedProcess failing([] { return 3; });
+    ForkedProcess throwing([]() -> int { throw std::runtime_error("no room"); });
+    // Signals that were held back while it was made reach it.
+    ForkedProcess signalled([] {
+        ::raise(SIGTERM);
+        return 0;
+    });
+    EXPECT_TRUE(endingOf(succeeding)->succeeded());
+    EXPECT_EQ(endingOf(failing)->message, "ended with status 3");
+    EXPECT_EQ(endingOf(throwing)->message, "ended with status 1");
+    EXPECT_EQ(endingOf(signalled)->message, "was ended by signal 15");
+    // It is told once it has ended, as often as it is asked.
+    EXPECT_TRUE(succeeding.ending()->succeeded());
+}
+
+// The parent's threads are not in the copy, so the copy must do the pool's work itself.
+TEST(ForkedProcess, ACopyDoesThePoolsWorkItself) {
+    EXPECT_EQ(WorkerPool::shared().run([] { return 6 * 7; }).get(), 42);
+    ForkedProcess copy([] { return WorkerPool::shared().run([] { return 6 * 7; }).get() == 42 ? 0 : 1; });
+    const std::optional<ProcessResult> ending = endingOf(copy);
+    ASSERT_TRUE(ending) << "the copy waits for a thread that it does not have";
+    EXPECT_TRUE(ending->succeeded()) << ending->message;
+}
+
+TEST(ForkedProcess, AKilledCopyHasEnded) {
+    ForkedProcess copy([] {
+        std::this_thread::sleep_for(std::chrono::minutes(1));
+        return 0;
+    });
+    copy.kill();
+    EXPECT_FALSE(copy.ending()->succeeded());
+}
+
+} // namespace
+} // namespace sheetwright::test
