@@ -185,7 +185,9 @@ std::vector<HeldLine> PrintingHeldBack::take() {
 }
 
 void showStatusLine(std::string_view line) {
-    if (line.empty() ? !gathered().showsStatusLine : isQuiet() || !::isatty(STDERR_FILENO))
+    // The terminal belongs to the process that prints what is held back.
+    if (gathered().heldLines ||
+        (line.empty() ? !gathered().showsStatusLine : isQuiet() || !::isatty(STDERR_FILENO)))
         return;
     // Wrapping is switched off meanwhile, since a line that wrapped could not be replaced.
     std::fputs(fmt::format("\r\x1B[K\x1B[?7l{}\x1B[?7h\r", printable(line)).c_str(), stderr);

@@ -75,8 +75,8 @@ struct HeldLine {
     std::string text; ///< without the program's name and the severity
 };
 
-/// While one lives, warnings, errors and the paths of outputs are kept in order instead of being printed or
-/// counted. For a forked process that works ahead of its turn.
+/// While one lives, warnings, errors and the paths of outputs are kept in order instead of being printed, and
+/// no status line is shown. For a forked process that works ahead of its turn.
 class [[nodiscard]] PrintingHeldBack {
 public:
     PrintingHeldBack();

@@ -1,4 +1,5 @@
 #include "runtime/system/process/ForkedProcess.h"
+
 #include "runtime/system/process/WorkerPool.h"
 
 #include <gmock/gmock.h>
