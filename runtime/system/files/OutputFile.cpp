@@ -1,6 +1,7 @@
 #include "runtime/system/files/OutputFile.h"
 
 #include "runtime/system/files/Files.h"
+#include "runtime/system/files/TempFolder.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -143,16 +144,17 @@ void OutputFile::commit() {
     if (isCancelRequested())
         throw FileError(target_, ECANCELED);
     flush();
-    // A file that is handed over is named, told of and let go in one step, so that a signal never leaves it
-    // behind unknown.
+    // The process's own temporary files are its to use at once. A file that is handed over is named, told of
+    // and let go in one step, so that a signal never leaves it behind unknown.
+    const bool handedOver = handOverReceiver && !isPrivateFile(destination_);
     std::optional<SignalsPostponed> postponed;
-    if (handOverReceiver)
+    if (handedOver)
         postponed.emplace();
     if (unnamed_)
         nameUnnamedFile();
     if (!descriptor_.close())
         throw FileError(target_, errno);
-    if (partialFile_ && handOverReceiver) {
+    if (partialFile_ && handedOver) {
         (*handOverReceiver)(partialFile_->path(), destination_);
         partialFile_->release();
     } else if (partialFile_ && std::rename(partialFile_->path().c_str(), destination_.c_str()) != 0) {

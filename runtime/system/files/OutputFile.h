@@ -41,7 +41,7 @@ private:
 
 /// While one lives, a file that is committed keeps its temporary name beside the target, and the receiver is
 /// told of it: another process puts it in place or removes it. For a forked process that works ahead of
-/// its turn.
+/// its turn. Files in the private temporary folder are the process's own and are named at once.
 class [[nodiscard]] CommitsHandedOver {
 public:
     using Receiver = std::function<void(const std::string& partialPath, const std::string& destination)>;

@@ -73,6 +73,11 @@ const std::u16string& privateFolder() {
     return path;
 }
 
+bool isPrivateFile(std::string_view nativePath) {
+    static const std::string folder = NativePath(privateFolder()).str() + '/';
+    return nativePath.starts_with(folder);
+}
+
 std::u16string makeTempFile(std::u16string_view prefix, std::u16string_view extension) {
     static std::atomic<unsigned> counter;
     std::u16string path = joinPath(privateFolder(), prefix);

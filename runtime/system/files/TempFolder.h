@@ -11,6 +11,9 @@ namespace sheetwright {
 /// and they share it.
 const std::u16string& privateFolder();
 
+/// Whether a file lies in that folder, as a process's own work rather than something it makes for the user.
+bool isPrivateFile(std::string_view nativePath);
+
 /// Makes a new, empty file there and returns its path. Throws `FileError`.
 std::u16string makeTempFile(std::u16string_view prefix, std::u16string_view extension = u".tmp");
 

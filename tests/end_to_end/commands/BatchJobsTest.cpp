@@ -36,12 +36,12 @@ protected:
     };
 
     /// Into a folder of its own, with the time taken left out of the last line.
-    Run run(const std::string& jobs) const {
+    Run run(const std::string& jobs, const Arguments& options = {}) const {
         const ScratchFolder folder;
         Surroundings fixedDate = surroundings();
         fixedDate.environment.push_back("SOURCE_DATE_EPOCH=1700000000");
-        Run run{
-            runSheetwright(Arguments{"batch", "-o", folder.path(), "--jobs", jobs} + drawings_, fixedDate)};
+        Run run{runSheetwright(Arguments{"batch", "-o", folder.path(), "--jobs", jobs} + options + drawings_,
+                               fixedDate)};
         EXPECT_THAT(run.outcome.leftovers, IsEmpty());
         for (const std::string& name : folder.list())
             run.files[name] = contentOf(folder / name);
@@ -79,6 +79,16 @@ TEST_F(BatchJobs, GiveTheSameFilesAndMessagesWhateverTheirNumber) {
         EXPECT_EQ(shared.outcome.errors, alone.outcome.errors);
         EXPECT_TRUE(shared.files == alone.files) << jobs << " jobs";
     }
+}
+
+// A plot writes files of its own that it reads back at once, before the output is handed over.
+TEST_F(BatchJobs, GiveTheSameFilesOnThePlotRoute) {
+    const Arguments plotted{"--method", "plot"};
+    const Run alone = run("1", plotted);
+    EXPECT_THAT(alone.outcome.errors, HasSubstr("12 converted, 1 failed"));
+    const Run shared = run("4", plotted);
+    EXPECT_EQ(shared.outcome.errors, alone.outcome.errors);
+    EXPECT_TRUE(shared.files == alone.files);
 }
 
 TEST_F(BatchJobs, ADrawingWhoseProcessDiesIsConvertedAgain) {
