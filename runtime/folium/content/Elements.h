@@ -4,6 +4,7 @@
 #include "runtime/folium/api/ContentObject.h"
 #include "runtime/folium/api/GraphicsState.h"
 #include "runtime/folium/api/Handles.h"
+#include "runtime/folium/content/ElementArena.h"
 #include "runtime/folium/core/Failure.h"
 
 #include <vector>
@@ -17,7 +18,7 @@ enum class Extent {
     Ink,     // at least all that is painted
 };
 
-class ElementList : public Content {
+class ElementList : public Content, public InElementArena {
 public:
     Rect bounds(Extent extent) const;
 
@@ -50,7 +51,7 @@ public:
     Ref<const ClipPaths> clip;
 };
 
-class Container : public ElementBase {
+class Container : public ElementBase, public InElementArena {
 public:
     static constexpr ElementType kType = ElementType::Container;
 

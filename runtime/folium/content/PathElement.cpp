@@ -61,7 +61,8 @@ void PathElement::append(PathData data) {
 
 PathElement::Extra& PathElement::extra() {
     if (!extra_)
-        extra_ = std::make_unique<Extra>(Extra{{shortData_.begin(), shortData_.begin() + shortSize_}, {}});
+        extra_ =
+            std::make_unique<Extra>(Extra{{}, {shortData_.begin(), shortData_.begin() + shortSize_}, {}});
     return *extra_;
 }
 

@@ -17,7 +17,7 @@ Rect pathBounds(PathData data);
 /// Fails unless the data are whole operations.
 void checkOperations(PathData data);
 
-class PathElement : public ElementBase {
+class PathElement : public ElementBase, public InElementArena {
 public:
     static constexpr ElementType kType = ElementType::Path;
 
@@ -44,7 +44,7 @@ public:
     Rect bounds(Extent extent) const override;
 
 private:
-    struct Extra {
+    struct Extra : InElementArena {
         std::vector<PathWord> data;
         Matrix matrix;
     };
