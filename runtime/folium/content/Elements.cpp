@@ -109,8 +109,10 @@ Element* clipElem(const Clip* clip, int index) {
 
 Ref<Element> newContainer(Atom tag, Object properties) {
     // The properties are named in the resources, which only an indirect object can be in all of them.
-    if (properties && !properties.slot->node.isIndirect())
+    if (properties && !properties.slot->node.isIndirect()) {
+        WritingAside::await();
         properties.slot->node = ownerOf(properties).indirect(properties.slot->node);
+    }
     return makeRef<Container>(tag, properties);
 }
 
@@ -166,19 +168,19 @@ void ElementBase::setMatrix(const Matrix&) {
 
 void addContentOperations(Tables& tables) {
     PageCraftTable& craft = tables.pageCraft;
-    craft.newContent = entry<newContent>;
-    craft.contentAddElem = entry<contentAddElem>;
+    craft.newContent = elementEntry<newContent>;
+    craft.contentAddElem = elementEntry<contentAddElem>;
     craft.contentRemoveElem = entry<contentRemoveElem>;
     craft.contentAssign = entry<contentAssign>;
     craft.contentToStream = entry<contentToStream>;
-    craft.setGState = entry<setGState>;
-    craft.setElemClip = entry<setElemClip>;
-    craft.setElemMatrix = entry<setElemMatrix>;
+    craft.setGState = elementEntry<setGState>;
+    craft.setElemClip = elementEntry<setElemClip>;
+    craft.setElemMatrix = elementEntry<setElemMatrix>;
     craft.newClip = entry<newClip>;
     craft.copyClip = entry<copyClip>;
     craft.clipAddElem = entry<clipAddElem>;
-    craft.newContainer = entry<newContainer>;
-    craft.containerSetContent = entry<containerSetContent>;
+    craft.newContainer = elementEntry<newContainer>;
+    craft.containerSetContent = elementEntry<containerSetContent>;
 
     PageScanTable& scan = tables.pageScan;
     scan.contentCount = entry<contentCount>;
@@ -188,7 +190,7 @@ void addContentOperations(Tables& tables) {
     scan.elemGState = entry<elemGState>;
     scan.elemMatrix = entry<elemMatrix>;
     scan.elemClip = entry<elemClip>;
-    scan.defaultGState = entry<defaultGState>;
+    scan.defaultGState = elementEntry<defaultGState>;
     scan.clipElemCount = entry<clipElemCount>;
     scan.clipElem = entry<clipElem>;
     scan.containerContent = entry<containerContent>;

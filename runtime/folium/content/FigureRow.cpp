@@ -35,9 +35,9 @@ Rect FigureRowElement::bounds(Extent extent) const {
 }
 
 void addFigureOperations(Tables& tables) {
-    tables.pageCraft.newFigure = entry<newFigure>;
-    tables.pageCraft.newFigureRow = entry<newFigureRow>;
-    tables.pageCraft.figureRowAdd = entry<figureRowAdd>;
+    tables.pageCraft.newFigure = elementEntry<newFigure>;
+    tables.pageCraft.newFigureRow = elementEntry<newFigureRow>;
+    tables.pageCraft.figureRowAdd = elementEntry<figureRowAdd>;
 }
 
 } // namespace sheetwright::folium

@@ -136,7 +136,7 @@ Node PaintResources::dictionaryOf(const ExtGState& state) {
 
 void addPaintOperations(Tables& tables) {
     PageCraftTable& craft = tables.pageCraft;
-    craft.newColorSpaceByName = entry<newColorSpaceByName>;
+    craft.newColorSpaceByName = elementEntry<newColorSpaceByName>;
     craft.newColorSpaceFromObj = entry<newColorSpaceFromObj>;
     craft.newPatternFromObj = entry<newPatternFromObj>;
     craft.newExtGState = entry<newExtGState>;
@@ -144,8 +144,8 @@ void addPaintOperations(Tables& tables) {
     craft.extGStateSetBlendMode = entry<extGStateSetBlendMode>;
     craft.extGStateSetFillAlpha = entry<extGStateSetFillAlpha>;
     craft.extGStateSetStrokeAlpha = entry<extGStateSetStrokeAlpha>;
-    tables.pageScan.colorSpaceFamily = entry<colorSpaceFamily>;
-    tables.pageScan.colorSpaceComps = entry<colorSpaceComps>;
+    tables.pageScan.colorSpaceFamily = elementEntry<colorSpaceFamily>;
+    tables.pageScan.colorSpaceComps = elementEntry<colorSpaceComps>;
 }
 
 } // namespace sheetwright::folium

@@ -90,10 +90,10 @@ Rect PathElement::bounds(Extent extent) const {
 }
 
 void addPathOperations(Tables& tables) {
-    tables.pageCraft.newPath = entry<newPath>;
-    tables.pageCraft.setPathData = entry<setPathData>;
+    tables.pageCraft.newPath = elementEntry<newPath>;
+    tables.pageCraft.setPathData = elementEntry<setPathData>;
     tables.pageCraft.addPathSegment = entry<addPathSegment>;
-    tables.pageCraft.setPaintOp = entry<setPaintOp>;
+    tables.pageCraft.setPaintOp = elementEntry<setPaintOp>;
     tables.pageScan.pathData = entry<pathData>;
     tables.pageScan.pathPaintOp = entry<pathPaintOp>;
 }

@@ -29,7 +29,9 @@ public:
 private:
     struct Shared : ContentObject {
         explicit Shared(const GraphicsState& value) : state(value) {}
-        const GraphicsState state;
+        // Apart from the count of references, which the drawing thread changes while the writing aside reads
+        // the state.
+        alignas(64) const GraphicsState state;
     };
 
     static Ref<const Shared> intern(const GraphicsState& state);

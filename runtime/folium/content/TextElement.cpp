@@ -103,8 +103,8 @@ void TextElement::setGraphicsState(const GraphicsState& state) {
 }
 
 void addTextOperations(Tables& tables) {
-    tables.pageCraft.newText = entry<newText>;
-    tables.pageCraft.textAdd = entry<textAdd>;
+    tables.pageCraft.newText = elementEntry<newText>;
+    tables.pageCraft.textAdd = elementEntry<textAdd>;
     tables.pageCraft.setTextRunMatrix = entry<setTextRunMatrix>;
     tables.pageCraft.setTextRunActualText = entry<setTextRunActualText>;
     tables.pageScan.textRunCount = entry<textRunCount>;

@@ -126,7 +126,7 @@ void addXObjectOperations(Tables& tables) {
     tables.pageCraft.formContent = entry<formContent>;
     tables.pageCraft.setFormContent = entry<setFormContent>;
     tables.pageCraft.sealForm = entry<sealForm>;
-    tables.pageCraft.newFormElem = entry<newFormElem>;
+    tables.pageCraft.newFormElem = elementEntry<newFormElem>;
     tables.pageCraft.newImage = entry<newImage>;
 }
 

@@ -1,5 +1,7 @@
 #include "runtime/folium/core/Atoms.h"
 
+#include "runtime/folium/core/WritingAside.h"
+
 #include <deque>
 #include <unordered_map>
 
@@ -23,6 +25,7 @@ Atom atomFromString(std::string_view name) {
     AtomTable& table = atomTable();
     if (const auto known = table.atoms.find(name); known != table.atoms.end())
         return known->second;
+    WritingAside::await(); // the writing aside reads the table
     const auto atom = static_cast<Atom>(table.slashedNames.size());
     table.slashedNames.emplace_back("/").append(name);
     table.atoms.emplace(atomString(atom), atom);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "runtime/folium/api/FoliumCoreTable.h"
+#include "runtime/folium/core/WritingAside.h"
 
 #include <string>
 
@@ -13,13 +14,21 @@ namespace sheetwright::folium {
 /// Raises the exception that is being handled in the innermost frame.
 [[noreturn]] void raiseCurrentException();
 
-template <auto Function>
+/// Whether an operation lets the writing aside end first (see WritingAside).
+enum class Touches {
+    Documents, // anything
+    Elements,  // only elements that it makes or is given, and no document's objects
+};
+
+template <auto Function, Touches What>
 struct TableEntry;
 
-template <class Result, class... Arguments, Result (*Function)(Arguments...)>
-struct TableEntry<Function> {
+template <class Result, class... Arguments, Result (*Function)(Arguments...), Touches What>
+struct TableEntry<Function, What> {
     static Result call(Arguments... arguments) {
         try {
+            if constexpr (What == Touches::Documents)
+                WritingAside::await();
             return Function(static_cast<Arguments&&>(arguments)...);
         } catch (...) {
             raiseCurrentException();
@@ -29,7 +38,11 @@ struct TableEntry<Function> {
 
 /// What goes into a table: `table.dictPut = entry<dictPut>`.
 template <auto Function>
-inline constexpr auto entry = &TableEntry<Function>::call;
+inline constexpr auto entry = &TableEntry<Function, Touches::Documents>::call;
+
+/// For the few operations that a page calls for each thing drawn, which may run beside the writing.
+template <auto Function>
+inline constexpr auto elementEntry = &TableEntry<Function, Touches::Elements>::call;
 
 /// For the handles that callers pass.
 template <class T>

@@ -35,10 +35,11 @@ Ref<Content> acquireContent(Page* page) {
 
 void flushContent(Page* handle) {
     Page& page = acquired(handle);
-    if (!page.writer)
+    if (!page.writer) {
+        WritingAside::await(); // the writer makes objects
         page.writer = std::make_unique<PageWriter>(page.doc.objects());
-    page.writer->write(*page.content);
-    page.content->elements.clear();
+    }
+    page.writer->writeAside(*page.content);
 }
 
 void setContent(Page* handle) {
@@ -61,7 +62,7 @@ void releaseContent(Page* page) {
 void addPageBodyOperations(Tables& tables) {
     tables.pageBody.acquireContent = entry<acquireContent>;
     tables.pageBody.setContent = entry<setContent>;
-    tables.pageBody.flushContent = entry<flushContent>;
+    tables.pageBody.flushContent = elementEntry<flushContent>;
     tables.pageBody.releaseContent = entry<releaseContent>;
 }
 

@@ -1,5 +1,6 @@
 #include "runtime/folium/writer/PageWriter.h"
 
+#include "runtime/folium/core/WritingAside.h"
 #include "runtime/folium/objects/FlateQueue.h"
 
 namespace sheetwright::folium {
@@ -8,11 +9,41 @@ PageWriter::PageWriter(ObjectDoc& doc)
     : doc_(doc),
       writer_(doc, resources_, StartingState::Page, [this](std::string_view piece) { addStream(piece); }) {}
 
+PageWriter::~PageWriter() {
+    WritingAside::stop();
+}
+
 void PageWriter::addStream(std::string_view operators) {
     doc_.flateQueue().add(streams_.emplace_back(doc_.pdf().newStream()), operators);
 }
 
+void PageWriter::write(const ElementList& content) {
+    awaitAside();
+    writer_.write(content);
+}
+
+void PageWriter::writeAside(ElementList& content) {
+    awaitAside();
+    aside_.elements.swap(content.elements); // which keeps the room of both lists
+    WritingAside::start([this] {
+        try {
+            writer_.write(aside_);
+        } catch (...) {
+            asideFailure_ = std::current_exception();
+        }
+    });
+}
+
+void PageWriter::awaitAside() {
+    WritingAside::await();
+    aside_.elements.clear();
+    if (asideFailure_)
+        std::rethrow_exception(std::exchange(asideFailure_, nullptr));
+}
+
 void PageWriter::finish(Node page) {
+    awaitAside();
+    WritingAside::stop();
     addStream(writer_.operators());
     doc_.flateQueue().finish();
     page.replaceKey("/Contents", streams_.size() == 1 ? streams_.front() : Node::newArray(streams_));

@@ -284,6 +284,71 @@ TEST_F(PageContentTest, ARowOfFiguresLooksLikeItsPathsEachPaintedOnItsOwn) {
     EXPECT_TRUE(pdf.page(0).picture(144).matches(eachOnItsOwn, 0));
 }
 
+// A flushed part of a page is written while the next elements are made, and the document may make objects
+// meanwhile: what the page comes to must not depend on how far that writing has got.
+TEST_F(PageContentTest, AFlushedPageIsTheSameWhetherItsWritingIsWaitedForOrNot) {
+    const GraphicsState states[] = {painted(kRed), painted(kGreen), painted(kBlue)};
+    const auto written = [&](bool waiting) {
+        const DocumentHolder holder{DocTree.newDoc()};
+        folium::Document* const document = holder.get();
+        folium::ObjectDoc* const objects = DocTree.objLayerDoc(document);
+        folium::Page* const page = DocTree.createPage(document, folium::kAfterLastPage, {0, 0, 400, 400});
+        const folium::Ref<folium::Content> content = PageBody.acquireContent(page);
+        const folium::Object layers[] = {DocTree.newOCG(document, u"A").dict,
+                                         DocTree.newOCG(document, u"B").dict};
+        const folium::Ref<folium::Figure> letter = PageCraft.newFigure(
+            std::vector<folium::PathWord>{folium::kMoveTo, 0, 0, folium::kLineTo, 2 << 16, 3 << 16});
+        Element form;
+        // Only what a drawing calls for each thing drawn, which does not wait for the writing.
+        const auto inLayer = [&](const folium::Object& layer, const Element& element) {
+            const Element container = PageCraft.newContainer("OC"_atom, layer);
+            const folium::Ref<folium::Content> inside = PageCraft.newContent();
+            PageCraft.contentAddElem(inside, kAtEnd, element);
+            PageCraft.containerSetContent(container, inside);
+            return container;
+        };
+        for (int i = 0; i < 40'000; ++i) {
+            const GraphicsState& state = states[i % 3];
+            Element element = stroke({i % 397 + 0.5, i % 389 + 0.25}, {i % 383 + 5.0, 7}, state);
+            if (i % 7 == 0) { // a figure that recurs often enough for a form
+                element = PageCraft.newFigureRow(state, PaintOp::Stroke);
+                PageCraft.figureRowAdd(element, letter, Matrix::translation(i % 300, i % 200));
+            }
+            if (i % 3 == 0)
+                element = inLayer(layers[i % 2], element);
+            if (i % 2'000 == 10) {
+                form = PageCraft.newFormFromStream(MakeStream(objects, ""), {});
+                PageCraft.contentAddElem(PageCraft.formContent(form), kAtEnd, box(0, 0, i / 1'000.0, state));
+            }
+            if (form && i % 97 == 0)
+                PageCraft.contentAddElem(content, kAtEnd, placed(form, Matrix::translation(i % 350, 20)));
+            PageCraft.contentAddElem(content, kAtEnd, element);
+            if (i % 2'000 == 0) {
+                PageBody.flushContent(page);
+                if (waiting)
+                    DocTree.pageDict(page); // which waits for the writing, as every document operation does
+            }
+        }
+        PageBody.setContent(page);
+        PageBody.releaseContent(page);
+        const std::string path = folder / (waiting ? "waiting.pdf" : "going-on.pdf");
+        DocTree.saveDocEx(document, {.path = {path}});
+        const Pdf pdf(path);
+        std::vector<std::string> parts{pdf.page(0).object().getKey("/Resources").unparseResolved()};
+        for (QPDFObjectHandle stream : pdf.page(0).object().getKey("/Contents").getArrayAsVector()) {
+            const auto data = stream.getRawStreamData();
+            parts.emplace_back(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+        }
+        for (const std::string& stream : pdf.rawStreamsWith("/Subtype", "/Form"))
+            parts.push_back(stream);
+        return parts;
+    };
+
+    const std::vector<std::string> waiting = written(true);
+    EXPECT_GT(waiting.size(), 3U);
+    EXPECT_EQ(written(false), waiting);
+}
+
 TEST_F(PageContentTest, RefusesMalformedPathData) {
     for (const std::vector<folium::PathWord>& data :
          {std::vector{folium::kMoveTo, 0}, std::vector{4, 0, 0}}) {

@@ -1,0 +1,34 @@
+// Work that the library does on a thread of its own while the caller goes on, such as writing the elements of
+// a page that have been flushed while the next are drawn. qpdf may be called from only one thread at a time,
+// and the order in which a document's objects are made decides their numbers, after which resources are
+// named. So while such work goes on it holds every document: each operation of the library first waits for
+// it, except those that only make elements, which the work never touches.
+#pragma once
+
+#include <functional>
+
+namespace sheetwright::folium {
+
+class WritingAside {
+public:
+    /// Waits for the work before, then starts this on the thread, which it starts if need be. Where no thread
+    /// can be started, does the work at once. The work must not throw.
+    static void start(std::function<void()> work);
+
+    /// Returns once no work goes on. On the thread of the work, returns at once.
+    static void await() {
+        if (!working_ && going_)
+            finish();
+    }
+
+    /// Waits, and ends the thread, so that none outlives the page that needed it.
+    static void stop();
+
+private:
+    static void finish();
+
+    inline static bool going_ = false;                // on the caller's thread
+    inline static thread_local bool working_ = false; // on the thread of the work
+};
+
+} // namespace sheetwright::folium
