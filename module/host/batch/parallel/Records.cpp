@@ -18,7 +18,11 @@ enum class EntryKind : std::uint8_t { Claim, Lookup, Registration, Pending };
 /// Numbers in the machine's order: the file never leaves the machine, nor outlives the batch.
 class Encoder {
 public:
-    explicit Encoder(RecordKind kind) { number(static_cast<std::uint8_t>(kind)), number(std::uint32_t{0}); }
+    /// The length in the head is filled in by `finish`.
+    explicit Encoder(RecordKind kind) {
+        number(static_cast<std::uint8_t>(kind));
+        number(std::uint32_t{0});
+    }
 
     template <class Number>
     void number(Number value) {
