@@ -1,5 +1,6 @@
 #include "module/conversion/batch/BatchJournal.h"
 
+#include "module/conversion/batch/CombinedDocument.h"
 #include "module/conversion/batch/LinkTable.h"
 #include "module/conversion/batch/OutputNames.h"
 #include "runtime/system/ScopeExit.h"
@@ -20,6 +21,8 @@ void ReplayBatchJournal(const BatchJournal& journal, LinkTable& table, OutputNam
             table.registerDrawing(added->source, added->layout, added->pdfPath, added->defaultLayout);
         else if (const auto* pending = std::get_if<BatchJournal::Pending>(&entry))
             pending->added ? table.addPending(pending->pdfPath) : table.removePending(pending->pdfPath);
+        else if (const auto* embedded = std::get_if<BatchJournal::Embedding>(&entry))
+            AddToCombinedDocument(table, embedded->pdfPath, embedded->drawingPath, embedded->targetPath);
     }
 }
 

@@ -32,18 +32,27 @@ struct BatchJournal {
         std::u16string pdfPath;
         bool added = false;
     };
-    using Entry = std::variant<Claim, Lookup, Registration, Pending>;
+    /// A finished PDF that went into the combined document, with every name in it that was looked at on the
+    /// way, the last being the one that it was given.
+    struct Embedding {
+        std::u16string pdfPath; ///< where a process that converted ahead of its turn kept it
+        std::u16string drawingPath;
+        std::u16string targetPath;
+        std::vector<std::u16string> namesSeen;
+    };
+    using Entry = std::variant<Claim, Lookup, Registration, Pending, Embedding>;
 
     std::vector<Entry> entries;
 };
 
-/// Null unless a batch keeps one for the conversion in hand. A combined document's entries are kept in none,
-/// since such a batch converts one drawing after another.
+/// Null unless a batch keeps one for the conversion in hand.
 inline BatchJournal* BatchStateJournal = nullptr;
 
 void NoteInBatchJournal(BatchJournal::Entry entry);
 
-/// Makes the journal's changes again, in another copy of the state.
+/// Makes the journal's changes again, in another copy of the state; an embedding goes into the batch's
+/// combined document and link table, from the PDF that was kept. Library errors are raised in the caller's
+/// frame.
 void ReplayBatchJournal(const BatchJournal& journal, LinkTable& table, OutputNames& names);
 
 } // namespace sheetwright

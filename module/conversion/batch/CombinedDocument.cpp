@@ -1,5 +1,6 @@
 #include "module/conversion/batch/CombinedDocument.h"
 
+#include "module/conversion/batch/BatchJournal.h"
 #include "module/conversion/batch/LinkTable.h"
 #include "module/conversion/batch/OutputNames.h"
 #include "module/conversion/document/PdfText.h"
@@ -55,11 +56,12 @@ folium::Document* createCombinedDocument(std::u16string_view firstName) {
     return document.release();
 }
 
-std::u16string unusedName(folium::NameTree files, std::u16string_view name) {
-    int number = 1;
-    while (DocTree.nameTreeLookup(files, WideToPdfText(NumberedName(name, number))))
-        ++number;
-    return NumberedName(name, number);
+/// Every name that was looked at for the next file, up to the first that is free.
+std::vector<std::u16string> namesUpToUnused(folium::NameTree files, std::u16string_view name) {
+    std::vector<std::u16string> seen{NumberedName(name, 1)};
+    while (DocTree.nameTreeLookup(files, WideToPdfText(seen.back())))
+        seen.push_back(NumberedName(name, static_cast<int>(seen.size()) + 1));
+    return seen;
 }
 
 void setFileSpecNames(folium::FileSpec file, const std::u16string& name) {
@@ -80,10 +82,11 @@ std::map<std::u16string, std::size_t> positionsOf(std::span<const std::u16string
     return positions;
 }
 
-} // namespace
-
-std::optional<AttachmentHandle> EmbedFileAttachment(SharedTempPath& combined, std::u16string_view pdf,
-                                                    std::u16string_view targetPath) {
+/// Embeds the file `pdf` under the name of `targetPath`, or only takes the name while embedding is deferred.
+/// Nothing when the combined document cannot take files.
+std::optional<AttachmentHandle> embedFile(SharedTempPath& combined, std::u16string_view pdf,
+                                          std::u16string_view targetPath,
+                                          std::vector<std::u16string>& namesSeen) {
     const std::u16string_view stem = PathRemoveExtensionW(PathFindFileNameW(targetPath));
     if (!combined.document)
         combined.document = createCombinedDocument(stem);
@@ -91,25 +94,43 @@ std::optional<AttachmentHandle> EmbedFileAttachment(SharedTempPath& combined, st
         return std::nullopt;
 
     const folium::NameTree files = DocTree.getNameTree(combined.document, "EmbeddedFiles"_atom);
-    const std::u16string name = unusedName(files, stem);
-    const std::string key = WideToPdfText(name);
+    namesSeen = namesUpToUnused(files, stem);
+    const std::string key = WideToPdfText(namesSeen.back());
+    if (EmbeddingDeferred) {
+        DocTree.nameTreePut(files, key, MakeDict(DocTree.objLayerDoc(combined.document)));
+        return AttachmentHandle{key, {}};
+    }
     const folium::FileSpec file = DocTree.newEmbeddedFile(combined.document, WidePathToFoliumPath(pdf));
-    setFileSpecNames(file, name + u".pdf");
+    setFileSpecNames(file, namesSeen.back() + u".pdf");
     DocTree.nameTreePut(files, key, file.dict);
     addStructureElement(combined.document);
     return AttachmentHandle{
         key, HostKit.attachmentPath(combined.document, HostKit.attachmentByKey(combined.document, key))};
 }
 
-void AddToCombinedDocument(std::u16string_view pdf, std::u16string_view drawingPath,
+/// Under a name of its own, since the conversion removes its file. Throws `FileError`.
+std::u16string keepForTheBatch(std::u16string_view pdf) {
+    const std::u16string kept = makeTempFile(u"deferred", u".pdf");
+    placeHandedOverFile(NativePath(pdf).str(), NativePath(kept).str());
+    return kept;
+}
+
+} // namespace
+
+void AddToCombinedDocument(LinkTable& table, std::u16string_view pdf, std::u16string_view drawingPath,
                            std::u16string_view targetPath) {
     SharedTempPath& combined = *AcquireSharedTempPath();
-    if (std::optional<AttachmentHandle> handle = EmbedFileAttachment(combined, pdf, targetPath)) {
-        combined.entries.push_back({handle->key, absolutePath(drawingPath)});
-        BatchLinkTable->registerOutput(drawingPath, targetPath, std::move(*handle));
-    } else {
-        copyFile(pdf, targetPath);
-    }
+    BatchJournal::Embedding noted{.pdfPath = std::u16string(pdf),
+                                  .drawingPath = std::u16string(drawingPath),
+                                  .targetPath = std::u16string(targetPath)};
+    std::optional<AttachmentHandle> handle = embedFile(combined, pdf, targetPath, noted.namesSeen);
+    if (!handle)
+        return copyFile(pdf, targetPath);
+    if (EmbeddingDeferred)
+        noted.pdfPath = keepForTheBatch(pdf);
+    combined.entries.push_back({handle->key, absolutePath(drawingPath)});
+    NoteInBatchJournal(std::move(noted));
+    table.registerOutput(drawingPath, targetPath, std::move(*handle));
 }
 
 void OrderCombinedDocument(SharedTempPath& combined, std::span<const std::u16string> drawingPaths) {
@@ -133,7 +154,7 @@ ConversionResult SaveIntoCombinedDocument(folium::Document* document, const PdfI
     const TempFile pdf = MakeTempPdfName();
     const ConversionResult result = SavePdfDocument(document, pdf.path());
     if (result == ConversionResult::Success)
-        AddToCombinedDocument(pdf.path(), conversion.drawingFileName, conversion.outputPath);
+        AddToCombinedDocument(*BatchLinkTable, pdf.path(), conversion.drawingFileName, conversion.outputPath);
     return result;
 }
 

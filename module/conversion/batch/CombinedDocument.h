@@ -12,17 +12,18 @@
 
 namespace sheetwright {
 
+class LinkTable;
 class PdfInteractor;
 struct SharedTempPath;
 
-/// Embeds the file `pdf` under the name of `targetPath`. Nothing when the combined document cannot take
-/// files.
-std::optional<AttachmentHandle> EmbedFileAttachment(SharedTempPath& combined, std::u16string_view pdf,
-                                                    std::u16string_view targetPath);
+/// Set in a process that converts ahead of its turn, whose combined document is a copy that goes with it.
+/// There a PDF is kept, for the batch to embed in turn, and only its name is taken, so that the other
+/// outputs of the drawing and their links see what they would see in turn.
+inline bool EmbeddingDeferred = false;
 
-/// Embeds a drawing's finished PDF and tells the link table. Failing that it becomes a file of its own at
-/// `targetPath`, or `FileError` is thrown.
-void AddToCombinedDocument(std::u16string_view pdf, std::u16string_view drawingPath,
+/// Embeds a drawing's finished PDF and tells the link table and the batch's journal. Failing that it becomes
+/// a file of its own at `targetPath`, or `FileError` is thrown.
+void AddToCombinedDocument(LinkTable& table, std::u16string_view pdf, std::u16string_view drawingPath,
                            std::u16string_view targetPath);
 
 /// Sorts the embedded files in the order of their drawings in `drawingPaths`, those of one drawing in the

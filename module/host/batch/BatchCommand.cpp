@@ -109,11 +109,11 @@ private:
         }
     }
 
-    /// Not when one drawing's output goes into another's, nor when the user is asked for names, nor when each
-    /// conversion is logged, since copies that are not taken over would be logged too.
+    /// Not when the user is asked for names, nor when each conversion is logged, since copies that are not
+    /// taken over would be logged too.
     bool convertsAhead() const {
         const BatchOptionsRecord& options = *BatchOptions;
-        return options.jobs > 1 && files_.size() > 1 && !options.combine && !options.asksNames &&
+        return options.jobs > 1 && files_.size() > 1 && !options.asksNames &&
                !server_.settings().jobRecordEnabled();
     }
 

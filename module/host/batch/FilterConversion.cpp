@@ -1,6 +1,7 @@
 #include "module/host/batch/FilterConversion.h"
 
 #include "module/conversion/batch/CombinedDocument.h"
+#include "module/conversion/batch/LinkTable.h"
 #include "module/conversion/settings/OutputPath.h"
 #include "module/host/batch/RunningBatch.h"
 #include "module/platform/OutsidePaths.h"
@@ -58,7 +59,7 @@ void convertForCombine(PlotfilterObject& filter, std::u16string_view drawingPath
     const FoliumFrame frame;
     // Opening it keeps out what is no PDF.
     const DocumentHolder written{DocTree.openDoc(WidePathToFoliumPath(pdf.path()))};
-    AddToCombinedDocument(pdf.path(), drawingPath, target);
+    AddToCombinedDocument(*BatchLinkTable, pdf.path(), drawingPath, target);
 }
 
 void makeOutput(PlotfilterObject& filter, std::u16string_view drawingPath, const Layouts& layouts) {

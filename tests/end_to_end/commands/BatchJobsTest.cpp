@@ -28,6 +28,13 @@ std::vector<int> childrenOf(int process) {
     return children;
 }
 
+/// Where a batch puts its outputs: files of their own in a folder, or one combined file in it.
+enum class Into { Folder, OneFile };
+
+Arguments placeIn(const ScratchFolder& folder, Into into) {
+    return into == Into::Folder ? Arguments{"-o", folder.path()} : Arguments{"--combine", folder / "all.pdf"};
+}
+
 class BatchJobs : public BatchTest {
 protected:
     struct Run {
@@ -36,12 +43,12 @@ protected:
     };
 
     /// Into a folder of its own, with the time taken left out of the last line.
-    Run run(const std::string& jobs, const Arguments& options = {}) const {
+    Run run(const std::string& jobs, const Arguments& options = {}, Into into = Into::Folder) const {
         const ScratchFolder folder;
         Surroundings fixedDate = surroundings();
         fixedDate.environment.push_back("SOURCE_DATE_EPOCH=1700000000");
-        Run run{runSheetwright(Arguments{"batch", "-o", folder.path(), "--jobs", jobs} + options + drawings_,
-                               fixedDate)};
+        Run run{runSheetwright(
+            Arguments{"batch", "--jobs", jobs} + placeIn(folder, into) + options + drawings_, fixedDate)};
         EXPECT_THAT(run.outcome.leftovers, IsEmpty());
         for (const std::string& name : folder.list())
             run.files[name] = contentOf(folder / name);
@@ -81,6 +88,27 @@ TEST_F(BatchJobs, GiveTheSameFilesAndMessagesWhateverTheirNumber) {
     }
 }
 
+// The outputs of a/plan.dxf, b/plan.dxf and c/plan.dxf are "plan-Model", "plan-Model 2" and "plan-Model 3"
+// in the collection. A copy that converts c/plan.dxf before b/plan.dxf is taken over sees the second name
+// free, and its sheet links to its model by that name; it must not be kept.
+TEST_F(BatchJobs, GiveTheSameCombinedFileWhateverTheirNumber) {
+    drawings_.push_back(write("c/plan.dxf", drawingWithSheets({}).layout("C", {link("", ",Model")})));
+    const Arguments perLayout{"--per-layout"};
+    const Run alone = run("1", perLayout, Into::OneFile);
+    EXPECT_EQ(alone.outcome.status, 1) << alone.outcome;
+    ASSERT_THAT(alone.files, SizeIs(1));
+    EXPECT_THAT(alone.outcome.errors, HasSubstr("13 converted, 1 failed, 13 warnings\n"));
+    const Pdf combined(ScratchFolder().write("all.pdf", alone.files.at("all.pdf")));
+    EXPECT_THAT(embeddedNames(combined), testing::Contains("plan-Model 3"));
+    for (const char* jobs : {"4", "16"}) {
+        const Run shared = run(jobs, perLayout, Into::OneFile);
+        EXPECT_EQ(shared.outcome.status, alone.outcome.status);
+        EXPECT_EQ(shared.outcome.output, alone.outcome.output);
+        EXPECT_EQ(shared.outcome.errors, alone.outcome.errors);
+        EXPECT_TRUE(shared.files == alone.files) << jobs << " jobs";
+    }
+}
+
 // A plot writes files of its own that it reads back at once, before the output is handed over.
 TEST_F(BatchJobs, GiveTheSameFilesOnThePlotRoute) {
     const Arguments plotted{"--method", "plot"};
@@ -96,24 +124,37 @@ TEST_F(BatchJobs, ADrawingWhoseProcessDiesIsConvertedAgain) {
     for (std::size_t number = 0; number < kCount; ++number)
         write(fmt::format("many/{}.dxf", number),
               drawingWithSheets({"A"}).add(link(fmt::format("{}.dxf", number + 1))));
-    Process process({builtProgram(), "batch", inputs_ / "many", "-o", outputs_.path(), "--jobs", "4"},
-                    surroundings());
-    std::vector<int> children;
-    for (int wait = 0; wait < 60'000 && children.empty(); ++wait) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        children = childrenOf(process.id());
-    }
-    for (const int child : children)
-        ::kill(child, SIGKILL);
+    for (const Into into : {Into::Folder, Into::OneFile}) {
+        const ScratchFolder folder;
+        Process process(Arguments{builtProgram(), "batch", inputs_ / "many", "--jobs", "4"} +
+                            placeIn(folder, into),
+                        surroundings());
+        std::vector<int> children;
+        for (int wait = 0; wait < 60'000 && children.empty(); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            children = childrenOf(process.id());
+        }
+        for (const int child : children)
+            ::kill(child, SIGKILL);
 
-    const Outcome outcome = process.wait();
-    EXPECT_EQ(outcome.status, 0) << outcome;
-    EXPECT_THAT(outcome.errors, HasSubstr("was ended by signal 9, so it was converted again"));
-    EXPECT_THAT(outcome.leftovers, IsEmpty());
-    ASSERT_THAT(outputs_.list(), SizeIs(kCount));
-    for (const std::string& name : outputs_.list()) {
-        EXPECT_THAT(outcome.output, HasSubstr(outputs_ / name));
-        EXPECT_EQ(output(name).pageCount(), 2);
+        const Outcome outcome = process.wait();
+        EXPECT_EQ(outcome.status, 0) << outcome;
+        EXPECT_THAT(outcome.errors, HasSubstr("was ended by signal 9, so it was converted again"));
+        EXPECT_THAT(outcome.leftovers, IsEmpty());
+        std::vector<Pdf> outputs;
+        if (into == Into::Folder) {
+            for (const std::string& name : folder.list()) {
+                EXPECT_THAT(outcome.output, HasSubstr(folder / name));
+                outputs.emplace_back(folder / name);
+            }
+        } else {
+            const Pdf combined(folder / "all.pdf");
+            for (const std::string& name : embeddedNames(combined))
+                outputs.push_back(embeddedPdf(combined, name));
+        }
+        ASSERT_THAT(outputs, SizeIs(kCount));
+        for (const Pdf& output : outputs)
+            EXPECT_EQ(output.pageCount(), 2);
     }
 }
 

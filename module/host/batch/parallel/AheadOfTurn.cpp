@@ -1,8 +1,11 @@
 #include "module/host/batch/parallel/AheadOfTurn.h"
 
 #include "module/conversion/batch/BatchJournal.h"
+#include "module/conversion/batch/CombinedDocument.h"
 #include "module/host/batch/RunningBatch.h"
 #include "module/host/batch/parallel/Records.h"
+#include "module/platform/folium/FoliumFrame.h"
+#include "module/platform/folium/FoliumTables.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Limits.h"
 #include "runtime/system/ScopeExit.h"
@@ -25,11 +28,22 @@ constexpr auto kTurnPollInterval = 200us;
 /// After a cancel, for the drawings that are being converted, so that what is finished is kept.
 constexpr auto kMomentToFinish = 1s;
 
-// Keys of the two kinds of shared state, which never meet.
+// Keys of the three kinds of shared state, which never meet.
 constexpr char16_t kNameKey = u'N';
 constexpr char16_t kDrawingKey = u'D';
+constexpr char16_t kEmbeddedNameKey = u'E';
 
 enum class Access { Read, Written };
+
+/// Like a claim, an embedding may have changed any name that it looked at. It also gives its drawing's
+/// output a place in the combined document, which a link to the drawing reads.
+void insertKeysOf(const BatchJournal::Embedding& embedded, Access access,
+                  std::set<std::u16string, LessIgnoringCase>& keys) {
+    for (const std::u16string& name : embedded.namesSeen)
+        keys.insert(kEmbeddedNameKey + name);
+    if (access == Access::Written)
+        keys.insert(kDrawingKey + PathCanonicalizeW(embedded.drawingPath));
+}
 
 std::set<std::u16string, LessIgnoringCase> keysOf(const BatchJournal& journal, Access access) {
     std::set<std::u16string, LessIgnoringCase> keys;
@@ -44,6 +58,8 @@ std::set<std::u16string, LessIgnoringCase> keysOf(const BatchJournal& journal, A
         else if (const auto* added = std::get_if<BatchJournal::Registration>(&entry);
                  added && access == Access::Written)
             keys.insert(kDrawingKey + PathCanonicalizeW(added->source));
+        else if (const auto* embedded = std::get_if<BatchJournal::Embedding>(&entry))
+            insertKeysOf(*embedded, access, keys);
     }
     return keys;
 }
@@ -51,6 +67,20 @@ std::set<std::u16string, LessIgnoringCase> keysOf(const BatchJournal& journal, A
 void removeOutputs(const std::vector<KeptOutput>& outputs) {
     for (const KeptOutput& output : outputs)
         removeFile(NativePath(output.partialPath));
+}
+
+/// The PDFs that a copy kept for the batch to embed, once they are embedded or not wanted.
+void removeKeptPdfs(const BatchJournal& journal) {
+    for (const BatchJournal::Entry& entry : journal.entries)
+        if (const auto* embedded = std::get_if<BatchJournal::Embedding>(&entry))
+            removeFile(NativePath(embedded->pdfPath));
+}
+
+/// Removes every trace of a copy that is not taken over.
+void discard(const RecordsRead& read) {
+    removeOutputs(read.keptOutputs);
+    if (read.ahead)
+        removeKeptPdfs(read.ahead->journal);
 }
 
 /// False, with what is left removed, when one cannot be put in place.
@@ -78,7 +108,7 @@ AheadOfTurn::AheadOfTurn(std::span<const BatchFileRecord> files, unsigned jobs, 
 AheadOfTurn::~AheadOfTurn() {
     for (Copy& copy : copies_) {
         copy.process.kill();
-        removeOutputs((copy.read ? *copy.read : readRecords(copy.records.path())).keptOutputs);
+        discard(copy.read ? *copy.read : readRecords(copy.records.path()));
     }
 }
 
@@ -133,11 +163,24 @@ void AheadOfTurn::letCopiesFinish() {
 }
 
 bool AheadOfTurn::takeOver(std::size_t index, const AheadResult& result) {
-    ReplayBatchJournal(result.journal, table_, names_);
-    noteWrites(index, result.journal);
     for (const HeldLine& line : result.lines)
         printHeldLine(line);
-    return result.converted;
+    const bool replayed = replay(result.journal);
+    removeKeptPdfs(result.journal);
+    noteWrites(index, result.journal);
+    return result.converted && replayed;
+}
+
+/// False, with the reason logged, when a PDF that the copy kept cannot go into the combined document.
+bool AheadOfTurn::replay(const BatchJournal& journal) {
+    try {
+        if (InFoliumFrame([&] { ReplayBatchJournal(journal, table_, names_); }))
+            return true;
+        LogBatchFailure(FoliumCore.errorMessage());
+    } catch (const FileError& error) {
+        LogBatchFailure(error.what());
+    }
+    return false;
 }
 
 // The batch converts the first drawing itself, so that what any conversion sets up once, such as the fonts,
@@ -174,6 +217,7 @@ int AheadOfTurn::convertAhead(std::size_t index, const std::u16string& recordsPa
     PrintingHeldBack printing;
     AheadResult result;
     {
+        const ScopedValue deferred(EmbeddingDeferred, true);
         const ScopedValue journal(BatchStateJournal, &result.journal);
         const ScopedValue current(BatchData, &file);
         setWarningSubject(NativePath(file.path).str());
@@ -190,14 +234,14 @@ std::optional<AheadResult> AheadOfTurn::resultOf(Copy& copy) const {
     RecordsRead read = copy.read ? std::move(*copy.read) : readRecords(copy.records.path());
     const ProcessResult ending = *copy.process.ending();
     if (!ending.succeeded() || !read.ahead) {
-        removeOutputs(read.keptOutputs);
+        discard(read);
         warn("the process that converted it ahead of its turn " +
              (ending.succeeded() ? std::string("left no result") : ending.message) +
              ", so it was converted again");
         return std::nullopt;
     }
     if (isStale(copy, read.ahead->journal) || !placeOutputs(read.keptOutputs)) {
-        removeOutputs(read.keptOutputs);
+        discard(read);
         return std::nullopt;
     }
     return std::move(read.ahead);

@@ -54,6 +54,7 @@ private:
     bool takeFinished(std::size_t index);
     void letCopiesFinish();
     bool takeOver(std::size_t index, const AheadResult& result);
+    bool replay(const BatchJournal& journal);
     int convertAhead(std::size_t index, const std::u16string& recordsPath) const;
     std::optional<AheadResult> resultOf(Copy& copy) const;
     bool isStale(const Copy& copy, const BatchJournal& journal) const;

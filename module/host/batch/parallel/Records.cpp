@@ -13,7 +13,7 @@ namespace sheetwright {
 namespace {
 
 enum class RecordKind : std::uint8_t { KeptOutput, AheadResult, RelinkResult };
-enum class EntryKind : std::uint8_t { Claim, Lookup, Registration, Pending };
+enum class EntryKind : std::uint8_t { Claim, Lookup, Registration, Pending, Embedding };
 
 /// Numbers in the machine's order: the file never leaves the machine, nor outlives the batch.
 class Encoder {
@@ -35,6 +35,11 @@ public:
     }
     void text(const std::string& value) { text(std::string_view(value)); }
     void text(const std::u16string& value) { text(std::u16string_view(value)); }
+    void texts(const std::vector<std::u16string>& values) {
+        number(static_cast<std::uint32_t>(values.size()));
+        for (const std::u16string& value : values)
+            text(value);
+    }
 
     void lines(const std::vector<HeldLine>& lines) {
         number(static_cast<std::uint32_t>(lines.size()));
@@ -81,6 +86,12 @@ public:
         std::memcpy(value.data(), bytes.data(), bytes.size());
         return value;
     }
+    std::vector<std::u16string> texts() {
+        std::vector<std::u16string> values(number<std::uint32_t>());
+        for (std::u16string& value : values)
+            value = text<std::u16string>();
+        return values;
+    }
     std::vector<HeldLine> lines() {
         std::vector<HeldLine> lines(number<std::uint32_t>());
         for (HeldLine& line : lines) {
@@ -106,9 +117,7 @@ void encodeEntry(Encoder& out, const BatchJournal::Entry& entry) {
     if (const auto* claim = std::get_if<BatchJournal::Claim>(&entry)) {
         out.number(EntryKind::Claim);
         out.text(claim->stem);
-        out.number(static_cast<std::uint32_t>(claim->namesSeen.size()));
-        for (const std::u16string& name : claim->namesSeen)
-            out.text(name);
+        out.texts(claim->namesSeen);
     } else if (const auto* lookup = std::get_if<BatchJournal::Lookup>(&entry)) {
         out.number(EntryKind::Lookup);
         out.text(lookup->source);
@@ -117,11 +126,16 @@ void encodeEntry(Encoder& out, const BatchJournal::Entry& entry) {
         for (const std::u16string* field :
              {&added->source, &added->layout, &added->pdfPath, &added->defaultLayout})
             out.text(*field);
-    } else {
-        const auto& pending = std::get<BatchJournal::Pending>(entry);
+    } else if (const auto* pending = std::get_if<BatchJournal::Pending>(&entry)) {
         out.number(EntryKind::Pending);
-        out.text(pending.pdfPath);
-        out.number(static_cast<std::uint8_t>(pending.added));
+        out.text(pending->pdfPath);
+        out.number(static_cast<std::uint8_t>(pending->added));
+    } else {
+        const auto& embedded = std::get<BatchJournal::Embedding>(entry);
+        out.number(EntryKind::Embedding);
+        for (const std::u16string* field : {&embedded.pdfPath, &embedded.drawingPath, &embedded.targetPath})
+            out.text(*field);
+        out.texts(embedded.namesSeen);
     }
 }
 
@@ -129,9 +143,7 @@ BatchJournal::Entry decodeEntry(Decoder& in) {
     switch (EntryKind{in.number<std::uint8_t>()}) {
     case EntryKind::Claim: {
         BatchJournal::Claim claim{.stem = in.text<std::u16string>()};
-        claim.namesSeen.resize(in.number<std::uint32_t>());
-        for (std::u16string& name : claim.namesSeen)
-            name = in.text<std::u16string>();
+        claim.namesSeen = in.texts();
         return claim;
     }
     case EntryKind::Lookup:
@@ -146,6 +158,13 @@ BatchJournal::Entry decodeEntry(Decoder& in) {
         BatchJournal::Pending pending{.pdfPath = in.text<std::u16string>()};
         pending.added = in.number<std::uint8_t>() != 0;
         return pending;
+    }
+    case EntryKind::Embedding: {
+        BatchJournal::Embedding embedded;
+        for (std::u16string* field : {&embedded.pdfPath, &embedded.drawingPath, &embedded.targetPath})
+            *field = in.text<std::u16string>();
+        embedded.namesSeen = in.texts();
+        return embedded;
     }
     }
     throw CutShort();
