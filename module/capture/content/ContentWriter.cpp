@@ -98,10 +98,13 @@ void ContentWriter::writePendingPath() {
         keepingErrors([&] { appendPath(pathData_, graphicsState_, drawingMode_); });
 }
 
+AcGeVector2d ContentWriter::baselineOnPage(const AcGeVector3d& baseline) const {
+    return (modelToPage_ * baseline).xy().normal();
+}
+
 std::optional<folium::Matrix> ContentWriter::figureFrame(const AcGePoint3d& origin,
-                                                         const AcGeVector3d& baseline) const {
+                                                         const AcGeVector2d& along) const {
     const AcGePoint2d at = (modelToPage_ * origin).xy();
-    const AcGeVector2d along = (modelToPage_ * baseline).xy().normal();
     if (!kGuardBox.contains(at) || !(along.lengthSqrd() > 0.5))
         return std::nullopt;
     // The frame only turns and moves, which leaves the line width as it is.
@@ -109,7 +112,7 @@ std::optional<folium::Matrix> ContentWriter::figureFrame(const AcGePoint3d& orig
 }
 
 std::optional<Ref<folium::Figure>> ContentWriter::flushRecurringFigure(const AcGePoint3d& origin,
-                                                                       const AcGeVector3d& baseline) {
+                                                                       const AcGeVector2d& baseline) {
     if (flushSuspended_)
         return std::nullopt;
     if (pendingPath.empty())
@@ -144,7 +147,7 @@ std::optional<Ref<folium::Figure>> ContentWriter::flushRecurringFigure(const AcG
 }
 
 bool ContentWriter::placeRecurringFigure(const folium::Figure* figure, const AcGePoint3d& origin,
-                                         const AcGeVector3d& baseline) {
+                                         const AcGeVector2d& baseline) {
     if (flushSuspended_ || !pendingPath.empty())
         return false;
     if (!figure)

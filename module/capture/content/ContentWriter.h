@@ -61,12 +61,15 @@ public:
     /// Returns the figure as its frame has it, null where nothing was drawn, or nothing when the figure was
     /// written otherwise.
     std::optional<folium::Ref<folium::Figure>> flushRecurringFigure(const AcGePoint3d& origin,
-                                                                    const AcGeVector3d& baseline);
+                                                                    const AcGeVector2d& baseline);
 
     /// Places a figure that `flushRecurringFigure` gave, as it would place the same figure drawn here again.
     /// Returns false, having written nothing, where that would not have been a recurring figure.
     bool placeRecurringFigure(const folium::Figure* figure, const AcGePoint3d& origin,
-                              const AcGeVector3d& baseline);
+                              const AcGeVector2d& baseline);
+
+    /// Where a figure's baseline runs on the page, which is the same for every figure of a text.
+    AcGeVector2d baselineOnPage(const AcGeVector3d& baseline) const;
 
     /// The linear part of a figure's transform to the page, which with the figure makes its path in its
     /// frame; nothing when the view has perspective, where the path depends on the place too.
@@ -122,7 +125,7 @@ private:
     void keepingErrors(Action action);
     void writePendingPath();
     /// The page's frame at a figure's origin, along its baseline; nothing where it cannot be placed.
-    std::optional<folium::Matrix> figureFrame(const AcGePoint3d& origin, const AcGeVector3d& baseline) const;
+    std::optional<folium::Matrix> figureFrame(const AcGePoint3d& origin, const AcGeVector2d& along) const;
     void appendRecurringFigure(const folium::Figure* figure, const folium::Matrix& frameToPage);
     bool isTargetFull() const;
     void onPendingPathFull();

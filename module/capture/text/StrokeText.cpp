@@ -28,6 +28,18 @@ std::u16string_view firstWordOf(std::u16string_view text) {
     return text.substr(0, text.front() == u' ' ? text.find_first_not_of(u' ') : text.find(u' '));
 }
 
+/// The words and the runs of spaces between them.
+std::size_t pieceCountOf(std::u16string_view text) {
+    std::size_t count = 0;
+    bool wasSpace = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool isSpace = text[i] == u' ';
+        count += i == 0 || isSpace != wasSpace;
+        wasSpace = isSpace;
+    }
+    return count;
+}
+
 std::vector<DrawnWord> drawWords(const PlacedText& text, ShapeDraw& pen, std::uint32_t lines) {
     const FillTypeScope outlinesOnly(text.geometry.traits, kAcGiFillNever);
     const ContinuousLinetypeScope solid(text.geometry.traits);
@@ -40,6 +52,7 @@ std::vector<DrawnWord> drawWords(const PlacedText& text, ShapeDraw& pen, std::ui
     drawer.position = {};
 
     std::vector<DrawnWord> words;
+    words.reserve(pieceCountOf(text.source));
     for (std::u16string_view rest = text.source; !rest.empty();
          rest.remove_prefix(words.back().source.size())) {
         DrawnWord& word = words.emplace_back(DrawnWord{firstWordOf(rest), drawer.position});

@@ -4,6 +4,8 @@
 #include "module/platform/holders/AcSmartPtr.h"
 #include "runtime/cad/entities/curves/AcDbArc.h"
 
+#include <cstring>
+
 namespace sheetwright {
 
 namespace {
@@ -25,8 +27,13 @@ ShapeDraw::ShapeDraw(const AcGeMatrix3d& glyphToWorld) {
 }
 
 void ShapeDraw::setTransform(const AcGeMatrix3d& glyphToWorld) {
+    // The text's own transform is put back after each word, and what follows from it stays as it was. The
+    // bits are compared, as a zero of the other sign may be written otherwise.
+    if (std::memcmp(&glyphToWorld, &transform(), sizeof(AcGeMatrix3d)) == 0)
+        return;
     GlyphDraw::setTransform(glyphToWorld);
     toPage_.reset();
+    baselineOnPage_.reset();
     uniformScale_ = glyphToWorld.isUniScaledOrtho();
 }
 
@@ -98,7 +105,7 @@ bool ShapeDraw::redrawCharacter(const CharacterKey& key, AcGePoint3d& position) 
         return false;
     }
     const AcGePoint3d origin = position;
-    if (!content.placeRecurringFigure(figure->path, transform() * origin, transform().xAxis()))
+    if (!content.placeRecurringFigure(figure->path, transform() * origin, baselineOnPage()))
         return false;
 
     position = origin + figure->advance;
@@ -118,7 +125,7 @@ void ShapeDraw::endCharacter(const AcGePoint3d& origin, const AcGePoint3d& end,
     if (strokeSize_ != 1)
         return;
     const std::optional<folium::Ref<folium::Figure>> figure =
-        CurrentPdfGiWorldGeometry->content.flushRecurringFigure(transform() * origin, transform().xAxis());
+        CurrentPdfGiWorldGeometry->content.flushRecurringFigure(transform() * origin, baselineOnPage());
     if (!figure || !repeatable || !recording || penAt_.asVector() != end.asVector())
         return;
 
@@ -127,6 +134,12 @@ void ShapeDraw::endCharacter(const AcGePoint3d& origin, const AcGePoint3d& end,
         ink.set(AcGePoint3d::kOrigin + (recording->ink.minPoint() - origin),
                 AcGePoint3d::kOrigin + (recording->ink.maxPoint() - origin));
     CurrentPdfGiWorldGeometry->content.figures.remember(recording->key, {*figure, end - origin, ink});
+}
+
+const AcGeVector2d& ShapeDraw::baselineOnPage() {
+    if (!baselineOnPage_)
+        baselineOnPage_ = CurrentPdfGiWorldGeometry->content.baselineOnPage(transform().xAxis());
+    return *baselineOnPage_;
 }
 
 void ShapeDraw::drawStroke() {

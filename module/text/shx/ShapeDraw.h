@@ -34,6 +34,7 @@ public:
 private:
     void drawStroke();
     void touch(const AcGePoint3d& point);
+    const AcGeVector2d& baselineOnPage();
 
     /// Of the character being drawn, while it may be remembered.
     struct Recording {
@@ -48,6 +49,7 @@ private:
     AcGePoint3d penAt_; ///< in glyph space
     std::optional<Recording> recording_;
     std::optional<std::optional<std::array<double, 4>>> toPage_; ///< known once it was asked for
+    std::optional<AcGeVector2d> baselineOnPage_;                 ///< likewise
 };
 
 } // namespace sheetwright
