@@ -9,7 +9,7 @@ namespace {
 constexpr std::size_t kWorthAThread = 64 << 10;
 
 std::shared_ptr<Buffer> compress(FlateEncoder& encoder, std::string_view data) {
-    return bufferOf(encoder.encode(data));
+    return bufferOf(encoder.encodeContent(data));
 }
 
 void setDeflatedData(Node stream, const std::shared_ptr<Buffer>& data) {
