@@ -1,4 +1,5 @@
 #include "runtime/folium/core/Deflate.h"
+
 #include "tests/support/Files.h"
 #include "tests/support/Process.h"
 
@@ -84,7 +85,8 @@ std::string pageWith(std::string_view deflated) {
     file += fmt::format("xref\n0 {}\n0000000000 65535 f \n", offsets.size() + 1);
     for (const std::size_t offset : offsets)
         file += fmt::format("{:010} 00000 n \n", offset);
-    return file + fmt::format("trailer\n<</Size {}/Root 1 0 R>>\nstartxref\n{}\n%%EOF\n", offsets.size() + 1, table);
+    return file +
+           fmt::format("trailer\n<</Size {}/Root 1 0 R>>\nstartxref\n{}\n%%EOF\n", offsets.size() + 1, table);
 }
 
 // A whole stream is questioned by qpdf when a piece of it that it reads fills its buffer exactly: it asks for
