@@ -18,6 +18,7 @@ int run(const Request& request) {
     if (request.drawing)
         runtime.openDrawing(*request.drawing);
     const CommandOutcome outcome = request.command.empty() ? runConsole() : runCommandLine(request.command);
+    runtime.endWithTheProcess();
     // Closing a large drawing takes a moment, in which Ctrl-C has nothing left to cancel.
     closing.emplace();
     if (outcome == CommandOutcome::Cancelled)

@@ -2,6 +2,7 @@
 
 #include "app/StandardInput.h"
 #include "module/host/Module.h"
+#include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/AcDbHostApplicationServices.h"
 #include "runtime/cad/editor/AcRxDynamicLinker.h"
 #include "runtime/cad/editor/automation/HostAutomation.h"
@@ -86,6 +87,10 @@ AcApDocument& Runtime::openDrawing(const std::string& path) const {
     }
     setWarningSubject(path);
     return acDocManagerPtr()->openDocument(widePath(path));
+}
+
+void Runtime::endWithTheProcess() const {
+    acDocManagerPtr()->leaveAllDocumentsToTheSystem();
 }
 
 } // namespace sheetwright

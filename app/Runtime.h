@@ -26,6 +26,10 @@ public:
     /// Makes the drawing the active one. Throws an error that names the file when it cannot be read.
     AcApDocument& openDrawing(const std::string& path) const;
 
+    /// For a program that ends with the runtime: its drawings are not taken apart, as the system takes back
+    /// their memory at once.
+    void endWithTheProcess() const;
+
 private:
     Library filterLibrary_;
     ui::Server server_;

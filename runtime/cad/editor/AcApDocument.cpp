@@ -13,6 +13,7 @@
 #include "runtime/system/ScopeExit.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace sheetwright {
 
@@ -89,6 +90,13 @@ Acad::ErrorStatus AcApDocManager::closeDocument(AcApDocument& document) {
 
 void AcApDocManager::closeAllDocuments() {
     activateDocument(nullptr);
+    documents_.clear();
+}
+
+void AcApDocManager::leaveAllDocumentsToTheSystem() {
+    activateDocument(nullptr);
+    static auto* const left = new std::vector<std::shared_ptr<AcApDocument>>; // never taken apart
+    std::ranges::move(documents_, std::back_inserter(*left));
     documents_.clear();
 }
 

@@ -78,6 +78,9 @@ public:
     /// Without saving. The document opened before it becomes current. A locked document stays open.
     Acad::ErrorStatus closeDocument(AcApDocument& document);
     void closeAllDocuments();
+    /// The same as the process ends: the system takes back their memory at once, which is quicker than taking
+    /// a drawing of a million objects apart one by one.
+    void leaveAllDocumentsToTheSystem();
 
 private:
     std::vector<std::shared_ptr<AcApDocument>> documents_;
