@@ -118,14 +118,18 @@ std::size_t AcDbDatabase::numOpenObjects() const {
 }
 
 Acad::ErrorStatus AcDbDatabase::purge(AcDbObjectIdArray& layerIds) const {
-    std::unordered_set<AcDbObjectId> used{layerZero_, clayer()};
+    // The search ends once every layer asked about is found in use, which in most drawings is soon.
+    std::unordered_set<AcDbObjectId> unused(layerIds.begin(), layerIds.end());
+    unused.erase(layerZero_);
+    unused.erase(clayer());
     AcDbObjectId lastLayerId;
-    objects_->forEachObject([&](const AcDbObject& object) {
-        const AcDbEntity* entity = AcDbEntity::cast(&object);
+    objects_->anyObject([&](const AcDbObject& object) {
+        const AcDbEntity* entity = unused.empty() ? nullptr : AcDbEntity::cast(&object);
         if (entity && !entity->isErased() && entity->layerId() != lastLayerId)
-            used.insert(lastLayerId = entity->layerId());
+            unused.erase(lastLayerId = entity->layerId());
+        return unused.empty();
     });
-    std::erase_if(layerIds, [&](AcDbObjectId id) { return used.contains(id); });
+    std::erase_if(layerIds, [&](AcDbObjectId id) { return !unused.contains(id); });
     return Acad::eOk;
 }
 

@@ -42,10 +42,20 @@ public:
     /// Visits erased objects too.
     template <class Visitor>
     void forEachObject(Visitor visit) const {
+        anyObject([&](AcDbObject& object) {
+            visit(object);
+            return false;
+        });
+    }
+
+    /// Visits the objects as `forEachObject` does, until the test holds for one.
+    template <class Test>
+    bool anyObject(Test test) const {
         for (const auto& slots : slots_)
             for (const AcDbStub& stub : *slots)
-                if (stub.object && !stub.isRedirected)
-                    visit(*stub.object);
+                if (stub.object && !stub.isRedirected && test(*stub.object))
+                    return true;
+        return false;
     }
 
 private:
