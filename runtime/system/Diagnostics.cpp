@@ -1,6 +1,7 @@
 #include "runtime/system/Diagnostics.h"
 
 #include "runtime/system/Limits.h"
+#include "runtime/system/ScopeExit.h"
 
 #include <fmt/core.h>
 #include <sys/stat.h>
@@ -38,6 +39,8 @@ struct Gathered {
     std::vector<Cause> causes;
     std::string subject;
     std::size_t errorCount = 0;
+    /// How often the causes were taken, so that a forked process can tell that it forgot those of before.
+    std::size_t forgettings = 0;
     std::size_t warningCount = 0;
     bool quiet = false;
     bool showsStatusLine = false;
@@ -51,6 +54,7 @@ Gathered& gathered() {
 }
 
 thread_local const void* currentThing = nullptr;
+thread_local bool refusesWarnings = false;
 
 void printLine(std::string_view severity, std::string_view message) {
     showStatusLine("");
@@ -59,6 +63,8 @@ void printLine(std::string_view severity, std::string_view message) {
 
 /// Counts `count` events, or the part of the thing in hand once.
 void note(std::string_view message, std::size_t count, std::size_t part) {
+    if (refusesWarnings)
+        throw WarningRefused{};
     const std::lock_guard lock(gathered().mutex);
     std::vector<Cause>& causes = gathered().causes;
     auto cause = std::ranges::find(causes, message, &Cause::message);
@@ -121,6 +127,12 @@ WarningsAbout::~WarningsAbout() {
     currentThing = outer_;
 }
 
+WarningsRefused::WarningsRefused() : outer_(std::exchange(refusesWarnings, true)) {}
+
+WarningsRefused::~WarningsRefused() {
+    refusesWarnings = outer_;
+}
+
 void warnOnce(std::string_view message) {
     warn(message, 0);
 }
@@ -128,10 +140,34 @@ void warnOnce(std::string_view message) {
 std::vector<std::string> takeWarnings() {
     const std::lock_guard lock(gathered().mutex);
     std::vector<std::string> lines;
+    ++gathered().forgettings;
     for (const Cause& cause : std::exchange(gathered().causes, {}))
         lines.push_back(cause.total() > 1 ? fmt::format("{} ({} times)", cause.message, cause.total())
                                           : cause.message);
     return lines;
+}
+
+GatheringApart::GatheringApart() {
+    takeWarnings();
+    forgettings_ = gathered().forgettings;
+}
+
+GatheredWarnings GatheringApart::take() {
+    const std::lock_guard lock(gathered().mutex);
+    GatheredWarnings warnings{.forgotEarlier = gathered().forgettings != forgettings_};
+    for (const Cause& cause : std::exchange(gathered().causes, {}))
+        warnings.causes.push_back({cause.message, cause.total()});
+    return warnings;
+}
+
+// The things were counted where they were warned of; here they are numbers. A warning without a count, such
+// as that of `warnOnce`, is one still.
+void gatherAgain(const GatheredWarnings& warnings) {
+    if (warnings.forgotEarlier)
+        takeWarnings();
+    const ScopedValue noThing(currentThing, nullptr);
+    for (const GatheredWarnings::Cause& cause : warnings.causes)
+        note(cause.message, cause.count, 0);
 }
 
 void flushWarnings() {

@@ -40,6 +40,22 @@ private:
     const void* outer_;
 };
 
+/// What a warning throws on a thread that refuses them.
+struct WarningRefused {};
+
+/// While one lives, a warning on this thread throws WarningRefused instead of being gathered: work done
+/// ahead of its turn must not warn out of order, and is done again in its turn instead.
+class [[nodiscard]] WarningsRefused {
+public:
+    WarningsRefused();
+    WarningsRefused(const WarningsRefused&) = delete;
+    WarningsRefused& operator=(const WarningsRefused&) = delete;
+    ~WarningsRefused();
+
+private:
+    bool outer_;
+};
+
 /// Prints the gathered warnings, in the order of their first occurrence, and forgets them.
 void flushWarnings();
 
@@ -48,6 +64,34 @@ std::size_t warningCount();
 
 /// Hands the gathered warnings over instead of printing them.
 std::vector<std::string> takeWarnings();
+
+/// The warnings that a forked process gathered, for the process that forked it to gather in its turn.
+struct GatheredWarnings {
+    struct Cause {
+        std::string message;
+        std::size_t count = 0;
+    };
+    /// Whether those gathered before were taken or printed meanwhile.
+    bool forgotEarlier = false;
+    std::vector<Cause> causes; ///< in the order of their first occurrence
+};
+
+/// While one lives, the warnings gathered before it are left out of those gathered. For a forked process
+/// that works ahead of its turn, and hands over what it gathered.
+class [[nodiscard]] GatheringApart {
+public:
+    GatheringApart();
+    GatheringApart(const GatheringApart&) = delete;
+    GatheringApart& operator=(const GatheringApart&) = delete;
+
+    GatheredWarnings take();
+
+private:
+    std::size_t forgettings_;
+};
+
+/// Gathers them as though they had been warned of here.
+void gatherAgain(const GatheredWarnings& warnings);
 
 /// Prints the gathered warnings, then "sheetwright: error: " and the message as it stands.
 void reportError(std::string_view message);

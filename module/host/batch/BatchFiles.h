@@ -7,7 +7,7 @@
 
 namespace sheetwright {
 
-/// The batch dialog calls this for each file that is picked. A sheet set gives a record for each of its
+/// The records of a file that is picked in the batch dialog. A sheet set gives a record for each of its
 /// drawings, in the order of their paths. What cannot be read gives a record with a refusal.
 std::vector<BatchFileRecord> CollectBatchFile(std::u16string_view path);
 

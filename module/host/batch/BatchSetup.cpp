@@ -3,6 +3,7 @@
 #include "module/conversion/pages/ModelThroughFilter.h"
 #include "module/host/batch/BatchFiles.h"
 #include "module/host/batch/RunningBatch.h"
+#include "module/host/batch/parallel/ParallelListing.h"
 #include "module/platform/HostAutomation.h"
 #include "module/platform/holders/AcSmartPtr.h"
 #include "module/platform/ui/WTavenorPlotscribeX.h"
@@ -52,7 +53,7 @@ private:
 std::optional<BatchChoices> RunBatchDialog() {
     PrinterMedia media;
     Variant answer;
-    Variant collector = BatchCollector{CollectBatchFile};
+    Variant collector = BatchCollector{CollectBatchFiles};
     Variant mediaNames = media.displayNames();
     const HResult result = GetBatchServer().selectFiles(answer, collector, GetHostPlotStyleFolder(),
                                                         mediaNames, kHostMainWindow);

@@ -50,10 +50,13 @@ WorkerPool::~WorkerPool() {
         thread.join();
 }
 
-void WorkerPool::enqueue(std::function<void()> task) {
+void WorkerPool::enqueue(std::function<void()> task, Turn turn) {
     {
         const std::lock_guard lock(mutex_);
-        tasks_.push_back(std::move(task));
+        if (turn == Turn::First)
+            tasks_.push_front(std::move(task));
+        else
+            tasks_.push_back(std::move(task));
     }
     wake_.notify_one();
 }

@@ -54,10 +54,17 @@ public:
     /// Where no thread could be started, the work is done when its result is asked for.
     template <class Work>
     auto run(Work work) -> Job<decltype(work())>;
+    /// The same before all work that waits: for what the caller will want next, ahead of work for later.
+    template <class Work>
+    auto runFirst(Work work) -> Job<decltype(work())>;
 
 private:
+    enum class Turn { Last, First };
+
+    template <class Work>
+    auto start(Work work, Turn turn) -> Job<decltype(work())>;
     void forgetThreads();
-    void enqueue(std::function<void()> task);
+    void enqueue(std::function<void()> task, Turn turn);
     void serve();
 
     std::mutex mutex_;
@@ -69,12 +76,22 @@ private:
 
 template <class Work>
 auto WorkerPool::run(Work work) -> Job<decltype(work())> {
+    return start(std::move(work), Turn::Last);
+}
+
+template <class Work>
+auto WorkerPool::runFirst(Work work) -> Job<decltype(work())> {
+    return start(std::move(work), Turn::First);
+}
+
+template <class Work>
+auto WorkerPool::start(Work work, Turn turn) -> Job<decltype(work())> {
     using Result = decltype(work());
     if (threads_.empty())
         return Job<Result>(std::async(std::launch::deferred, std::move(work)));
     auto task = std::make_shared<std::packaged_task<Result()>>(std::move(work));
     Job<Result> job(task->get_future());
-    enqueue([task] { (*task)(); });
+    enqueue([task] { (*task)(); }, turn);
     return job;
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <variant>
 
 namespace sheetwright::ui {
 namespace {
@@ -44,9 +45,9 @@ std::vector<LayoutRecord> layoutsNamed(const std::vector<LayoutRecord>& listed,
     return chosen;
 }
 
-void addFile(Files& files, const std::u16string& path, BatchCollector collect, const Options& options) {
+void addFile(Files& files, const std::u16string& path, Files collected, const Options& options) {
     const bool isSheetSet = endsWithIgnoringCase(path, kSheetSetExtension);
-    for (BatchFileRecord& file : collect(path)) {
+    for (BatchFileRecord& file : collected) {
         if (!options.layouts.empty())
             file.layouts = layoutsNamed(file.layouts, options.layouts);
         if (isSheetSet || !options.layouts.empty())
@@ -55,16 +56,37 @@ void addFile(Files& files, const std::u16string& path, BatchCollector collect, c
     }
 }
 
-Files chooseFiles(BatchCollector collect, const Options& options) {
-    Files files;
+/// A path to list, or the refusal of an input that names none.
+using Chosen = std::variant<std::u16string, BatchFileRecord>;
+
+std::vector<Chosen> chooseInputs(const Options& options) {
+    std::vector<Chosen> chosen;
     for (const std::string& input : options.batchInputs) {
-        const std::u16string chosen = widePath(input);
-        const Names paths = isFolder(chosen) ? drawingsIn(chosen) : Names{chosen};
+        const std::u16string path = widePath(input);
+        const Names paths = isFolder(path) ? drawingsIn(path) : Names{path};
         if (paths.empty())
-            files.push_back({.path = chosen, .refusal = "the folder holds no drawing"});
-        for (const std::u16string& path : paths)
-            addFile(files, path, collect, options);
+            chosen.emplace_back(BatchFileRecord{.path = path, .refusal = "the folder holds no drawing"});
+        chosen.insert(chosen.end(), paths.begin(), paths.end());
     }
+    return chosen;
+}
+
+// The module lists the files all at once, and so may list several side by side.
+Files chooseFiles(BatchCollector collect, unsigned jobs, const Options& options) {
+    const std::vector<Chosen> chosen = chooseInputs(options);
+    Names paths;
+    for (const Chosen& input : chosen)
+        if (const auto* path = std::get_if<std::u16string>(&input))
+            paths.push_back(*path);
+    std::vector<Files> collected = collect(paths, jobs);
+
+    Files files;
+    auto next = collected.begin();
+    for (const Chosen& input : chosen)
+        if (const auto* path = std::get_if<std::u16string>(&input))
+            addFile(files, *path, std::move(*next++), options);
+        else
+            files.push_back(std::get<BatchFileRecord>(input));
     return files;
 }
 
@@ -94,6 +116,7 @@ unsigned jobsOf(const Options& options) {
 }
 
 BatchOptionsRecord answer(BatchCollector collect, const Names& mediaNames, const Options& options) {
+    const unsigned jobs = jobsOf(options);
     return {.attachSourceFile = options.attachSource,
             .addBookmarks = !options.noBookmarks,
             .createLayers = !options.noLayers,
@@ -103,12 +126,12 @@ BatchOptionsRecord answer(BatchCollector collect, const Names& mediaNames, const
             .pdfStandard = standardOf(options),
             .pdfPerLayout = options.perLayout,
             .combine = !options.combine.empty(),
-            .jobs = jobsOf(options),
+            .jobs = jobs,
             .outputFolder = chooseOutputFolder(options),
             .mediaIndex = chooseMedia(mediaNames, options),
             .colorDependentStyleSheet = plotStyleOfKind(options, u".ctb"),
             .namedStyleSheet = plotStyleOfKind(options, u".stb"),
-            .files = chooseFiles(collect, options)};
+            .files = chooseFiles(collect, jobs, options)};
 }
 
 } // namespace

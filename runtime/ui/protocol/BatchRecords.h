@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,8 +55,10 @@ struct BatchOptionsRecord {
     std::vector<BatchFileRecord> files;
 };
 
-/// The module's function that turns a chosen file into records: one, or several for a sheet set.
-using BatchCollector = std::vector<BatchFileRecord> (*)(std::u16string_view path);
+/// The module's function that turns the chosen files into records, in their order: for each, one, or several
+/// for a sheet set. It may list the layouts of up to `jobs` files at once.
+using BatchCollector = std::vector<std::vector<BatchFileRecord>> (*)(std::span<const std::u16string> paths,
+                                                                     unsigned jobs);
 
 constexpr std::u16string_view kSheetSetExtension = u".dst";
 

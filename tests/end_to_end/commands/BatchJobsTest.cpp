@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -25,6 +26,21 @@ std::vector<int> childrenOf(int process) {
     std::vector<int> children;
     for (int child = 0; list >> child;)
         children.push_back(child);
+    return children;
+}
+
+/// Those of its children that convert drawings ahead of their turn: each holds its file of records open. The
+/// others list the files of the batch before any is converted.
+std::vector<int> convertingChildrenOf(int process) {
+    const auto holdsRecordsOfConversion = [](int child) {
+        std::error_code error;
+        for (const auto& held : std::filesystem::directory_iterator(fmt::format("/proc/{}/fd", child), error))
+            if (std::filesystem::read_symlink(held.path(), error).filename().string().starts_with("ahead"))
+                return true;
+        return false;
+    };
+    std::vector<int> children = childrenOf(process);
+    std::erase_if(children, [&](int child) { return !holdsRecordsOfConversion(child); });
     return children;
 }
 
@@ -88,6 +104,30 @@ TEST_F(BatchJobs, GiveTheSameFilesAndMessagesWhateverTheirNumber) {
     }
 }
 
+// The files are listed side by side before any is converted. What one that cannot be read is refused with,
+// and what a listing warns of, must come where a listing of one file after another puts it.
+TEST_F(BatchJobs, ListTheFilesInTheirOrderWhateverTheirNumber) {
+    for (int number = 0; number < 8; ++number)
+        write(fmt::format("listed/{}.dxf", number), drawingWithSheets({fmt::format("S{}", number)}));
+    inputs_.write("listed/3-damaged.dxf", "garbage\n");
+    inputs_.write("listed/5-loose-header.dxf",
+                  "  9\n$ACADVER\n  1\nAC1015\n  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n");
+    std::filesystem::create_directories(inputs_ / "empty");
+    drawings_ = {inputs_ / "listed", inputs_ / "empty", inputs_ / "missing.dxf"};
+
+    const Run alone = run("1");
+    EXPECT_THAT(alone.outcome.errors,
+                testing::ContainsRegex("^sheetwright: warning: the file starts with header variables outside "
+                                       "a section.*3-damaged.dxf:1: .*the folder holds no drawing"
+                                       ".*missing.dxf: No such file"));
+    EXPECT_THAT(alone.files, SizeIs(9));
+    const Run shared = run("4");
+    EXPECT_EQ(shared.outcome.status, alone.outcome.status);
+    EXPECT_EQ(shared.outcome.output, alone.outcome.output);
+    EXPECT_EQ(shared.outcome.errors, alone.outcome.errors);
+    EXPECT_TRUE(shared.files == alone.files);
+}
+
 // The outputs of a/plan.dxf, b/plan.dxf and c/plan.dxf are "plan-Model", "plan-Model 2" and "plan-Model 3"
 // in the collection. A copy that converts c/plan.dxf before b/plan.dxf is taken over sees the second name
 // free, and its sheet links to its model by that name; it must not be kept.
@@ -132,7 +172,7 @@ TEST_F(BatchJobs, ADrawingWhoseProcessDiesIsConvertedAgain) {
         std::vector<int> children;
         for (int wait = 0; wait < 60'000 && children.empty(); ++wait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            children = childrenOf(process.id());
+            children = convertingChildrenOf(process.id());
         }
         for (const int child : children)
             ::kill(child, SIGKILL);

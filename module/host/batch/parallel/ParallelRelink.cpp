@@ -1,16 +1,13 @@
 #include "module/host/batch/parallel/ParallelRelink.h"
 
 #include "module/conversion/batch/LinkTable.h"
+#include "module/host/batch/parallel/ForkedShares.h"
 #include "module/host/batch/parallel/Records.h"
 #include "runtime/system/Diagnostics.h"
-#include "runtime/system/files/TempFolder.h"
-#include "runtime/system/process/ForkedProcess.h"
+#include "runtime/system/files/Path.h"
 #include "runtime/system/process/Termination.h"
 
-#include <algorithm>
 #include <map>
-#include <system_error>
-#include <thread>
 
 namespace sheetwright {
 namespace {
@@ -19,11 +16,6 @@ using namespace std::chrono_literals;
 using Pending = std::pair<std::u16string, std::optional<AttachmentHandle>>;
 
 constexpr auto kRelinkPollInterval = 1ms;
-
-struct Share {
-    TempFile records{u"relink", u".records"};
-    std::optional<ForkedProcess> process;
-};
 
 /// Every `stride`th file from `first`.
 int relinkShare(const LinkTable& table, const std::vector<Pending>& files, std::size_t first,
@@ -40,38 +32,23 @@ int relinkShare(const LinkTable& table, const std::vector<Pending>& files, std::
     return 0;
 }
 
-void waitForAll(std::vector<Share>& shares) {
-    const auto isRunning = [](Share& share) { return share.process && !share.process->ending(); };
-    while (!isCancelRequested() && std::ranges::any_of(shares, isRunning))
-        std::this_thread::sleep_for(kRelinkPollInterval);
-    for (Share& share : shares)
-        if (share.process)
-            share.process->kill();
-}
-
 } // namespace
 
 std::vector<RelinkFailure> RelinkInParallel(const LinkTable& table, unsigned jobs) {
     const std::vector<Pending> files(table.pendingFiles().begin(), table.pendingFiles().end());
-    std::vector<Share> shares(std::min<std::size_t>(jobs, files.size()));
-    if (shares.size() < 2)
+    const ForkedShares shares{.count = std::min<std::size_t>(jobs, files.size()),
+                              .name = u"relink",
+                              .pollInterval = kRelinkPollInterval,
+                              .endsOnCancel = true};
+    if (shares.count < 2)
         return RelinkBatchOutputs(table);
 
-    privateFolder();
-    for (std::size_t first = 0; first < shares.size(); ++first) {
-        const std::u16string& path = shares[first].records.path();
-        try {
-            shares[first].process.emplace(
-                [&] { return relinkShare(table, files, first, shares.size(), path); });
-        } catch (const std::system_error&) {
-            // Its files are done here.
-        }
-    }
-    waitForAll(shares);
-
     std::map<std::size_t, RelinkResult> done;
-    for (const Share& share : shares)
-        for (RelinkResult& result : readRecords(share.records.path()).relinked)
+    const auto relinking = [&](std::size_t first, std::size_t stride, const std::u16string& recordsPath) {
+        return relinkShare(table, files, first, stride, recordsPath);
+    };
+    for (RecordsRead& read : runInForkedCopies(shares, relinking))
+        for (RelinkResult& result : read.relinked)
             done.emplace(result.index, std::move(result));
 
     std::vector<RelinkFailure> failures;

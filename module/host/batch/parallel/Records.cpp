@@ -12,7 +12,7 @@
 namespace sheetwright {
 namespace {
 
-enum class RecordKind : std::uint8_t { KeptOutput, AheadResult, RelinkResult };
+enum class RecordKind : std::uint8_t { KeptOutput, AheadResult, RelinkResult, ListingResult };
 enum class EntryKind : std::uint8_t { Claim, Lookup, Registration, Pending, Embedding };
 
 /// Numbers in the machine's order: the file never leaves the machine, nor outlives the batch.
@@ -47,6 +47,27 @@ public:
             number(static_cast<std::uint8_t>(line.kind));
             text(line.text);
         }
+    }
+
+    void warnings(const GatheredWarnings& warnings) {
+        number(static_cast<std::uint8_t>(warnings.forgotEarlier));
+        number(static_cast<std::uint32_t>(warnings.causes.size()));
+        for (const GatheredWarnings::Cause& cause : warnings.causes) {
+            text(cause.message);
+            number(static_cast<std::uint64_t>(cause.count));
+        }
+    }
+
+    void file(const BatchFileRecord& file) {
+        text(file.path);
+        number(file.selection);
+        number(static_cast<std::uint32_t>(file.layouts.size()));
+        for (const LayoutRecord& layout : file.layouts) {
+            text(layout.name);
+            text(layout.title);
+            number(static_cast<std::uint8_t>(layout.selected));
+        }
+        text(file.refusal);
     }
 
     /// The record with the length of what follows its head.
@@ -99,6 +120,29 @@ public:
             line.text = text<std::string>();
         }
         return lines;
+    }
+
+    GatheredWarnings warnings() {
+        GatheredWarnings warnings{.forgotEarlier = number<std::uint8_t>() != 0};
+        warnings.causes.resize(number<std::uint32_t>());
+        for (GatheredWarnings::Cause& cause : warnings.causes) {
+            cause.message = text<std::string>();
+            cause.count = number<std::uint64_t>();
+        }
+        return warnings;
+    }
+
+    BatchFileRecord file() {
+        BatchFileRecord file{.path = text<std::u16string>()};
+        file.selection = number<BatchFileRecord::Selection>();
+        file.layouts.resize(number<std::uint32_t>());
+        for (LayoutRecord& layout : file.layouts) {
+            layout.name = text<std::u16string>();
+            layout.title = text<std::u16string>();
+            layout.selected = number<std::uint8_t>() != 0;
+        }
+        file.refusal = text<std::string>();
+        return file;
     }
 
     std::string_view take(std::size_t size) {
@@ -195,6 +239,16 @@ void decodeRecord(RecordKind kind, Decoder& in, RecordsRead& read) {
         read.relinked.push_back(std::move(result));
         return;
     }
+    case RecordKind::ListingResult: {
+        ListingResult result{.index = in.number<std::uint32_t>()};
+        result.records.resize(in.number<std::uint32_t>());
+        for (BatchFileRecord& file : result.records)
+            file = in.file();
+        result.warnings = in.warnings();
+        result.lines = in.lines();
+        read.listed.push_back(std::move(result));
+        return;
+    }
     }
     throw CutShort();
 }
@@ -230,6 +284,17 @@ void RecordWriter::write(const RelinkResult& result) const {
     out.number(static_cast<std::uint8_t>(result.failure.has_value()));
     if (result.failure)
         out.text(*result.failure);
+    out.lines(result.lines);
+    append(out.finish());
+}
+
+void RecordWriter::write(const ListingResult& result) const {
+    Encoder out(RecordKind::ListingResult);
+    out.number(result.index);
+    out.number(static_cast<std::uint32_t>(result.records.size()));
+    for (const BatchFileRecord& file : result.records)
+        out.file(file);
+    out.warnings(result.warnings);
     out.lines(result.lines);
     append(out.finish());
 }

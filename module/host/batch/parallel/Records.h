@@ -6,6 +6,7 @@
 #include "module/conversion/batch/BatchJournal.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/files/FileDescriptor.h"
+#include "runtime/ui/protocol/BatchRecords.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,10 +36,19 @@ struct RelinkResult {
     std::vector<HeldLine> lines;
 };
 
+/// A file of the batch whose layouts were listed.
+struct ListingResult {
+    std::uint32_t index = 0; ///< among the files chosen
+    std::vector<BatchFileRecord> records;
+    GatheredWarnings warnings;
+    std::vector<HeldLine> lines;
+};
+
 struct RecordsRead {
     std::vector<KeptOutput> keptOutputs;
     std::optional<AheadResult> ahead;
     std::vector<RelinkResult> relinked;
+    std::vector<ListingResult> listed;
 };
 
 class RecordWriter {
@@ -49,6 +59,7 @@ public:
     void write(const KeptOutput& output) const;
     void write(const AheadResult& result) const;
     void write(const RelinkResult& result) const;
+    void write(const ListingResult& result) const;
 
 private:
     void append(std::string_view record) const;
