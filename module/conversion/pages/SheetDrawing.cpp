@@ -9,6 +9,7 @@
 #include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/holders/AcSmartPtr.h"
 #include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/cad/database/WorkAhead.h"
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
 #include "runtime/cad/editor/CommandLine.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
@@ -156,9 +157,11 @@ private:
     }
 
     void drawInOrder(const AcDbObjectIdArray& ids) {
+        WorkAhead ahead(ids, AheadUse::Drawing);
         for (std::size_t index = 0; index < ids.size(); ++index) {
             if ((index + 1) % kEntitiesBetweenCancelChecks == 0 && creator_.progress.isCancelled())
                 return;
+            ahead.reach(index);
             if (const AcSmartPtr<AcDbEntity> entity(ids[index]); entity) {
                 geometry_.traits.setSelectionMarker(0);
                 DrawEntity(geometry_, *entity);

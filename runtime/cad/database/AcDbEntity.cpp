@@ -90,4 +90,8 @@ AcDbSubentityList* AcDbEntity::subentities() {
     return nullptr;
 }
 
+AheadWork AcDbEntity::workAhead(AheadUse) const {
+    return {};
+}
+
 } // namespace sheetwright

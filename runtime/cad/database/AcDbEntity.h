@@ -3,6 +3,7 @@
 #pragma once
 
 #include "runtime/cad/database/AcDbObject.h"
+#include "runtime/cad/database/AheadWork.h"
 #include "runtime/cad/geometry/AcDbExtents.h"
 #include "runtime/cad/rx/AcCmColor.h"
 
@@ -85,6 +86,10 @@ public:
 
     /// The attributes or vertices of an entity that has some.
     virtual AcDbSubentityList* subentities();
+
+    /// Work that a `WorkAhead` loop may have done for the entity on a worker thread, such as a text's layout;
+    /// none for most kinds. It touches nothing that the loop's thread may change meanwhile.
+    virtual AheadWork workAhead(AheadUse use) const;
 
 protected:
     AcDbEntity() = default;

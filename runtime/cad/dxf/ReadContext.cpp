@@ -96,10 +96,35 @@ std::u16string ReadContext::text(std::string_view raw) const {
     return raw.find_first_of("+^") == std::string_view::npos ? decoded : withoutEscapes(decoded);
 }
 
+ReadContext ReadContext::viewAhead() const {
+    ReadContext view(database_);
+    view.version_ = version_;
+    view.codePage_ = codePage_;
+    view.isUtf8_ = isUtf8_;
+    view.whiteIsForeground_ = whiteIsForeground_;
+    view.isViewAhead_ = true;
+    view.layers_ = layers_;
+    view.linetypes_ = linetypes_;
+    view.textStyles_ = textStyles_;
+    view.dimStyles_ = dimStyles_;
+    view.blocks_ = blocks_;
+    view.insertedBlocks_ = insertedBlocks_;
+    return view;
+}
+
+AcDbObjectId ReadContext::known(const NameCache& cache, std::string_view name) {
+    const auto found = cache.ids.find(name);
+    if (found == cache.ids.end() || !found->second)
+        throw AnswerRefused{};
+    return found->second;
+}
+
 template <class Table, class TableRecord>
 AcDbObjectId ReadContext::recordNamed(std::string_view name, NameCache& cache, AcDbObjectId unnamed) {
     if (name.empty())
         return unnamed;
+    if (isViewAhead_)
+        return known(cache, name);
     if (name != cache.lastName) {
         AcDbObjectId& id = cache.ids[name];
         if (!id)
@@ -127,6 +152,8 @@ AcDbObjectId ReadContext::textStyle(std::string_view name) {
 }
 
 AcDbObjectId ReadContext::dimStyle(std::string_view name) {
+    if (isViewAhead_)
+        return known(dimStyles_, name);
     // A made-up style would lose the sizes that the header gave the standard one.
     AcDbObjectId& id = dimStyles_.ids[name];
     if (!id)
@@ -145,10 +172,18 @@ AcDbObjectId ReadContext::block(std::string_view name) {
 }
 
 AcDbObjectId ReadContext::idOf(std::uint64_t handle) {
+    if (handle != 0)
+        refuseAhead();
     return handle == 0 ? AcDbObjectId() : database_.getAcDbObjectId(AcDbHandle(handle), true);
 }
 
 AcDbObjectId ReadContext::insertedBlock(std::string_view name) {
+    if (isViewAhead_) {
+        const AcDbObjectId id = block(name);
+        if (!insertedBlocks_.contains(id))
+            throw AnswerRefused{};
+        return id;
+    }
     return *insertedBlocks_.insert(block(name)).first;
 }
 

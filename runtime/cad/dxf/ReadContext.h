@@ -13,9 +13,22 @@
 
 namespace sheetwright::dxf {
 
+/// What a view ahead of the reading throws instead of an answer that it may not give.
+struct AnswerRefused {};
+
 class ReadContext {
 public:
     explicit ReadContext(AcDbDatabase& database) : database_(database) {}
+
+    /// A copy for reading records on other threads ahead of their turn, while this one goes on. It answers
+    /// only from what this one has made by now, which stays as it is, and so gives the answers that this one
+    /// will give in the records' turn. It throws AnswerRefused where that turn would change something: a
+    /// name that was not asked for before, any handle, a step put off, a definition noted. Of the database,
+    /// a reader ahead may use the header and the ids that it was made with, which the reading of entities
+    /// leaves alone, and no object: see `looksIntoObjects`.
+    ReadContext viewAhead() const;
+    /// To be called before looking into an object of the database, which others may be changing.
+    void looksIntoObjects() const { refuseAhead(); }
 
     AcDbDatabase& database() const { return database_; }
 
@@ -47,9 +60,15 @@ public:
     AcDbObjectId idOf(std::uint64_t handle);
 
     /// Puts off a step until every object of the file has been read.
-    void whenRead(std::function<void()> step) { laterSteps_.push_back(std::move(step)); }
+    void whenRead(std::function<void()> step) {
+        refuseAhead();
+        laterSteps_.push_back(std::move(step));
+    }
     /// Of a block or a linetype.
-    void noteDefined(AcDbObjectId id) { definedRecords_.insert(id); }
+    void noteDefined(AcDbObjectId id) {
+        refuseAhead();
+        definedRecords_.insert(id);
+    }
     /// Runs those steps, and sees to the blocks and linetypes that were named but never defined.
     void finish();
 
@@ -61,6 +80,12 @@ private:
         AcDbObjectId lastId;
     };
 
+    void refuseAhead() const {
+        if (isViewAhead_)
+            throw AnswerRefused{};
+    }
+    static AcDbObjectId known(const NameCache& cache, std::string_view name);
+
     template <class Table, class TableRecord>
     AcDbObjectId recordNamed(std::string_view name, NameCache& cache, AcDbObjectId unnamed);
     std::u16string decodeBytes(std::string_view raw) const;
@@ -70,6 +95,7 @@ private:
     CodePage codePage_ = CodePage::Ansi;
     bool isUtf8_ = false;
     bool whiteIsForeground_ = false;
+    bool isViewAhead_ = false;
     NameCache layers_, linetypes_, textStyles_, dimStyles_, blocks_;
     std::unordered_set<AcDbObjectId> insertedBlocks_, definedRecords_;
     std::vector<std::function<void()>> laterSteps_;

@@ -22,17 +22,24 @@ public:
         return current_ && current_->owner_ == owner ? current_ : nullptr;
     }
 
+    /// Keeps a layout that was made ahead, which must last as long as the memo.
+    void keep(const TypesetText& madeAhead) {
+        if (!text_)
+            text_ = &madeAhead;
+    }
+
     template <class LayOut>
     const TypesetText& layout(LayOut layOut) {
         if (!text_)
-            text_.emplace(layOut());
+            text_ = &own_.emplace(layOut());
         return *text_;
     }
 
 private:
     const void* owner_;
     LayoutMemo* outer_;
-    std::optional<TypesetText> text_;
+    const TypesetText* text_ = nullptr;
+    std::optional<TypesetText> own_;
 
     static thread_local inline LayoutMemo* current_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "runtime/cad/typeset/SingleLineText.h"
 
 #include "formats/text/TextCodes.h"
+#include "runtime/cad/database/WorkAhead.h"
 #include "runtime/cad/typeset/TextStyles.h"
 #include "runtime/cad/typeset/TypesetText.h"
 #include "runtime/cad/typeset/fonts/FontLibrary.h"
@@ -89,6 +90,48 @@ Lettering align(const SingleLineText& text, const AcGiTextStyle& style, const Gl
     return lettering;
 }
 
+TypesetText layOutIn(const SingleLineText& text, std::u16string_view shown, AcGiTextStyle style,
+                     const Font& font) {
+    const GlyphRow row(font, shown, false);
+    const Lettering lettering = align(text, style, row);
+    style.textSize = lettering.height;
+    style.xScale = lettering.widthFactor;
+    style.obliquingAngle = lettering.oblique;
+    style.backward = lettering.mirroredInX;
+    style.upsideDown = lettering.mirroredInY;
+
+    const GlyphAxes axes(lettering);
+    TypesetText typeset{
+        .toWorld = AcGeMatrix3d::coordSystem(lettering.position, axes.along, axes.up, lettering.normal),
+        .normal = lettering.normal,
+        .direction = lettering.direction(),
+        .ink = sizedInk(row.inkWithLines(style), style, {}),
+    };
+    if (row.needsOtherFonts())
+        row.appendFragments(typeset, style, {}, std::nullopt);
+    else
+        typeset.fragments.push_back({.text = std::u16string(shown), .style = std::move(style), .raw = false});
+    return typeset;
+}
+
+/// The texts that one scan asks for their work seldom change style, and their styles cannot change meanwhile.
+struct StyleOfScan {
+    std::uint64_t scan = 0;
+    AcDbObjectId styleId;
+    std::shared_ptr<const AcGiTextStyle> style;
+    const Font* font = nullptr;
+};
+
+const StyleOfScan& styleOfScan(AcDbObjectId styleId) {
+    static thread_local StyleOfScan last;
+    const std::uint64_t scan = WorkAhead::scanNumber();
+    if (scan == 0 || scan != last.scan || styleId != last.styleId) {
+        auto style = std::make_shared<const AcGiTextStyle>(textStyleOrStandard(styleId));
+        last = {.scan = scan, .styleId = styleId, .style = style, .font = knownFontOf(*style)};
+    }
+    return last;
+}
+
 } // namespace
 
 bool Lettering::transformBy(const AcGeMatrix3d& transform) {
@@ -121,26 +164,29 @@ Lettering alignedLettering(const SingleLineText& text) {
 
 TypesetText layOut(const SingleLineText& text, std::u16string_view shown) {
     AcGiTextStyle style = textStyleOrStandard(text.styleId);
-    const GlyphRow row(fontOf(style), shown, false);
-    const Lettering lettering = align(text, style, row);
-    style.textSize = lettering.height;
-    style.xScale = lettering.widthFactor;
-    style.obliquingAngle = lettering.oblique;
-    style.backward = lettering.mirroredInX;
-    style.upsideDown = lettering.mirroredInY;
+    const Font& font = fontOf(style);
+    return layOutIn(text, shown, std::move(style), font);
+}
 
-    const GlyphAxes axes(lettering);
-    TypesetText typeset{
-        .toWorld = AcGeMatrix3d::coordSystem(lettering.position, axes.along, axes.up, lettering.normal),
-        .normal = lettering.normal,
-        .direction = lettering.direction(),
-        .ink = sizedInk(row.inkWithLines(style), style, {}),
-    };
-    if (row.needsOtherFonts())
-        row.appendFragments(typeset, style, {}, std::nullopt);
-    else
-        typeset.fragments.push_back({.text = std::u16string(shown), .style = std::move(style), .raw = false});
-    return typeset;
+// A worker may make a layout only from what nothing changes while it works: the text, the style as found
+// for it, and a font's shapes, loaded for good, with glyphs that were measured already. So the style and
+// the font are found here, on the drawing's thread, and only a font that was chosen already will do, since
+// choosing one may warn: the text whose layout chooses it goes first. A face is never used there: its glyphs
+// are FreeType's, whose faces no two threads may share. A character whose glyph is not ready, because it was
+// never measured or because the font lacks it and another stands in, sends the text back to the drawing's
+// thread, where it warns as it always did.
+std::optional<DetachedLayout> detachedLayout(const SingleLineText& text) {
+    const StyleOfScan& style = styleOfScan(text.styleId);
+    const Font* font = style.font;
+    if (font && (!font->source().shapes || font->source().face))
+        return std::nullopt;
+    return DetachedLayout{.text = &text, .style = style.style, .font = font};
+}
+
+std::optional<TypesetText> DetachedLayout::make() const {
+    if (!GlyphRow::hasOwnGlyphsMeasured(*font, text->string, false))
+        return std::nullopt;
+    return layOutIn(*text, text->string, *style, *font);
 }
 
 } // namespace sheetwright::typeset

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "runtime/cad/geometry/AcGePoint3d.h"
+#include "runtime/cad/graphics/AcGiTextStyle.h"
 #include "runtime/cad/rx/AcDbObjectId.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +25,7 @@ enum TextVertMode : std::uint8_t { kTextBase, kTextBottom, kTextVertMid, kTextTo
 namespace typeset {
 
 struct TypesetText;
+class Font;
 
 /// Where a line of characters stands, and how it is sized, turned and slanted.
 struct Lettering {
@@ -58,6 +62,20 @@ Lettering alignedLettering(const SingleLineText& text);
 /// Lays `shown` out in the text's place. It stays one fragment, codes and all, unless the font lacks
 /// some of its characters.
 TypesetText layOut(const SingleLineText& text, std::u16string_view shown);
+
+/// A text's layout with what it needs of the drawing and the fonts found already, to be made on a worker
+/// thread.
+struct DetachedLayout {
+    const SingleLineText* text; ///< which must not change until the layout is made
+    std::shared_ptr<const AcGiTextStyle> style;
+    const Font* font; ///< null when the text's font is still to be chosen
+
+    /// None when a character has no glyph ready, for the text to be laid out on the drawing's thread.
+    std::optional<TypesetText> make() const;
+};
+
+/// None for a text whose layout can only be made on the drawing's thread.
+std::optional<DetachedLayout> detachedLayout(const SingleLineText& text);
 
 } // namespace typeset
 } // namespace sheetwright

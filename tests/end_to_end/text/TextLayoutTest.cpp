@@ -2,6 +2,8 @@
 #include "tests/formats/shx/ShapeFonts.h"
 #include "tests/support/Convert.h"
 
+#include <fmt/format.h>
+
 namespace sheetwright::test {
 namespace {
 
@@ -17,6 +19,29 @@ TEST(TextLayout, SlantedArcsOfAShapeFontBecomeEllipses) {
     for (const Point point : {model(20, 20), model(100, 20), model(80, 40), model(40, 0)})
         EXPECT_TRUE(pdf.page(0).hasInkAt(point)) << point;
     EXPECT_FALSE(pdf.page(0).hasInkAt(model(60, 20)));
+}
+
+// Enough texts in a shape font for their layouts to be made on other threads, a window ahead of the loops
+// that measure and draw them, among texts in a face and texts with characters that the shape font lacks,
+// which are laid out in turn.
+TEST(TextLayout, TextsLaidOutAheadKeepTheirWordsAndTheirOrder) {
+    constexpr int kColumns = 20;
+    constexpr int kTexts = 1500;
+    Drawing drawing = Drawing{}
+                          .modelPage({.width = 1189, .height = 841, .area = PlotArea::Extents, .scale = 0})
+                          .textStyle("Standard", "simplex.shx")
+                          .textStyle("Face", "arial.ttf");
+    std::vector<std::string> written;
+    for (int index = 0; index < kTexts; ++index) {
+        const bool inFace = index % 7 == 3;
+        written.push_back(fmt::format("{}{}", inFace ? "face" : index % 7 == 5 ? "\u20ac" : "note", index));
+        const Entity note = text(written.back(), {index % kColumns * 30.0, index / kColumns * -5.0}, 2);
+        drawing.add(inFace ? note.with({{7, "Face"}}) : note);
+    }
+    std::vector<std::string> found;
+    for (const Word& word : convert(drawing).page(0).words())
+        found.push_back(word.text);
+    EXPECT_EQ(found, written);
 }
 
 TEST(TextLayout, UnderlinedTextInAFaceStaysWhereItWasAndAsWide) {

@@ -2,6 +2,7 @@
 
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/AcDbSubentityList.h"
+#include "runtime/cad/database/WorkAhead.h"
 #include "runtime/cad/database/objects/AcDbSortentsTable.h"
 #include "runtime/cad/database/tables/AcDbLayerTableRecord.h"
 #include "runtime/system/Check.h"
@@ -91,11 +92,14 @@ const AcDbBlockTableRecord::Cache& AcDbBlockTableRecord::measured() const {
     cache_.extents.reset();
     cache_.isEndless = false;
     AcDbExtents box;
-    for (const AcDbObjectId id : entityIds_)
-        if (const AcDbEntity* entity = visibleEntity(id)) {
+    WorkAhead ahead(entityIds_, AheadUse::Measuring);
+    for (std::size_t index = 0; index < entityIds_.size(); ++index) {
+        ahead.reach(index);
+        if (const AcDbEntity* entity = visibleEntity(entityIds_[index])) {
             addExtentsOf(*entity, box);
             cache_.isEndless |= entity->isEndless();
         }
+    }
     if (box.isValid())
         cache_.extents = box;
     return cache_;
@@ -104,11 +108,15 @@ const AcDbBlockTableRecord::Cache& AcDbBlockTableRecord::measured() const {
 AcDbExtents AcDbBlockTableRecord::shownExtents(AcDbObjectId exceptId) const {
     AcDbExtents shown;
     AcDbExtents hidden;
-    for (const AcDbObjectId id : entityIds_)
+    WorkAhead ahead(entityIds_, AheadUse::Measuring);
+    for (std::size_t index = 0; index < entityIds_.size(); ++index) {
+        ahead.reach(index);
+        const AcDbObjectId id = entityIds_[index];
         if (const AcDbEntity* entity = id == exceptId ? nullptr : visibleEntity(id)) {
             const bool counts = database()->countsForExtents(entity->layerId()) || showsOtherLayers(*entity);
             addExtentsOf(*entity, counts ? shown : hidden);
         }
+    }
     return shown.isValid() ? shown : hidden;
 }
 

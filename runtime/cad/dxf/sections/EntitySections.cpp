@@ -5,17 +5,13 @@
 #include "runtime/cad/dxf/entities/EntityReaders.h"
 #include "runtime/cad/dxf/entities/PolylineReader.h"
 #include "runtime/cad/dxf/proxy/ProxyReader.h"
+#include "runtime/cad/dxf/sections/EntitiesAhead.h"
 #include "runtime/cad/dxf/sections/Sections.h"
 #include "runtime/cad/entities/blocks/AcDbBlockReference.h"
 #include "runtime/system/Diagnostics.h"
 
 namespace sheetwright::dxf {
 namespace {
-
-struct ReadEntity {
-    EntityPtr entity;
-    AcDbHandle handle;
-};
 
 // A record that stays valid while the following ones are read.
 class KeptRecord {
@@ -72,11 +68,9 @@ ReadEntity finished(EntityPtr entity, const Record& record, ReadContext& context
 }
 
 ReadEntity readSingle(RecordCursor& cursor, ReadContext& context) {
-    const Record& record = cursor.record();
-    const EntityReader reader = entityReaderFor(record.type);
-    ReadEntity read;
-    if (!isMisplaced(record))
-        read = finished((reader ? reader : readUnknown)(record, context), record, context);
+    ReadEntity read = takeReadAhead(cursor);
+    if (!read.entity)
+        read = readEntity(cursor.record(), context);
     cursor.advance();
     return read;
 }
@@ -145,7 +139,15 @@ private:
 
 } // namespace
 
+ReadEntity readEntity(const Record& record, ReadContext& context) {
+    if (isMisplaced(record))
+        return {};
+    const EntityReader reader = entityReaderFor(record.type);
+    return finished((reader ? reader : readUnknown)(record, context), record, context);
+}
+
 void readBlocks(RecordCursor& cursor, ReadContext& context) {
+    const ReadingAhead ahead(cursor, context);
     AcDbBlockTableRecord* block = nullptr;
     while (!cursor.isAtEndOfSection()) {
         if (cursor.isAt("BLOCK") || cursor.isAt("ENDBLK")) {
@@ -161,6 +163,7 @@ void readBlocks(RecordCursor& cursor, ReadContext& context) {
 }
 
 void readEntities(RecordCursor& cursor, ReadContext& context) {
+    const ReadingAhead ahead(cursor, context);
     Spaces spaces(context);
     while (!cursor.isAtEndOfSection())
         readInto(spaces.of(cursor.record()), cursor, context);

@@ -27,6 +27,12 @@ public:
     const Record& record() const { return *record_; }
     const RecordScanner& scanner() const { return scanner_; }
 
+    /// See RecordScanner::foresee.
+    void foresee(std::function<Foresee()> prepare) { scanner_.foresee(std::move(prepare)); }
+    /// What was worked out for the batch of the record at the cursor, and that record's place in it.
+    BatchForesight* foresight() const { return scanner_.foresight(); }
+    std::size_t indexInForesight() const { return scanner_.indexInForesight(); }
+
     void advance() {
         record_ = scanner_.next();
         if (scanner_.place().offset - reported_ > kProgressStep) {

@@ -3,6 +3,7 @@
 #include "runtime/cad/dxf/ReadError.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <utility>
 
@@ -13,24 +14,30 @@ constexpr int kHardOwnerHandle = 360;
 constexpr int kVariableName = 9;
 constexpr int kSectionName = 2;
 constexpr std::size_t kBatchSize = 64'000;
+/// Small enough that a piece seldom fills a batch, and that those in flight take little memory.
+constexpr std::size_t kPieceSize = std::size_t{128} << 10;
+constexpr std::size_t kPiecesAhead = 4;
+constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
 
 } // namespace
 
 RecordScanner::RecordScanner(std::string_view bytes, std::string fileName, Places places)
-    : scanner_(bytes, std::move(fileName), places) {
+    : inOrder_{.scanner = TagScanner(bytes, std::move(fileName), places)} {
+    TagScanner& scanner = inOrder_.scanner;
     Tag tag;
     do {
-        if (!scanner_.next(tag))
-            scanner_.fail("the file holds no drawing", scanner_.place());
+        if (!scanner.next(tag))
+            scanner.fail("the file holds no drawing", scanner.place());
     } while (tag.code == group::kComment);
     // Some producers leave out the start of the header section.
     beginsWithVariables_ = tag.code == kVariableName;
     if (beginsWithVariables_)
-        leadingVariable_ = tag;
+        inOrder_.leadingVariable = tag;
     else if (tag.code != group::kRecordType)
-        scanner_.fail("the file is not DXF", scanner_.place());
-    nextType_ = beginsWithVariables_ ? "SECTION" : tag.keyword();
-    scanBatch();
+        scanner.fail("the file is not DXF", scanner.place());
+    inOrder_.nextType = beginsWithVariables_ ? "SECTION" : tag.keyword();
+    scanBatch(inOrder_, coming_, kNowhere);
+    nextPieceFrom_ = scanner.isText() ? scanner.place().offset + kPieceSize : kNowhere;
 }
 
 const Record* RecordScanner::next() {
@@ -43,15 +50,8 @@ const Record* RecordScanner::next() {
         }
         takeNextBatch();
     }
-    const Entry& entry = current_.entries[index_++];
-    const Tag* const tags = current_.tags.data();
-    record_ = {{tags + entry.begin, tags + entry.extendedData},
-               entry.type,
-               entry.extensionDictionary,
-               {tags + entry.extendedData, tags + entry.end},
-               entry.hasBadNumber};
-    place_ = entry.place;
-    return &record_;
+    place_ = current_.entries[index_].place;
+    return &current_.records[index_++];
 }
 
 void RecordScanner::takeNextBatch() {
@@ -59,88 +59,210 @@ void RecordScanner::takeNextBatch() {
         scan_.get();
     std::swap(current_, coming_);
     index_ = 0;
-    if (!current_.isLast)
-        scan_ = WorkerPool::shared().run([this] { scanBatch(); });
-}
-
-void RecordScanner::scanBatch() {
-    coming_.tags.clear();
-    coming_.entries.clear();
-    coming_.endsWithinRecord = false;
-    try {
-        while (nextType_ && coming_.tags.size() + coming_.entries.size() < kBatchSize)
-            scanRecord();
-    } catch (...) {
-        coming_.error = std::current_exception();
+    // Its work is done or no longer wanted, and the scan is about to reuse what it worked on.
+    coming_.foresight.reset();
+    if (current_.isLast)
+        return;
+    Foresee foresee = prepareForesight_ ? prepareForesight_() : Foresee();
+    const std::unique_ptr<Piece> piece = pieceThatFollows();
+    keepPiecesAhead();
+    if (piece) {
+        takePiece(*piece);
+        scan_ = WorkerPool::shared().runFirst(
+            [this, foresee = std::move(foresee)] { foreseeFrom(coming_, 0, foresee); });
+        return;
     }
-    coming_.isLast = !nextType_;
-    coming_.end = scanner_.place();
+    const std::size_t stopAt = pieces_.empty() ? kNowhere : pieces_.front()->start;
+    scan_ = WorkerPool::shared().runFirst([this, foresee = std::move(foresee), stopAt] {
+        scanBatch(inOrder_, coming_, stopAt);
+        foreseeFrom(coming_, 0, foresee);
+    });
 }
 
-void RecordScanner::scanRecord() {
-    Entry entry{.type = *std::exchange(nextType_, std::nullopt),
-                .begin = coming_.tags.size(),
-                .place = scanner_.place()};
-    if (leadingVariable_) {
-        coming_.tags.push_back({.code = kSectionName, .raw = "HEADER"});
-        coming_.tags.push_back(*std::exchange(leadingVariable_, std::nullopt));
+// Each piece is started once the start of the next is guessed, since it ends there.
+void RecordScanner::keepPiecesAhead() {
+    const auto isStarted = [](const std::unique_ptr<Piece>& piece) { return piece->job.valid(); };
+    const auto start = [this](Piece& piece, std::size_t stopAt) {
+        piece.job =
+            WorkerPool::shared().run([&piece, stopAt] { scanBatch(piece.scan, piece.batch, stopAt); });
+    };
+    while (nextPieceFrom_ != kNowhere &&
+           std::cmp_less(std::ranges::count_if(pieces_, isStarted), kPiecesAhead)) {
+        Scan scan{.scanner = inOrder_.scanner.partFrom(nextPieceFrom_), .isPiece = true};
+        nextPieceFrom_ += kPieceSize;
+        scan.nextType = scan.scanner.skipToRecord();
+        if (!scan.nextType) {
+            nextPieceFrom_ = kNowhere;
+            break;
+        }
+        const FilePlace place = scan.scanner.place();
+        if (!pieces_.empty() && place.offset <= pieces_.back()->start)
+            continue;
+        if (!pieces_.empty())
+            start(*pieces_.back(), place.offset);
+        const std::string_view type = *scan.nextType;
+        pieces_.push_back(std::make_unique<Piece>(place.offset, place.line, type, std::move(scan)));
+        if (!spareBatches_.empty()) {
+            pieces_.back()->batch = std::move(spareBatches_.back());
+            spareBatches_.pop_back();
+        }
+    }
+    if (nextPieceFrom_ == kNowhere && !pieces_.empty() && !isStarted(pieces_.back()))
+        start(*pieces_.back(), kNowhere);
+}
+
+// Pieces that the scan in order has passed, or whose guess proved wrong, are thrown away.
+std::unique_ptr<RecordScanner::Piece> RecordScanner::pieceThatFollows() {
+    const std::size_t reached = inOrder_.scanner.place().offset;
+    while (!pieces_.empty() && pieces_.front()->start <= reached) {
+        std::unique_ptr<Piece> piece = std::move(pieces_.front());
+        pieces_.pop_front();
+        if (piece->start != reached || !piece->job.valid())
+            continue;
+        piece->job.get();
+        const Batch& batch = piece->batch;
+        if (!batch.error && !batch.endsWithinRecord && piece->type == *inOrder_.nextType)
+            return piece;
+    }
+    return nullptr;
+}
+
+// The piece began where the scan in order stands now, so it is what that scan would have made from here.
+void RecordScanner::takePiece(Piece& piece) {
+    const std::size_t linesBefore = inOrder_.scanner.place().line - piece.startLine;
+    piece.scan.scanner.countLinesBefore(linesBefore);
+    inOrder_.scanner = piece.scan.scanner;
+    inOrder_.nextType = piece.scan.nextType;
+    if (piece.scan.hasMetSection)
+        inOrder_.section = piece.scan.section;
+    for (Entry& entry : piece.batch.entries)
+        entry.place.line += linesBefore;
+    piece.batch.end.line += linesBefore;
+    std::swap(coming_, piece.batch);
+    // One that an earlier and larger batch made large would hold memory for nothing.
+    const bool isOfPieceSize = piece.batch.tags.capacity() <= 2 * coming_.tags.size();
+    if (isOfPieceSize && spareBatches_.size() < kPiecesAhead)
+        spareBatches_.push_back(std::move(piece.batch));
+}
+
+void RecordScanner::foresee(std::function<Foresee()> prepare) {
+    prepareForesight_ = std::move(prepare);
+    if (prepareForesight_) {
+        foreseeFrom(current_, std::min(index_ - (index_ > 0), current_.records.size()), prepareForesight_());
+        return;
+    }
+    if (scan_.valid())
+        scan_.get();
+    coming_.foresight.reset();
+    current_.foresight.reset();
+}
+
+void RecordScanner::foreseeFrom(Batch& batch, std::size_t first, const Foresee& foresee) {
+    batch.foresight.reset();
+    batch.foreseenFrom = first;
+    try {
+        if (foresee)
+            batch.foresight = foresee(std::span(batch.records).subspan(first));
+    } catch (...) {
+        // Then the records are only read in their turn.
+    }
+}
+
+void RecordScanner::scanBatch(Scan& scan, Batch& batch, std::size_t stopAt) {
+    batch.tags.clear();
+    batch.entries.clear();
+    batch.endsWithinRecord = false;
+    try {
+        while (scan.nextType && scan.scanner.place().offset < stopAt &&
+               batch.tags.size() + batch.entries.size() < kBatchSize)
+            scanRecord(scan, batch);
+    } catch (...) {
+        batch.error = std::current_exception();
+    }
+    batch.isLast = !scan.nextType;
+    batch.end = scan.scanner.place();
+    gatherRecords(batch);
+}
+
+void RecordScanner::gatherRecords(Batch& batch) {
+    batch.records.clear();
+    const Tag* const tags = batch.tags.data();
+    for (const Entry& entry : batch.entries)
+        batch.records.push_back({{tags + entry.begin, tags + entry.extendedData},
+                                 entry.type,
+                                 entry.extensionDictionary,
+                                 {tags + entry.extendedData, tags + entry.end},
+                                 entry.hasBadNumber});
+}
+
+void RecordScanner::scanRecord(Scan& scan, Batch& batch) {
+    Entry entry{.type = *std::exchange(scan.nextType, std::nullopt),
+                .begin = batch.tags.size(),
+                .place = scan.scanner.place()};
+    if (scan.leadingVariable) {
+        batch.tags.push_back({.code = kSectionName, .raw = "HEADER"});
+        batch.tags.push_back(*std::exchange(scan.leadingVariable, std::nullopt));
     }
     // Whatever follows the end marker is not part of the drawing.
     bool isWhole = true;
     try {
-        isWhole = entry.type == "EOF" || gatherTags(entry) || entry.type == "ENDSEC";
+        isWhole = entry.type == "EOF" || gatherTags(scan, batch, entry) || entry.type == "ENDSEC";
     } catch (const ReadError&) {
-        if (!scanner_.isText())
+        if (!scan.scanner.isText() || scan.isPiece)
             throw;
-        coming_.tags.resize(entry.begin);
-        passOverDamage(entry);
+        batch.tags.resize(entry.begin);
+        passOverDamage(scan, entry);
         return;
     }
     if (!isWhole) {
-        coming_.endsWithinRecord = true;
+        batch.endsWithinRecord = true;
         return;
     }
-    entry.end = coming_.tags.size();
-    noteSection(entry);
-    const Tag* const tags = coming_.tags.data();
+    entry.end = batch.tags.size();
+    noteSection(scan, batch, entry);
+    const Tag* const tags = batch.tags.data();
     entry.extendedData = static_cast<std::size_t>(
         Groups(tags + entry.begin, tags + entry.end).from(group::kApplicationName).begin() - tags);
-    coming_.entries.push_back(entry);
+    batch.entries.push_back(entry);
 }
 
-void RecordScanner::noteSection(const Entry& entry) {
+void RecordScanner::noteSection(Scan& scan, const Batch& batch, const Entry& entry) {
     if (entry.type == "ENDSEC")
-        section_ = {};
-    if (entry.type != "SECTION")
-        return;
-    const auto tags = std::span(coming_.tags).subspan(entry.begin, entry.end - entry.begin);
-    const auto name = std::ranges::find(tags, kSectionName, &Tag::code);
-    section_ = name == tags.end() ? std::string_view() : name->keyword();
-}
-
-void RecordScanner::passOverDamage(const Entry& entry) {
-    if (section_ == "ENTITIES") {
-        damageThatEnded_ = {entry.type, entry.place};
+        scan.section = {};
+    if (entry.type != "SECTION") {
+        scan.hasMetSection |= entry.type == "ENDSEC";
         return;
     }
-    nextType_ = scanner_.skipToRecord();
+    scan.hasMetSection = true;
+    const auto tags = std::span(batch.tags).subspan(entry.begin, entry.end - entry.begin);
+    const auto name = std::ranges::find(tags, kSectionName, &Tag::code);
+    scan.section = name == tags.end() ? std::string_view() : name->keyword();
+}
+
+void RecordScanner::passOverDamage(Scan& scan, const Entry& entry) {
+    if (scan.section == "ENTITIES") {
+        scan.damageThatEnded = {entry.type, entry.place};
+        return;
+    }
+    scan.nextType = scan.scanner.skipToRecord();
     // From the damaged record's group 0 to the next record's.
-    const std::size_t lines = scanner_.place().line - entry.place.line + (nextType_ ? 0 : 2);
-    const auto same = std::ranges::find_if(skipped_, [&](const SkippedRecords& records) {
-        return records.kind == entry.type && records.section == section_;
+    const std::size_t lines = scan.scanner.place().line - entry.place.line + (scan.nextType ? 0 : 2);
+    const auto same = std::ranges::find_if(scan.skipped, [&](const SkippedRecords& records) {
+        return records.kind == entry.type && records.section == scan.section;
     });
-    SkippedRecords& records = same != skipped_.end() ? *same : skipped_.emplace_back(entry.type, section_);
+    SkippedRecords& records =
+        same != scan.skipped.end() ? *same : scan.skipped.emplace_back(entry.type, scan.section);
     ++records.count;
     records.lines += lines;
 }
 
 // False when the file ends before the next record starts.
-bool RecordScanner::gatherTags(Entry& entry) {
+bool RecordScanner::gatherTags(Scan& scan, Batch& batch, Entry& entry) {
     std::string_view applicationGroup;
     bool isPastHeading = false; // beyond a subclass marker, group 102 is ordinary data
     // Tags are scanned straight into the batch, and the few that do not belong there are taken out again.
-    std::vector<Tag>& tags = coming_.tags;
-    while (scanner_.next(tags.emplace_back()) && tags.back().code != group::kRecordType) {
+    std::vector<Tag>& tags = batch.tags;
+    while (scan.scanner.next(tags.emplace_back()) && tags.back().code != group::kRecordType) {
         const Tag& tag = tags.back();
         entry.hasBadNumber |= tag.isBadNumber;
         isPastHeading |= tag.code == group::kSubclass;
@@ -155,9 +277,9 @@ bool RecordScanner::gatherTags(Entry& entry) {
     }
     // A tag that the end of the file cuts short has no value.
     if (tags.back().code == group::kRecordType && tags.back().raw.data())
-        nextType_ = tags.back().keyword();
+        scan.nextType = tags.back().keyword();
     tags.pop_back();
-    return nextType_.has_value();
+    return scan.nextType.has_value();
 }
 
 } // namespace sheetwright::dxf

@@ -1,13 +1,19 @@
 // Gathers tags into records. It does so in batches, and scans the next on another thread while one is being
-// read.
+// read; further parts of a text file are scanned on yet other threads, each from a guess at where a record
+// starts, and taken in their turn where the guess proves right. Once a batch is scanned, work may also start
+// on its records ahead of their reading.
 #pragma once
 
 #include "runtime/cad/dxf/tags/Record.h"
 #include "runtime/cad/dxf/tags/TagScanner.h"
 #include "runtime/system/process/WorkerPool.h"
 
+#include <deque>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 
 namespace sheetwright::dxf {
 
@@ -26,6 +32,16 @@ struct DamageThatEnded {
     FilePlace place;
 };
 
+/// What is worked out from the records of one batch beside their reading. It lives as long as the batch.
+class BatchForesight {
+public:
+    virtual ~BatchForesight() = default;
+};
+
+/// Runs over the records of a batch once they are scanned, on the scanning thread. It may hand work to the
+/// pool, but not wait for it.
+using Foresee = std::function<std::unique_ptr<BatchForesight>(std::span<const Record> records)>;
+
 class RecordScanner {
 public:
     using Places = TagScanner::Places;
@@ -36,10 +52,10 @@ public:
     /// given.
     const Record* next();
 
-    bool hasByteOrderMark() const { return scanner_.hasByteOrderMark(); }
+    bool hasByteOrderMark() const { return inOrder_.scanner.hasByteOrderMark(); }
     /// What damage cost; to be asked once `next` has given null.
-    const std::vector<SkippedRecords>& skippedRecords() const { return skipped_; }
-    const std::optional<DamageThatEnded>& damageThatEnded() const { return damageThatEnded_; }
+    const std::vector<SkippedRecords>& skippedRecords() const { return inOrder_.skipped; }
+    const std::optional<DamageThatEnded>& damageThatEnded() const { return inOrder_.damageThatEnded; }
 
     /// Whether header variables came before any section. They are then given as a header section's start.
     bool beginsWithVariables() const { return beginsWithVariables_; }
@@ -48,7 +64,16 @@ public:
     /// How far the records given so far reach.
     const FilePlace& place() const { return place_; }
     /// Throws a ReadError that names the file and that place.
-    [[noreturn]] void fail(std::string_view problem) const { scanner_.fail(problem, place_); }
+    [[noreturn]] void fail(std::string_view problem) const { inOrder_.scanner.fail(problem, place_); }
+
+    /// `prepare` is asked, on this thread, as the batch before each further one is taken up, so that what it
+    /// gives may hold what is known by then. What it gives at once is run here over the rest of the batch in
+    /// hand, from the last record given. Null stops all that, and waits for the work under way.
+    void foresee(std::function<Foresee()> prepare);
+    /// What was worked out for the batch of the last record given; null if nothing was.
+    BatchForesight* foresight() const { return current_.foresight.get(); }
+    /// The place of the last record given among the records that the foresight was worked out from.
+    std::size_t indexInForesight() const { return index_ - 1 - current_.foreseenFrom; }
 
 private:
     struct Entry {
@@ -64,35 +89,68 @@ private:
     struct Batch {
         std::vector<Tag> tags;
         std::vector<Entry> entries;
+        std::vector<Record> records; ///< One for each entry, made once the tags stay where they are.
         bool isLast = false;
         bool endsWithinRecord = false;
         FilePlace end;
         std::exception_ptr error; ///< To be thrown when the records before it have been read.
+        /// The index of the first record that the foresight was worked out from.
+        std::size_t foreseenFrom = 0;
+        std::unique_ptr<BatchForesight> foresight; ///< Last, since its work may use the rest.
+    };
+
+    /// Where a scan stands between two records, and what it met on its way.
+    struct Scan {
+        TagScanner scanner;
+        std::optional<std::string_view> nextType;
+        std::optional<Tag> leadingVariable;
+        std::string_view section;
+        bool hasMetSection = false;
+        /// A piece is scanned ahead of its turn, from a guess at where a record starts. Damage spoils it,
+        /// since how that is dealt with depends on what came before.
+        bool isPiece = false;
+        std::vector<SkippedRecords> skipped;
+        std::optional<DamageThatEnded> damageThatEnded;
+    };
+
+    /// A part of a text file, scanned on its own while the batches before it are scanned and read. It is
+    /// taken as the next batch when the scan in order reaches its start, and thrown away otherwise.
+    struct Piece {
+        std::size_t start = 0;     ///< Just past its first record's type.
+        std::size_t startLine = 0; ///< Counted from the piece's first line.
+        std::string_view type;     ///< Of its first record.
+        Scan scan;
+        Batch batch;
+        Job<void> job; ///< Last, so that it is waited for before the others go.
     };
 
     void takeNextBatch();
-    void scanBatch();
-    void scanRecord();
-    bool gatherTags(Entry& entry);
-    void noteSection(const Entry& entry);
-    void passOverDamage(const Entry& entry);
+    void keepPiecesAhead();
+    std::unique_ptr<Piece> pieceThatFollows();
+    void takePiece(Piece& piece);
+    static void scanBatch(Scan& scan, Batch& batch, std::size_t stopAt);
+    static void gatherRecords(Batch& batch);
+    static void foreseeFrom(Batch& batch, std::size_t first, const Foresee& foresee);
+    static void scanRecord(Scan& scan, Batch& batch);
+    static bool gatherTags(Scan& scan, Batch& batch, Entry& entry);
+    static void noteSection(Scan& scan, const Batch& batch, const Entry& entry);
+    static void passOverDamage(Scan& scan, const Entry& entry);
 
     // While a scan is under way, only its thread changes these.
-    TagScanner scanner_;
-    std::optional<std::string_view> nextType_;
-    std::optional<Tag> leadingVariable_;
-    bool beginsWithVariables_ = false;
-    std::string_view section_;
-    std::vector<SkippedRecords> skipped_;
-    std::optional<DamageThatEnded> damageThatEnded_;
+    Scan inOrder_;
     Batch coming_;
 
     // A cache line of their own spares the two threads a fight over one.
     alignas(64) Batch current_;
     std::size_t index_ = 0;
-    Record record_;
     FilePlace place_;
-    Job<void> scan_; ///< Last, so that it is waited for before the others go.
+    bool beginsWithVariables_ = false;
+    std::function<Foresee()> prepareForesight_;
+    std::deque<std::unique_ptr<Piece>> pieces_; ///< In the order of the file.
+    /// Batches read before, whose memory further pieces reuse instead of the system's fresh pages.
+    std::vector<Batch> spareBatches_;
+    std::size_t nextPieceFrom_ = 0; ///< Where the guess at the next piece's start begins.
+    Job<void> scan_;                ///< Last, so that it is waited for before the others go.
 };
 
 } // namespace sheetwright::dxf

@@ -146,6 +146,16 @@ std::optional<std::string_view> TagScanner::skipToRecord() {
     return std::nullopt;
 }
 
+TagScanner TagScanner::partFrom(std::size_t offset) const {
+    TagScanner part(*this);
+    part.position_ = begin_ + std::min(offset, static_cast<std::size_t>(end_ - begin_));
+    part.line_ = 0;
+    if (part.position_ != begin_ && part.position_[-1] != lineEnd_ && part.position_ != end_)
+        part.restOfLine();
+    part.line_ = 0;
+    return part;
+}
+
 bool TagScanner::readCodeLine(Tag& tag) {
     while (position_ != end_) {
         const char* cursor = position_;

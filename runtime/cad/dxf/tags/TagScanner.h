@@ -33,6 +33,11 @@ public:
     std::optional<std::string_view> skipToRecord();
     FilePlace place() const { return {line_, static_cast<std::size_t>(position_ - begin_)}; }
 
+    /// A scanner of the same text from the first line that starts at `offset` or after it. It counts lines
+    /// from there, until it is told how many come before.
+    TagScanner partFrom(std::size_t offset) const;
+    void countLinesBefore(std::size_t lines) { line_ += lines; }
+
     /// Throws a ReadError that names the file and the line (for binary files, the byte), unless places are
     /// hidden.
     [[noreturn]] void fail(std::string_view problem, const FilePlace& place) const;

@@ -94,6 +94,7 @@ void findShape(AcDbShape& shape, const std::u16string& name, const AcDbDatabase&
 double usableTextHeight(double height, AcDbObjectId styleId, const ReadContext& context) {
     if (height > 0)
         return height;
+    context.looksIntoObjects();
     const auto* style = objectOf<AcDbTextStyleTableRecord>(styleId);
     return style && style->textSize() > 0 ? style->textSize() : context.database().header().textsize;
 }

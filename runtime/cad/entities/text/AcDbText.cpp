@@ -1,5 +1,6 @@
 #include "runtime/cad/entities/text/AcDbText.h"
 
+#include "runtime/cad/database/WorkAhead.h"
 #include "runtime/cad/database/tables/AcDbTextStyleTableRecord.h"
 #include "runtime/cad/entities/PlanarEntity.h"
 #include "runtime/cad/graphics/AcGiWorldDraw.h"
@@ -21,28 +22,76 @@ AcDbText::AcDbText(const AcGePoint3d& position, std::u16string_view string, AcDb
     }
 }
 
+namespace {
+
+/// A loop that only measures has no use for the layout, which is far more to carry back than its extents.
+struct MadeText final : MadeAhead {
+    std::optional<typeset::TypesetText> layout;
+    std::optional<AcDbExtents> extents;
+};
+
+/// What a loop made for the text, which only the text's own work makes.
+const MadeText* madeFor(const AcDbText& text) {
+    return static_cast<const MadeText*>(WorkAhead::take(text));
+}
+
+} // namespace
+
 typeset::TypesetText AcDbText::layOut() const {
     return typeset::layOut(text_, text_.string);
 }
 
+AheadWork AcDbText::workAhead(AheadUse use) const {
+    std::optional<typeset::DetachedLayout> layout = typeset::detachedLayout(text_);
+    if (!layout)
+        return {};
+    if (!layout->font)
+        return AheadWork::later();
+    return {.make = [this, layout = std::move(*layout), use]() -> std::unique_ptr<MadeAhead> {
+        std::optional<typeset::TypesetText> text = layout.make();
+        if (!text)
+            return nullptr;
+        auto made = std::make_unique<MadeText>();
+        made->extents = extentsOf(*text);
+        if (use == AheadUse::Drawing)
+            made->layout = std::move(text);
+        return made;
+    }};
+}
+
 template <class Use>
-auto AcDbText::usingLayout(Use use) const {
-    if (typeset::LayoutMemo* memo = typeset::LayoutMemo::of(this))
-        return use(memo->layout([&] { return layOut(); }));
-    return use(layOut());
+auto AcDbText::usingLayout(Use use, const typeset::TypesetText* made) const {
+    if (typeset::LayoutMemo* memo = typeset::LayoutMemo::of(this)) {
+        if (made)
+            memo->keep(*made);
+        return use(memo->layout([this] { return layOut(); }));
+    }
+    return made ? use(*made) : use(layOut());
 }
 
-bool AcDbText::worldDraw(AcGiWorldDraw& draw) const {
-    usingLayout([&](const typeset::TypesetText& text) { text.draw(draw); });
-    return true;
-}
-
-std::optional<AcDbExtents> AcDbText::geomExtents() const {
-    std::optional<AcDbExtents> extents =
-        usingLayout([](const typeset::TypesetText& text) { return text.extents(); });
+std::optional<AcDbExtents> AcDbText::extentsOf(const typeset::TypesetText& text) const {
+    std::optional<AcDbExtents> extents = text.extents();
     if (extents)
         extents->expandBy(normal() * thickness_);
     return extents;
+}
+
+bool AcDbText::worldDraw(AcGiWorldDraw& draw) const {
+    const MadeText* made = madeFor(*this);
+    usingLayout([&](const typeset::TypesetText& text) { text.draw(draw); },
+                made && made->layout ? &*made->layout : nullptr);
+    return true;
+}
+
+// When a page looks whether the text shows before drawing it, the layout made for the drawing waits in the
+// memo.
+std::optional<AcDbExtents> AcDbText::geomExtents() const {
+    if (const MadeText* made = madeFor(*this)) {
+        if (typeset::LayoutMemo* memo = typeset::LayoutMemo::of(this); memo && made->layout)
+            memo->keep(*made->layout);
+        return made->extents;
+    }
+    return usingLayout([this](const typeset::TypesetText& text) { return extentsOf(text); }, nullptr);
 }
 
 Acad::ErrorStatus AcDbText::transformBy(const AcGeMatrix3d& transform) {

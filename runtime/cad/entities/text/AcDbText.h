@@ -55,13 +55,16 @@ public:
     std::optional<AcDbExtents> geomExtents() const override;
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& transform) override;
     ResbufChain dxfGroups() const override;
+    AheadWork workAhead(AheadUse use) const override;
 
     /// What the entity shows, which may be nothing.
     virtual typeset::TypesetText layOut() const;
 
 private:
+    /// With the layout that a loop made ahead, if it did.
     template <class Use>
-    auto usingLayout(Use use) const;
+    auto usingLayout(Use use, const typeset::TypesetText* made) const;
+    std::optional<AcDbExtents> extentsOf(const typeset::TypesetText& text) const;
 
     typeset::SingleLineText text_;
     double thickness_ = 0;

@@ -25,6 +25,8 @@ public:
     void setMultilineText(typeset::MultilineText text);
 
     Acad::ErrorStatus transformBy(const AcGeMatrix3d& transform) override;
+    /// Its own layout is not that of a single line.
+    AheadWork workAhead(AheadUse) const override { return {}; }
 
 protected:
     typeset::TypesetText layOutValue() const;

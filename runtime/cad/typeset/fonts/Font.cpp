@@ -41,10 +41,26 @@ double Font::descent() const {
 }
 
 const Glyph& Font::glyphOf(char32_t character) const {
-    Glyph& glyph = character < asciiGlyphs_.size() ? asciiGlyphs_[character] : otherGlyphs_[character];
+    if (character < firstGlyphs_.size()) {
+        FirstGlyph& first = firstGlyphs_[character];
+        if (!first.isMeasured.load(std::memory_order_acquire)) {
+            first.glyph = findGlyph(character);
+            first.isMeasured.store(true, std::memory_order_release);
+        }
+        return first.glyph;
+    }
+    Glyph& glyph = otherGlyphs_[character];
     if (!glyph.font)
         glyph = findGlyph(character);
     return glyph;
+}
+
+const Glyph* Font::measuredOwnGlyph(char32_t character) const {
+    if (character >= firstGlyphs_.size() ||
+        !firstGlyphs_[character].isMeasured.load(std::memory_order_acquire))
+        return nullptr;
+    const Glyph& glyph = firstGlyphs_[character].glyph;
+    return glyph.font == this ? &glyph : nullptr;
 }
 
 void Font::nameIn(AcGiTextStyle& style) const {

@@ -4,6 +4,7 @@
 #include "runtime/cad/geometry/AcDbExtents.h"
 
 #include <array>
+#include <atomic>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -52,7 +53,12 @@ public:
     bool isVertical() const { return source_.vertical; }
     double descent() const;
 
+    /// Measures the character's glyph when first asked, on the thread that owns the drawing.
     const Glyph& glyphOf(char32_t character) const;
+
+    /// The glyph of one of the first characters when it is the font's own and was measured already; null
+    /// otherwise. Any thread may ask, while the owning thread measures others.
+    const Glyph* measuredOwnGlyph(char32_t character) const;
 
     /// Makes a style name this font, which is a face.
     void nameIn(AcGiTextStyle& style) const;
@@ -66,8 +72,14 @@ private:
     Glyph measureOutline(char32_t character) const;
     Glyph borrowGlyph(char32_t character, const Face& lender) const;
 
+    /// Once its flag is set, a glyph stays as it is.
+    struct FirstGlyph {
+        Glyph glyph;
+        std::atomic<bool> isMeasured = false;
+    };
+
     Source source_;
-    mutable std::array<Glyph, 128> asciiGlyphs_;
+    mutable std::array<FirstGlyph, 256> firstGlyphs_;
     mutable std::unordered_map<char32_t, Glyph> otherGlyphs_;
 };
 

@@ -110,14 +110,22 @@ Font::Source selectSource(const AcGiTextStyle& style) {
     return standIn;
 }
 
+FontKey<std::u16string_view> keyOf(const AcGiTextStyle& style) {
+    return {fontNameOf(style), style.bigFontFileName, style.font.bold, style.font.italic, style.vertical};
+}
+
 } // namespace
 
 const Font& fontOf(const AcGiTextStyle& style) {
-    const FontKey<std::u16string_view> key{fontNameOf(style), style.bigFontFileName, style.font.bold,
-                                           style.font.italic, style.vertical};
-    if (const auto known = library.styleFonts.find(key); known != library.styleFonts.end())
-        return known->second;
-    return library.styleFonts.try_emplace(FontKey<std::u16string>(key), selectSource(style)).first->second;
+    if (const Font* known = knownFontOf(style))
+        return *known;
+    return library.styleFonts.try_emplace(FontKey<std::u16string>(keyOf(style)), selectSource(style))
+        .first->second;
+}
+
+const Font* knownFontOf(const AcGiTextStyle& style) {
+    const auto known = library.styleFonts.find(keyOf(style));
+    return known != library.styleFonts.end() ? &known->second : nullptr;
 }
 
 const Font& fontOf(const Face& face, bool vertical) {

@@ -18,6 +18,8 @@ class Font;
 // What these give lasts until `forgetFonts`.
 
 const Font& fontOf(const AcGiTextStyle& style);
+/// The font that `fontOf` has chosen for the style already; null if it has not, since choosing may warn.
+const Font* knownFontOf(const AcGiTextStyle& style);
 const Font& fontOf(const Face& face, bool vertical);
 
 /// Tells the user when another font stands in for the style's.

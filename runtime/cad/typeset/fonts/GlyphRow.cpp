@@ -10,18 +10,38 @@
 
 namespace sheetwright::typeset {
 
-GlyphRow::GlyphRow(const Font& font, std::u16string_view text, bool raw, double tracking)
-    : font_(font), tracking_(tracking) {
-    entries_.reserve(text.size());
+namespace {
+
+/// Hands each character that the codes of single-line text come to, and the lines switched on by then, to
+/// `use`, until it returns false.
+template <class Use>
+bool everyCharacter(std::u16string_view text, bool raw, const Font& font, Use use) {
     std::uint32_t lines = 0;
     while (!text.empty()) {
         const DecodedCodePoint decoded = decodeCodePoint(text, raw, font.source().bigShapes);
         lines ^= decoded.toggledLine;
-        if (decoded.codePoint != 0)
-            add(decoded.codePoint, lines);
+        if (decoded.codePoint != 0 && !use(decoded.codePoint, lines))
+            return false;
         text.remove_prefix(decoded.length);
     }
+    return true;
+}
+
+} // namespace
+
+GlyphRow::GlyphRow(const Font& font, std::u16string_view text, bool raw, double tracking)
+    : font_(font), tracking_(tracking) {
+    entries_.reserve(text.size());
+    everyCharacter(text, raw, font, [this](char32_t character, std::uint32_t lines) {
+        add(character, lines);
+        return true;
+    });
     shapeAndOrder();
+}
+
+bool GlyphRow::hasOwnGlyphsMeasured(const Font& font, std::u16string_view text, bool raw) {
+    return everyCharacter(
+        text, raw, font, [&](char32_t character, std::uint32_t) { return font.measuredOwnGlyph(character); });
 }
 
 GlyphRow::GlyphRow(const Font& font, std::u32string_view characters, double tracking)

@@ -20,6 +20,10 @@ public:
     /// each character's advance.
     GlyphRow(const Font& font, std::u16string_view text, bool raw, double tracking = 1);
 
+    /// Whether the font has a glyph of its own, measured already, for each character of the text. Such a
+    /// row can then be made on any thread.
+    static bool hasOwnGlyphsMeasured(const Font& font, std::u16string_view text, bool raw);
+
     /// Takes characters as they are. Tracking is a factor on each one's advance.
     GlyphRow(const Font& font, std::u32string_view characters, double tracking = 1);
 

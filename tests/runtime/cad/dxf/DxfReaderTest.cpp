@@ -294,6 +294,33 @@ TEST(DxfReader, ALongFileIsReadInOrderUpToItsDamage) {
     EXPECT_THAT(damaged.warnings, ElementsAre(HasSubstr("damaged at line 120007,")));
 }
 
+TEST(DxfReader, ALongFileScannedInPartsTellsTheLinesOfItsDamageAsInOrder) {
+    constexpr std::size_t kLines = 60'000;
+    const auto entities = [&](std::size_t damaged) {
+        std::string section = "0|SECTION|2|HEADER|0|ENDSEC|0|SECTION|2|ENTITIES|";
+        for (std::size_t i = 0; i < kLines; ++i)
+            section += i == damaged ? "0|LINE|10|1|stray|" : "0|LINE|10|" + std::to_string(i) + "|";
+        return section + "0|ENDSEC|";
+    };
+    // Their texts hold a group 0 and a type, which mislead a guess at where a record starts. The damage lies
+    // well past the start of their section.
+    std::string objects = "0|SECTION|2|OBJECTS|";
+    for (std::size_t i = 1; i <= 20'000; ++i)
+        objects += i > 10'000 && i % 2'000 == 0 ? "0|XRECORD|70|1|stray|" : "0|XRECORD|1|0|LINE|";
+    const Loaded drawing(lines(entities(kLines) + objects + "0|ENDSEC|0|EOF|"));
+    EXPECT_EQ(drawing.all<AcDbLine>().size(), kLines);
+    EXPECT_THAT(
+        drawing.warnings,
+        ElementsAre(HasSubstr("XRECORD object passed over to the next record, with 25 lines (5 times)")));
+    // Ten lines of frame and four for each line come before.
+    constexpr std::size_t kDamagedLine = 50'000;
+    const Loaded damaged(lines(entities(kDamagedLine) + "0|EOF|"));
+    EXPECT_EQ(damaged.all<AcDbLine>().size(), kDamagedLine);
+    EXPECT_THAT(damaged.warnings, ElementsAre(HasSubstr("damaged at line 200011,")));
+    EXPECT_THAT([&] { Loaded(lines(entities(kLines) + "0|GADGET|0|EOF|")); },
+                ThrowsMessage<dxf::ReadError>(HasSubstr("plan.dxf:240014: a section is expected")));
+}
+
 TEST(DxfReader, AnUnknownEntityShowsItsStoredPicture) {
     const auto command = [](std::int32_t type, const std::string& data) {
         return bytesOf(static_cast<std::int32_t>(data.size() + 8)) + bytesOf(type) + data;

@@ -1,0 +1,66 @@
+// Entities are read ahead on other threads where that changes nothing; the rest are read in their turn.
+#include "tests/support/Convert.h"
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace sheetwright::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A hatch that names a pattern which nobody defines, so that reading it warns.
+Entity hatchOfNoPattern(Point centre) {
+    Entity hatch = solidHatch({square(10, centre)});
+    for (Tag& tag : hatch.tags) {
+        if (tag.code == 2)
+            tag.value = "NOSUCH";
+        if (tag.code == 70)
+            tag.value = "0";
+    }
+    return hatch;
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<int> heightsWithInk(const Pdf& pdf) {
+    std::vector<int> heights;
+    for (int y = 0; y <= 120; y += 20)
+        if (pdf.page(0).hasInkAt(model(20, y)))
+            heights.push_back(y);
+    return heights;
+}
+
+TEST(ReadAhead, RecordsThatWouldChangeSomethingOrWarnAreReadInTheirTurn) {
+    // The block's entity makes "Known" a layer that the entities may be read ahead on.
+    const Pdf pdf =
+        convert(Drawing{}
+                    .layer("Known")
+                    .block("Mark", {circle({0, 0}, 1).on("Known")})
+                    .add(line({0, 0}, {40, 0}).on("Known"))
+                    .add(line({0, 20}, {40, 20}).on("Never"))
+                    .add(line({0, 40}, {40, 40}).on("Known").withCommon({{39, "1.#INF"}}))
+                    .add(hatchOfNoPattern({80, 60}).on("Known"))
+                    .add(line({0, 80}, {40, 80}).on("Known").withCommon({{390, handleOf("Later")}}))
+                    .add(Entity{"GADGET", {{10, 0.0}}}.on("Known"))
+                    .add(hatchOfNoPattern({80, 100}).on("Known"))
+                    .add(line({0, 120}, {40, 120}).on("Known")));
+    EXPECT_THAT(heightsWithInk(pdf), ElementsAre(0, 20, 40, 80, 120));
+    EXPECT_THAT(heightsWithInk(pdf.withLayer("Known", false)), ElementsAre(20));
+    EXPECT_THAT(heightsWithInk(pdf.withLayer("Never", false)), ElementsAre(0, 40, 80, 120));
+    EXPECT_THAT(linesOf(pdf.messages),
+                ElementsAre(HasSubstr("malformed number of an entity taken as 0"),
+                            HasSubstr("hatch without a pattern definition drawn with plain lines (2 times)"),
+                            HasSubstr("unknown entity GADGET not drawn")));
+}
+
+} // namespace
+} // namespace sheetwright::test
