@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kLargePage = 2 << 20;
 constexpr int kStride = 12 * kLargePage;
+constexpr int kUsualTopPad = 128 << 10; // the allocator's own
 
 // From the far end, since the heap's user starts at the near one.
 void mapStrideBefore(std::uintptr_t end) {
@@ -17,6 +18,11 @@ void mapStrideBefore(std::uintptr_t end) {
 }
 
 } // namespace
+
+HeapGrowth::~HeapGrowth() {
+    if (preparedEnd_ != 0)
+        ::mallopt(M_TOP_PAD, kUsualTopPad);
+}
 
 void HeapGrowth::expectMore() {
     const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(::sbrk(0)) / kLargePage * kLargePage;
