@@ -22,7 +22,12 @@ struct FigureKey {
     std::array<double, 4> toPage{}; ///< the linear part of the figure's own space to the page
     std::uint32_t flags = 0;
 
-    bool operator==(const FigureKey&) const = default;
+    // Every letter of a text is compared, so field by field rather than through a call.
+    bool operator==(const FigureKey& other) const {
+        return source[0] == other.source[0] && source[1] == other.source[1] && source[2] == other.source[2] &&
+               size == other.size && toPage[0] == other.toPage[0] && toPage[1] == other.toPage[1] &&
+               toPage[2] == other.toPage[2] && toPage[3] == other.toPage[3] && flags == other.flags;
+    }
 };
 
 /// A figure, from its origin: its path as its frame on the page has it (none where it draws nothing), how far

@@ -74,8 +74,11 @@ folium::Matrix uprightOf(const folium::Matrix& m) {
 /// Hidden characters are all equally wide, so each word is stretched over its own strokes.
 class HiddenText {
 public:
-    HiddenText(const PlacedText& text, const AcGeMatrix3d& glyphToModel, const AcDbExtents& ink)
-        : text_(text), glyphToModel_(glyphToModel), ink_(ink), state_(TextGraphicsState(text.geometry)) {}
+    /// Of as many pieces as are given, each added in its turn.
+    HiddenText(const PlacedText& text, const AcGeMatrix3d& glyphToModel, const AcDbExtents& ink,
+               std::size_t pieceCount)
+        : text_(text), glyphToModel_(glyphToModel), ink_(ink), state_(TextGraphicsState(text.geometry)),
+          pieceCount_(static_cast<int>(pieceCount)) {}
 
     void add(const DrawnWord& word) {
         TextCodeState switches;
@@ -91,8 +94,10 @@ public:
         if (characters.empty() || !matrix)
             return;
 
-        if (!element_)
+        if (!element_) {
             element_ = PageCraft.newText();
+            PageCraft.reserveTextRuns(element_, pieceCount_);
+        }
         const folium::TextState textState{.renderMode = folium::TextRenderMode::Invisible,
                                           .horizontalScaling =
                                               folium::floatToFixed(100 * characterWidth / height)};
@@ -137,6 +142,7 @@ private:
     const AcGeMatrix3d& glyphToModel_;
     const AcDbExtents& ink_;
     const folium::GraphicsState state_;
+    const int pieceCount_;
     folium::Ref<folium::Element> element_;
 };
 
@@ -149,7 +155,7 @@ void DrawStrokeText(const PlacedText& text, bool hasLineSwitches) {
     if (text.geometry.state.plainTextMode || !text.font.pdfFont)
         return;
 
-    HiddenText hidden(text, glyphToModel, pen.extents());
+    HiddenText hidden(text, glyphToModel, pen.extents(), words.size());
     for (const DrawnWord& word : words)
         hidden.add(word);
     text.geometry.flushPendingPath();

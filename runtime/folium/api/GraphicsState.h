@@ -5,16 +5,27 @@
 #include "runtime/folium/api/Numbers.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace sheetwright::folium {
+
+/// Whether two arrays of numbers are equal, compared in place: states are compared for every element made.
+template <std::size_t N>
+bool haveEqualValues(const std::array<Fixed, N>& a, const std::array<Fixed, N>& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+}
 
 struct Color {
     const ColorSpace* space = nullptr; // none: the colour is not set
     std::array<Fixed, 4> components{}; // 0 to 1; as many count as the space has
     const Pattern* pattern = nullptr;  // counts only in a Pattern colour space
 
-    bool operator==(const Color&) const = default;
+    bool operator==(const Color& other) const {
+        return space == other.space && pattern == other.pattern &&
+               haveEqualValues(components, other.components);
+    }
 };
 
 /// The dash array, in page points. A negative phase is reduced by whole periods.
@@ -25,7 +36,9 @@ struct LinePattern {
     std::uint32_t count = 0; // 0: solid
     std::array<Fixed, kCapacity> values{};
 
-    bool operator==(const LinePattern&) const = default;
+    bool operator==(const LinePattern& other) const {
+        return phase == other.phase && count == other.count && haveEqualValues(values, other.values);
+    }
 };
 
 enum class LineCap : std::uint8_t { Butt, Round, Square };

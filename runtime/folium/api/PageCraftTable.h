@@ -69,6 +69,8 @@ struct PageCraftTable : PageCraftFontOperations {
     Ref<Element> (*newImage)(Object stream, const Matrix& matrix, const Color& fill);
 
     Ref<Element> (*newText)();
+    /// Makes room for as many runs as the caller expects to add, which is only a hint.
+    void (*reserveTextRuns)(Element* text, int count);
     /// Appends a run of character codes.
     void (*textAdd)(Element* text, std::string_view codes, Font* font, const GraphicsState& state,
                     const TextState& textState, const Matrix& matrix);

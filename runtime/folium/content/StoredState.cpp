@@ -26,6 +26,14 @@ std::size_t cacheSlot(const GraphicsState& state) {
     return hash >> (64 - kCacheBits);
 }
 
+/// All but the dash phase, with no more dashes than are kept.
+GraphicsState sharedPart(const GraphicsState& state) {
+    GraphicsState common = state;
+    common.linePattern.phase = 0;
+    common.linePattern.count = std::min(common.linePattern.count, LinePattern::kCapacity);
+    return common;
+}
+
 } // namespace
 
 StoredState::StoredState() {
@@ -33,11 +41,11 @@ StoredState::StoredState() {
     shared_ = initial;
 }
 
-StoredState::StoredState(const GraphicsState& state) : dashPhase_(state.linePattern.phase) {
-    GraphicsState common = state;
-    common.linePattern.phase = 0;
-    common.linePattern.count = std::min(common.linePattern.count, LinePattern::kCapacity);
-    shared_ = intern(common);
+StoredState::StoredState(const GraphicsState& state)
+    : shared_(intern(sharedPart(state))), dashPhase_(state.linePattern.phase) {}
+
+bool StoredState::holds(const GraphicsState& state) const {
+    return state.linePattern.phase == dashPhase_ && shared_->state == sharedPart(state);
 }
 
 // A cache rather than a complete table: a collision costs one more copy, and the size is bounded. The

@@ -17,6 +17,8 @@ public:
     const GraphicsState& withoutPhase() const { return shared_->state; }
     Fixed dashPhase() const { return dashPhase_; }
     GraphicsState whole() const;
+    /// Whether this is what the state would be stored as, which is quicker to tell than to store it again.
+    bool holds(const GraphicsState& state) const;
 
     /// Once in a while this is false for equal states.
     bool sharesWith(const StoredState& other) const {

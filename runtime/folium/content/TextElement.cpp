@@ -3,6 +3,7 @@
 #include "runtime/folium/core/Matrices.h"
 #include "runtime/folium/core/Tables.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sheetwright::folium {
@@ -21,6 +22,10 @@ Rect boxOf(const TextRun& run) {
 
 Ref<Element> newText() {
     return makeRef<TextElement>();
+}
+
+void reserveTextRuns(Element* text, int count) {
+    as<TextElement>(text).runs.reserve(static_cast<std::size_t>(std::max(count, 0)));
 }
 
 void textAdd(Element* text, std::string_view codes, Font* font, const GraphicsState& state,
@@ -77,8 +82,11 @@ const TextRun& TextElement::addRun(std::string_view codes, ContentFont& font, co
     const Point unitAdvance = font.use(codes);
     const double size = fixedToFloat(textState.fontSize);
     const Point advance{unitAdvance.x * size * horizontalScale(textState), unitAdvance.y * size};
+    // The runs of a text nearly always share their state.
+    StoredState stored =
+        !runs.empty() && runs.back().state.holds(state) ? runs.back().state : StoredState(state);
     return runs.emplace_back(
-        TextRun{std::string(codes), &font, StoredState(state), textState, matrix, advance});
+        TextRun{std::string(codes), &font, std::move(stored), textState, matrix, advance});
 }
 
 Rect TextElement::bounds(Extent extent) const {
@@ -104,6 +112,7 @@ void TextElement::setGraphicsState(const GraphicsState& state) {
 
 void addTextOperations(Tables& tables) {
     tables.pageCraft.newText = elementEntry<newText>;
+    tables.pageCraft.reserveTextRuns = elementEntry<reserveTextRuns>;
     tables.pageCraft.textAdd = elementEntry<textAdd>;
     tables.pageCraft.setTextRunMatrix = entry<setTextRunMatrix>;
     tables.pageCraft.setTextRunActualText = entry<setTextRunActualText>;
