@@ -63,7 +63,8 @@ public:
 private:
     static constexpr std::size_t kMostFigures = 8192;
 
-    // Every letter of a text is looked up, so the bits are mixed directly rather than hashed one by one.
+    // Every letter of a text is looked up, so only the bits that tell figures apart are mixed: a shape lies
+    // in its font, which it names with it, and the first row of the placing sets the turns apart.
     struct Hash {
         std::size_t operator()(const FigureKey& key) const {
             std::uint64_t hash = key.flags;
@@ -72,11 +73,10 @@ private:
             const auto bitsOf = [](double value) {
                 return value == 0 ? 0 : std::bit_cast<std::uint64_t>(value);
             };
-            for (const void* source : key.source)
-                mix(reinterpret_cast<std::uintptr_t>(source));
+            mix(reinterpret_cast<std::uintptr_t>(key.source[0]));
             mix(bitsOf(key.size));
-            for (const double entry : key.toPage)
-                mix(bitsOf(entry));
+            mix(bitsOf(key.toPage[0]));
+            mix(bitsOf(key.toPage[1]));
             return static_cast<std::size_t>(hash ^ hash >> 29);
         }
     };
