@@ -1,6 +1,7 @@
 #include "runtime/cad/geometry/AcGeMatrix3d.h"
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
 
 namespace sheetwright {
@@ -85,11 +86,25 @@ AcGeMatrix3d AcGeMatrix3d::worldToPlane(const AcGeVector3d& normal) {
 }
 
 AcGeMatrix3d AcGeMatrix3d::operator*(const AcGeMatrix3d& first) const {
+    // Two columns at a time, each entry summed in the order of the row, which gives the same bits as one at a
+    // time: a text's every word is placed with two products.
+    using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+    const auto pairAt = [](const double* entries) {
+        Pair pair;
+        std::memcpy(&pair, entries, sizeof pair);
+        return pair;
+    };
     AcGeMatrix3d product;
-    for (int row = 0; row < 4; ++row)
-        for (int column = 0; column < 4; ++column)
-            product(row, column) = entry[row][0] * first(0, column) + entry[row][1] * first(1, column) +
-                                   entry[row][2] * first(2, column) + entry[row][3] * first(3, column);
+    for (int row = 0; row < 4; ++row) {
+        const double* factors = entry[row];
+        for (int column = 0; column < 4; column += 2) {
+            Pair sum =
+                factors[0] * pairAt(&first.entry[0][column]) + factors[1] * pairAt(&first.entry[1][column]);
+            sum += factors[2] * pairAt(&first.entry[2][column]);
+            sum += factors[3] * pairAt(&first.entry[3][column]);
+            std::memcpy(&product.entry[row][column], &sum, sizeof sum);
+        }
+    }
     return product;
 }
 
