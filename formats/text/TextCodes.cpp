@@ -4,6 +4,8 @@
 #include "formats/text/CodePageGuess.h"
 #include "runtime/system/Text.h"
 
+#include <algorithm>
+
 namespace sheetwright {
 
 namespace {
@@ -154,6 +156,9 @@ ParsedCharacter ParseTextEscapes(TextCodeState& state, std::u16string_view text,
 
 std::u16string DecodeText(TextCodeState& state, std::u16string_view text, bool raw,
                           const FontCacheEntry* bigFont) {
+    if (std::ranges::all_of(text,
+                            [&](char16_t unit) { return unit != 0 && isPlainCharacter(unit, bigFont); }))
+        return std::u16string(text);
     std::u16string characters;
     characters.reserve(text.size());
     while (!text.empty()) {
