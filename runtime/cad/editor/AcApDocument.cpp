@@ -10,6 +10,7 @@
 #include "runtime/cad/editor/opening/PageDefaults.h"
 #include "runtime/cad/editor/opening/ReadDrawing.h"
 #include "runtime/cad/typeset/fonts/FontLibrary.h"
+#include "runtime/engines/faces/FaceCatalog.h"
 #include "runtime/system/ScopeExit.h"
 
 #include <algorithm>
@@ -50,6 +51,8 @@ AcApDocument& AcApDocManager::newDocument() {
 }
 
 AcApDocument& AcApDocManager::openDocument(std::u16string_view path) {
+    // Nearly every drawing has text, whose fonts are sought among the installed ones once it is read.
+    listInstalledFacesAhead();
     return addDocument(readDwgFile(path));
 }
 

@@ -4,6 +4,9 @@
 #include "runtime/engines/faces/KnownFaces.h"
 #include "runtime/engines/faces/Scripts.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/process/WorkerPool.h"
+
+#include <pthread.h>
 
 #include <algorithm>
 #include <map>
@@ -37,13 +40,51 @@ Searches& searches() {
     return current;
 }
 
+/// Listing the installed faces reads fontconfig's configuration and cache, which takes a while: it may be
+/// started on a worker, for the first search to wait for it. Only one thread at a time calls fontconfig,
+/// and a process forks only once the listing is done.
+class InstalledFaces {
+public:
+    InstalledFaces() {
+        // Made first, the pool outlives the listing.
+        WorkerPool::shared();
+        ::pthread_atfork([] { installed().finishListing(); }, nullptr, nullptr);
+    }
+
+    static InstalledFaces& installed() {
+        static InstalledFaces faces;
+        return faces;
+    }
+
+    void listAhead() {
+        if (!listed_ && !listing_.valid())
+            listing_ = WorkerPool::shared().run(faces::listInstalledFaces);
+    }
+
+    void finishListing() {
+        if (listing_.valid())
+            listed_ = listing_.get();
+    }
+
+    const std::vector<ListedFace>& list() {
+        if (!listed_)
+            listed_ = listing_.valid() ? listing_.get() : faces::listInstalledFaces();
+        return *listed_;
+    }
+
+private:
+    std::optional<std::vector<ListedFace>> listed_;
+    Job<std::vector<ListedFace>> listing_;
+};
+
 const std::vector<ListedFace>& listedFaces() {
     auto& listed = searches().listed;
     if (!listed) {
+        const std::vector<ListedFace>& installed = InstalledFaces::installed().list();
         listed.emplace();
         for (const std::string& folder : searches().folders)
             std::ranges::move(faces::listFacesIn(folder), std::back_inserter(*listed));
-        std::ranges::move(faces::listInstalledFaces(), std::back_inserter(*listed));
+        std::ranges::copy(installed, std::back_inserter(*listed));
     }
     return *listed;
 }
@@ -140,6 +181,10 @@ const auto& remembered(Map& answers, Key key, Search search) {
 }
 
 } // namespace
+
+void listInstalledFacesAhead() {
+    InstalledFaces::installed().listAhead();
+}
 
 void setFontFolders(std::vector<std::string> folders) {
     newFolders = std::move(folders);

@@ -1,6 +1,7 @@
 // Finding faces among those installed and those in the font folders. A miss is a miss: unlike
 // fontconfig's own matching, no search here answers with a face that merely exists. fontconfig starts
-// at the first search; faces are opened once and live as long as the process.
+// at the first search, or before it where the faces are listed ahead; faces are opened once and live as long
+// as the process.
 #pragma once
 
 #include "runtime/engines/faces/Face.h"
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace sheetwright {
+
+/// Lists the installed faces on a worker, for the first search to find them listed.
+void listInstalledFacesAhead();
 
 /// The font files directly in these folders are searched before the installed ones.
 void setFontFolders(std::vector<std::string> folders);
