@@ -13,12 +13,41 @@
 #include "runtime/system/ScopeExit.h"
 #include "runtime/system/WorkBudget.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace sheetwright {
 namespace {
+
+/// How far apart the images on the page of two boxes may round, one inside the other, as a share of the sum
+/// of the terms that give a coordinate. Rounding leaves a few parts in 10^16 of it.
+constexpr double kRoundingShare = 1e-9;
+
+double largestCoordinate(const AcDbExtents& box) {
+    double largest = 0;
+    for (const AcGePoint3d& corner : {box.minPoint(), box.maxPoint()})
+        largest = std::max({largest, std::abs(corner.x), std::abs(corner.y), std::abs(corner.z)});
+    return largest;
+}
+
+/// Bounds the sum of the terms that give a coordinate on the page of a point within `box`.
+double largestTermSum(const AcGeMatrix3d& toPage, const AcDbExtents& box) {
+    const double coordinate = largestCoordinate(box);
+    double sum = 0;
+    for (int row = 0; row < 2; ++row) {
+        double rowSum = std::abs(toPage(row, 3));
+        for (int column = 0; column < 3; ++column)
+            rowSum += std::abs(toPage(row, column)) * coordinate;
+        sum = std::max(sum, rowSum);
+    }
+    return sum;
+}
 
 bool entityExtentsVisible(const PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
     // A block's form may be placed again where the entity does show.
     if (geometry.state.blockDepth > 0)
+        return true;
+    if (geometry.state.entitiesShowWhole && !geometry.state.currentEntity)
         return true;
     // What reaches behind the eye does not stay within the image of its box.
     if (geometry.modelToPage().isPerspective())
@@ -56,6 +85,17 @@ void writeEntityLinks(PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
 }
 
 } // namespace
+
+bool ShowsWhole(const PdfGiWorldGeometry& geometry, std::optional<AcDbExtents> box) {
+    const AcGeMatrix3d& toPage = geometry.modelToPage();
+    // The slack holds for a transform that divides by nothing.
+    if (!box || !box->isValid() || !box->isFinite() || toPage.isPerspective() || toPage(3, 3) != 1)
+        return false;
+    const double slack = kRoundingShare * largestTermSum(toPage, *box);
+    box->transformBy(toPage);
+    // The image of a box inside rounds apart from this one by less than the slack, and so lies in the reach.
+    return box->isFinite() && geometry.clips.inkReach().grownBy(-2 * slack).contains(box->xy());
+}
 
 void DrawEntity(PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
     WorkBudget::spend(WorkBudget::kEntity);

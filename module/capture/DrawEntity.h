@@ -1,6 +1,10 @@
 // The way of every entity onto the page: whether it shows, its traits, its drawing and its links.
 #pragma once
 
+#include "runtime/cad/geometry/AcDbExtents.h"
+
+#include <optional>
+
 namespace sheetwright {
 
 class AcDbEntity;
@@ -8,6 +12,10 @@ class AcGiDrawable;
 class PdfGiWorldGeometry;
 
 void DrawEntity(PdfGiWorldGeometry& geometry, const AcDbEntity& entity);
+
+/// Whether every box within `box`, in model coordinates, shows on the page however its corners round, so
+/// that the entities inside it show without a test of their own.
+bool ShowsWhole(const PdfGiWorldGeometry& geometry, std::optional<AcDbExtents> box);
 
 /// Draws a part of the entity under way, which need not be an entity itself.
 void DrawDrawable(PdfGiWorldGeometry& geometry, const AcGiDrawable& drawable);

@@ -26,6 +26,10 @@ struct EntityState {
     std::size_t blockDepth = 0;
     bool drawingDimensionBlock = false;
 
+    /// The entities being drawn one by one all lie within a box that shows whole on the page, so that none
+    /// of them needs its own box tested.
+    bool entitiesShowWhole = false;
+
     /// Fill requests only outline, as they must for a solid that is seen at a slant.
     bool fillSuppressed = false;
     bool extrusionEdgeSwitch = true;

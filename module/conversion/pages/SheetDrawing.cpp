@@ -84,7 +84,7 @@ private:
         const ScopedValue frozen(creator_.frozenLayers,
                                  sheetViewport ? sheetViewport->getFrozenLayerList() : AcDbObjectIdArray());
         const AcSmartPtr<AcDbBlockTableRecord> block(setup_.blockTableRecordId);
-        drawInOrder(block->drawOrder());
+        drawInOrder(block->drawOrder(), *block);
         return endPass();
     }
 
@@ -149,14 +149,17 @@ private:
             return;
         const AcSmartPtr<AcDbBlockTableRecord> model(setup_.database->modelSpaceId());
         if (setup_.modelViewports().size() < kViewportsWorthAnIndex)
-            return drawInOrder(model->drawOrder());
+            return drawInOrder(model->drawOrder(), *model);
 
         if (!modelIndex_)
             modelIndex_.emplace(model->drawOrder());
-        drawInOrder(modelIndex_->candidates(geometry_.modelToPage(), geometry_.clips.inkReach()));
+        drawInOrder(modelIndex_->candidates(geometry_.modelToPage(), geometry_.clips.inkReach()), *model);
     }
 
-    void drawInOrder(const AcDbObjectIdArray& ids) {
+    /// Draws entities of the block.
+    void drawInOrder(const AcDbObjectIdArray& ids, const AcDbBlockTableRecord& block) {
+        const ScopedValue showWhole(geometry_.state.entitiesShowWhole,
+                                    ShowsWhole(geometry_, block.boundsAtHand()));
         WorkAhead ahead(ids, AheadUse::Drawing);
         for (std::size_t index = 0; index < ids.size(); ++index) {
             if ((index + 1) % kEntitiesBetweenCancelChecks == 0 && creator_.progress.isCancelled())

@@ -79,6 +79,9 @@ void WorkAhead::dropPassed() {
 
 void WorkAhead::fillWindow() {
     const std::size_t farthest = std::min(ids_.size(), index_ + kBatchesAhead * kBatchSpan);
+    // Most steps of the loop find the window full.
+    if (batches_.size() >= kBatchesAhead || scanned_ >= farthest)
+        return;
     bool isHalted = false;
     const ScopedValue scan(scanNumber_, ++scans_);
     while (batches_.size() < kBatchesAhead && scanned_ < farthest && !isHalted) {

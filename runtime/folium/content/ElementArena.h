@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 namespace sheetwright::folium {
 
@@ -19,5 +20,27 @@ struct InElementArena {
     static void* operator new(std::size_t size) { return ElementArena::allocate(size); }
     static void operator delete(void* room, std::size_t size) noexcept { ElementArena::release(room, size); }
 };
+
+/// Puts the room of a list into the arena, since most lists that elements hold are short: a container's
+/// single element, or the curves of a circle.
+template <class T>
+struct ArenaAllocator {
+    using value_type = T;
+
+    ArenaAllocator() = default;
+    template <class Other>
+    constexpr ArenaAllocator(const ArenaAllocator<Other>&) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(ElementArena::allocate(count * sizeof(T))); }
+    void deallocate(T* room, std::size_t count) noexcept { ElementArena::release(room, count * sizeof(T)); }
+
+    template <class Other>
+    constexpr bool operator==(const ArenaAllocator<Other>&) const noexcept {
+        return true;
+    }
+};
+
+template <class T>
+using ArenaVector = std::vector<T, ArenaAllocator<T>>;
 
 } // namespace sheetwright::folium

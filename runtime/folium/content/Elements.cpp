@@ -13,7 +13,7 @@ namespace sheetwright::folium {
 
 namespace {
 
-void insertAt(std::vector<Ref<ElementBase>>& list, int position, ElementBase& element) {
+void insertAt(ArenaVector<Ref<ElementBase>>& list, int position, ElementBase& element) {
     if (static_cast<std::size_t>(position) >= list.size())
         list.emplace_back(&element);
     else

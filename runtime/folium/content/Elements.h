@@ -22,7 +22,7 @@ class ElementList : public Content, public InElementArena {
 public:
     Rect bounds(Extent extent) const;
 
-    std::vector<Ref<ElementBase>> elements;
+    ArenaVector<Ref<ElementBase>> elements;
 };
 
 class ClipPaths : public Clip {
@@ -30,7 +30,7 @@ public:
     /// Holds all that the clip lets through.
     Rect bounds() const;
 
-    std::vector<Ref<ElementBase>> paths;
+    ArenaVector<Ref<ElementBase>> paths;
 };
 
 class ElementBase : public Element {

@@ -46,7 +46,7 @@ void checkOperations(PathData data) {
 void PathElement::setData(PathData data) {
     checkOperations(data);
     if (extra_ || data.size() > shortData_.size()) {
-        extra().data = std::vector<PathWord>(data.begin(), data.end());
+        extra().data.assign(data.begin(), data.end());
     } else {
         std::copy(data.begin(), data.end(), shortData_.begin());
         shortSize_ = static_cast<std::uint8_t>(data.size());
@@ -55,7 +55,7 @@ void PathElement::setData(PathData data) {
 
 void PathElement::append(PathData data) {
     checkOperations(data);
-    std::vector<PathWord>& words = extra().data;
+    ArenaVector<PathWord>& words = extra().data;
     words.insert(words.end(), data.begin(), data.end());
 }
 

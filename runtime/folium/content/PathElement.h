@@ -45,7 +45,7 @@ public:
 
 private:
     struct Extra : InElementArena {
-        std::vector<PathWord> data;
+        ArenaVector<PathWord> data;
         Matrix matrix;
     };
 

@@ -17,10 +17,15 @@ const AcDbEntity* visibleEntity(AcDbObjectId id) {
     return entity && entity->visibility() == AcDb::kVisible ? entity : nullptr;
 }
 
-void addExtentsOf(const AcDbEntity& entity, AcDbExtents& box) {
+/// False when the entity's box is too large to be measured, and is left out.
+bool addExtentsOf(const AcDbEntity& entity, AcDbExtents& box) {
     const std::optional<AcDbExtents> extents = entity.geomExtents();
-    if (extents && extents->size().isFinite())
-        box.addExt(*extents);
+    if (!extents)
+        return true;
+    if (!extents->size().isFinite())
+        return false;
+    box.addExt(*extents);
+    return true;
 }
 
 /// A viewport shows the model whatever its own layer, and a block reference its entities unless it is frozen.
@@ -82,7 +87,7 @@ void AcDbBlockTableRecord::setSortentsTable(AcDbObjectId tableId) {
 
 const AcDbBlockTableRecord::Cache& AcDbBlockTableRecord::measured() const {
     static int depth = 0;
-    const std::uint64_t revision = database() ? database()->definitionRevision() : 0;
+    const std::uint64_t revision = currentRevision();
     if (cache_.measuredAt == revision || depth >= limits::kMaxMeasuredBlockDepth)
         return cache_;
     const ScopedValue deeper(depth, depth + 1);
@@ -91,12 +96,13 @@ const AcDbBlockTableRecord::Cache& AcDbBlockTableRecord::measured() const {
     cache_.measuredAt = revision;
     cache_.extents.reset();
     cache_.isEndless = false;
+    cache_.boundsAll = true;
     AcDbExtents box;
     WorkAhead ahead(entityIds_, AheadUse::Measuring);
     for (std::size_t index = 0; index < entityIds_.size(); ++index) {
         ahead.reach(index);
         if (const AcDbEntity* entity = visibleEntity(entityIds_[index])) {
-            addExtentsOf(*entity, box);
+            cache_.boundsAll &= addExtentsOf(*entity, box);
             cache_.isEndless |= entity->isEndless();
         }
     }
@@ -105,17 +111,38 @@ const AcDbBlockTableRecord::Cache& AcDbBlockTableRecord::measured() const {
     return cache_;
 }
 
+std::optional<AcDbExtents> AcDbBlockTableRecord::boundsAtHand() const {
+    const bool isMeasured = cache_.measuredAt != 0 && cache_.measuredAt == currentRevision();
+    return isMeasured && cache_.boundsAll ? cache_.extents : std::nullopt;
+}
+
+std::uint64_t AcDbBlockTableRecord::currentRevision() const {
+    return database() ? database()->definitionRevision() : 0;
+}
+
 AcDbExtents AcDbBlockTableRecord::shownExtents(AcDbObjectId exceptId) const {
     AcDbExtents shown;
     AcDbExtents hidden;
+    bool boundsAll = true;
+    bool isEndless = false;
     WorkAhead ahead(entityIds_, AheadUse::Measuring);
     for (std::size_t index = 0; index < entityIds_.size(); ++index) {
         ahead.reach(index);
         const AcDbObjectId id = entityIds_[index];
         if (const AcDbEntity* entity = id == exceptId ? nullptr : visibleEntity(id)) {
             const bool counts = database()->countsForExtents(entity->layerId()) || showsOtherLayers(*entity);
-            addExtentsOf(*entity, counts ? shown : hidden);
+            boundsAll &= addExtentsOf(*entity, counts ? shown : hidden);
+            isEndless |= entity->isEndless();
         }
+    }
+    // Having looked at every entity, the pass has measured the block too.
+    if (exceptId.isNull() && cache_.measuredAt != currentRevision()) {
+        AcDbExtents box = shown;
+        box.addExt(hidden);
+        cache_.extents = box.isValid() ? std::optional(box) : std::nullopt;
+        cache_.isEndless = isEndless;
+        cache_.boundsAll = boundsAll;
+        cache_.measuredAt = currentRevision();
     }
     return shown.isValid() ? shown : hidden;
 }

@@ -49,8 +49,11 @@ public:
     /// when there is nothing but rays and construction lines.
     std::optional<AcDbExtents> extents() const { return measured().extents; }
     bool holdsEndlessEntity() const { return measured().isEndless; }
+    /// The same box if it is at hand without measuring the block and holds the box of every visible entity.
+    std::optional<AcDbExtents> boundsAtHand() const;
 
     /// The box around those entities that have one and are going to be seen: what "zoom extents" shows.
+    /// Asked about all the entities, it measures the block as well.
     AcDbExtents shownExtents(AcDbObjectId exceptId = {}) const;
 
     bool isLayout() const { return !layoutId_.isNull(); }
@@ -77,11 +80,13 @@ private:
 
         std::optional<AcDbExtents> extents;
         bool isEndless = false;
+        bool boundsAll = true; ///< no visible entity's box was too large for `extents`
         std::uint64_t measuredAt = 0;
         AcDbObjectIdArray drawOrder;
     };
 
     const Cache& measured() const;
+    std::uint64_t currentRevision() const;
 
     AcDbObjectIdArray entityIds_;
     AcGePoint3d origin_;

@@ -68,6 +68,28 @@ TEST_F(Database, ExtentsFollowNestedBlocksAndSurviveCyclesAndEndlessLines) {
     EXPECT_EQ(database.extmax().x, 30);
 }
 
+TEST_F(Database, LookingAtWhatAllEntitiesShowMeasuresTheBlockUntilItChanges) {
+    layer(u"frozen").setIsFrozen(true);
+    addLine(model, {0, 0, 0}, {10, 10, 0});
+    const AcDbObjectId far = addLine(model, {0, 0, 0}, {999, 10, 0}).objectId();
+    objectOf<AcDbEntity>(far)->setLayer(layer(u"frozen").objectId());
+    EXPECT_FALSE(model.boundsAtHand());
+    model.shownExtents(far);
+    EXPECT_FALSE(model.boundsAtHand());
+
+    EXPECT_EQ(model.shownExtents().maxPoint().x, 10);
+    ASSERT_TRUE(model.boundsAtHand());
+    EXPECT_EQ(model.boundsAtHand()->maxPoint().x, 999);
+    EXPECT_EQ(model.boundsAtHand(), model.extents());
+
+    addLine(model, {0, 0, 0}, {20, 10, 0});
+    EXPECT_FALSE(model.boundsAtHand());
+    // A box that no box can hold leaves the block without bounds that hold every entity.
+    addLine(model, {-1e308, 0, 0}, {1e308, 0, 0});
+    EXPECT_TRUE(model.extents());
+    EXPECT_FALSE(model.boundsAtHand());
+}
+
 TEST_F(Database, PurgeLeavesTheLayersThatNothingUses) {
     addLine(block(u"part"), {}, {}).setLayer(layer(u"used").objectId());
     AcDbLine& erased = addLine(model, {}, {});
