@@ -169,7 +169,7 @@ constexpr int kMaxDwgConverterMebibytes = 4096;
 constexpr unsigned kMaxBatchJobs = 32;
 /// How far ahead of the drawing whose turn it is they may work, for each of them; also the most drawings
 /// that one of them converts before it ends.
-constexpr std::size_t kBatchLeadPerJob = 4;
+constexpr std::size_t kBatchLeadPerJob = 8;
 
 // The plot route
 
