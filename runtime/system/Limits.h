@@ -167,8 +167,9 @@ constexpr int kMaxDwgConverterSeconds = 300;
 constexpr int kMaxDwgConverterMebibytes = 4096;
 /// The processes that convert the drawings of a batch at once, whatever `--jobs` asks.
 constexpr unsigned kMaxBatchJobs = 32;
-/// How far ahead of the drawing whose turn it is they may work, for each of them.
-constexpr std::size_t kBatchLeadPerJob = 4;
+/// How far ahead of the drawing whose turn it is they may work, for each of them; also the most drawings
+/// that one of them converts before it ends.
+constexpr std::size_t kBatchLeadPerJob = 8;
 
 // The plot route
 

@@ -78,6 +78,9 @@ void WorkAhead::dropPassed() {
 }
 
 void WorkAhead::fillWindow() {
+    // With no thread beside the loop, the loop would make it all itself, and gain nothing by it.
+    if (!WorkerPool::shared().worksBeside())
+        return;
     const std::size_t farthest = std::min(ids_.size(), index_ + kBatchesAhead * kBatchSpan);
     // Most steps of the loop find the window full.
     if (batches_.size() >= kBatchesAhead || scanned_ >= farthest)

@@ -45,6 +45,9 @@ class WorkerPool {
 public:
     /// The process's one pool.
     static WorkerPool& shared();
+    /// Whether work handed to the pool is done beside its caller. Without threads, as in a forked child, the
+    /// caller does it when it asks for the result, so that work started only to be ready sooner is waste.
+    bool worksBeside() const { return !threads_.empty(); }
 
     explicit WorkerPool(unsigned threadCount);
     ~WorkerPool();

@@ -39,10 +39,13 @@ TEST(ForkedProcess, TellsHowTheCopyEnded) {
     EXPECT_TRUE(succeeding.ending()->succeeded());
 }
 
-// The parent's threads are not in the copy, so the copy must do the pool's work itself.
+// The parent's threads are not in the copy, so the copy must do the pool's work itself, and knows it.
 TEST(ForkedProcess, ACopyDoesThePoolsWorkItself) {
     EXPECT_EQ(WorkerPool::shared().run([] { return 6 * 7; }).get(), 42);
-    ForkedProcess copy([] { return WorkerPool::shared().run([] { return 6 * 7; }).get() == 42 ? 0 : 1; });
+    ForkedProcess copy([] {
+        WorkerPool& pool = WorkerPool::shared();
+        return pool.run([] { return 6 * 7; }).get() == 42 && !pool.worksBeside() ? 0 : 1;
+    });
     const std::optional<ProcessResult> ending = endingOf(copy);
     ASSERT_TRUE(ending) << "the copy waits for a thread that it does not have";
     EXPECT_TRUE(ending->succeeded()) << ending->message;

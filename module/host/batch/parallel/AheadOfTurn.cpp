@@ -76,11 +76,17 @@ void removeKeptPdfs(const BatchJournal& journal) {
             removeFile(NativePath(embedded->pdfPath));
 }
 
-/// Removes every trace of a copy that is not taken over.
-void discard(const RecordsRead& read) {
+/// Removes every trace of a drawing that is not taken over.
+void discard(const AheadResult& result) {
+    removeOutputs(result.keptOutputs);
+    removeKeptPdfs(result.journal);
+}
+
+/// The same for the drawings of a copy from `first` on, and for the one that it did not finish.
+void discardFrom(const RecordsRead& read, std::size_t first) {
+    for (std::size_t index = first; index < read.ahead.size(); ++index)
+        discard(read.ahead[index]);
     removeOutputs(read.keptOutputs);
-    if (read.ahead)
-        removeKeptPdfs(read.ahead->journal);
 }
 
 /// False, with what is left removed, when one cannot be put in place.
@@ -108,14 +114,13 @@ AheadOfTurn::AheadOfTurn(std::span<const BatchFileRecord> files, unsigned jobs, 
 AheadOfTurn::~AheadOfTurn() {
     for (Copy& copy : copies_) {
         copy.process.kill();
-        discard(copy.read ? *copy.read : readRecords(copy.records.path()));
+        discardFrom(readRecords(copy.records.path()), copy.taken);
     }
 }
 
 bool AheadOfTurn::takeTurn(std::size_t index) {
     startCopies(index);
-    const bool hasCopy = !copies_.empty() && copies_.front().index == index;
-    while (hasCopy && !copies_.front().process.ending() && !isCancelRequested()) {
+    while (copyFor(index) && !isTold(*copyFor(index), index) && !isCancelRequested()) {
         const std::size_t running = runningCount();
         startCopies(index);
         if (runningCount() == running)
@@ -123,33 +128,53 @@ bool AheadOfTurn::takeTurn(std::size_t index) {
     }
     if (isCancelRequested())
         return takeFinished(index);
-    if (!hasCopy)
+    Copy* const copy = copyFor(index);
+    if (!copy)
         return convertHere(index);
-    Copy copy = std::move(copies_.front());
-    copies_.pop_front();
-    const std::optional<AheadResult> result = resultOf(copy);
+    const std::optional<AheadResult> result = resultOf(*copy, index);
     return result ? takeOver(index, *result) : convertHere(index);
 }
 
 bool AheadOfTurn::isFinished(std::size_t index) {
-    if (copies_.empty() || copies_.front().index != index)
+    Copy* const copy = copyFor(index);
+    if (!copy)
         return false;
-    Copy& copy = copies_.front();
-    const std::optional<ProcessResult> ending = copy.process.ending();
-    if (!ending || !ending->succeeded())
-        return false;
-    if (!copy.read)
-        copy.read = readRecords(copy.records.path());
-    return copy.read->ahead && copy.read->ahead->converted;
+    readOn(*copy);
+    const std::size_t place = index - copy->first;
+    return place < copy->read.ahead.size() && copy->read.ahead[place].converted;
+}
+
+/// The copy whose run holds the drawing at `index`, the next in turn.
+AheadOfTurn::Copy* AheadOfTurn::copyFor(std::size_t index) {
+    if (copies_.empty() || copies_.front().first + copies_.front().taken != index)
+        return nullptr;
+    return &copies_.front();
+}
+
+/// Whether the copy has told all that it will of the drawing at `index`. Of the last of its run, that is once
+/// it has ended, so that no copy is left to be stopped.
+bool AheadOfTurn::isTold(Copy& copy, std::size_t index) {
+    const auto told = [&] {
+        return copy.hasEnded || (index - copy.first < copy.read.ahead.size() && index + 1 < copy.end);
+    };
+    if (!told())
+        readOn(copy);
+    return told();
+}
+
+void AheadOfTurn::readOn(Copy& copy) {
+    if (copy.hasEnded)
+        return;
+    // Asked first, so that what it wrote before it ended is read.
+    copy.hasEnded = copy.process.ending().has_value();
+    copy.read = readRecords(copy.records.path());
 }
 
 bool AheadOfTurn::takeFinished(std::size_t index) {
     letCopiesFinish();
     if (!isFinished(index))
         return false;
-    Copy copy = std::move(copies_.front());
-    copies_.pop_front();
-    const std::optional<AheadResult> result = resultOf(copy);
+    const std::optional<AheadResult> result = resultOf(*copyFor(index), index);
     return result && takeOver(index, *result);
 }
 
@@ -188,32 +213,63 @@ bool AheadOfTurn::replay(const BatchJournal& journal) {
 void AheadOfTurn::startCopies(std::size_t turn) {
     if (turn == 0)
         return;
-    nextToStart_ = std::max(nextToStart_, turn);
-    const std::size_t lead = std::size_t{jobs_} * limits::kBatchLeadPerJob;
-    while (canFork_ && !isCancelRequested() && runningCount() < jobs_ && nextToStart_ < files_.size() &&
-           nextToStart_ < turn + lead) {
-        const std::size_t index = nextToStart_;
-        TempFile records(u"ahead", u".records");
-        const std::u16string path = records.path();
-        try {
-            ForkedProcess process([this, index, &path] { return convertAhead(index, path); });
-            copies_.push_back({index, turn, std::move(records), std::move(process)});
-        } catch (const std::system_error& error) {
-            // The batch goes on with the copies that it has, and then alone.
-            canFork_ = false;
-            warnOnce(std::string("drawings are converted one after another: ") + error.what());
+    while (canFork_ && !isCancelRequested() && runningCount() < jobs_) {
+        const std::optional<Run> run = nextRun(turn);
+        if (!run || !startCopy(*run, turn))
             return;
-        }
-        ++nextToStart_;
     }
 }
 
-int AheadOfTurn::convertAhead(std::size_t index, const std::u16string& recordsPath) const {
-    const BatchFileRecord& file = files_[index];
+// A run follows those of the copies, or fills the place before the first that a copy left when the batch
+// converted one of its drawings itself. It is short enough for the copies to share what remains, and to stay
+// within the lead.
+std::optional<AheadOfTurn::Run> AheadOfTurn::nextRun(std::size_t turn) const {
+    std::size_t first = turn;
+    auto next = copies_.begin();
+    for (; next != copies_.end() && next->first <= first; ++next)
+        first = std::max(first, next->end);
+    const bool atFront = next == copies_.begin();
+    const std::size_t lead = std::size_t{jobs_} * limits::kBatchLeadPerJob;
+    if (first >= files_.size() || first >= turn + lead || !(atFront || next == copies_.end()))
+        return std::nullopt;
+    const std::size_t length =
+        std::clamp<std::size_t>((files_.size() - first) / jobs_, 1, limits::kBatchLeadPerJob);
+    const std::size_t end = next == copies_.end() ? files_.size() : next->first;
+    return Run{first, std::min(first + length, end), atFront};
+}
+
+/// False when no process could be made.
+bool AheadOfTurn::startCopy(const Run& run, std::size_t turn) {
+    TempFile records(u"ahead", u".records");
+    const std::u16string path = records.path();
+    try {
+        ForkedProcess process([this, run, &path] { return convertAhead(run.first, run.end, path); });
+        Copy copy{run.first, run.end, turn, std::move(records), std::move(process)};
+        if (run.atFront)
+            copies_.push_front(std::move(copy));
+        else
+            copies_.push_back(std::move(copy));
+        return true;
+    } catch (const std::system_error& error) {
+        // The batch goes on with the copies that it has, and then alone.
+        canFork_ = false;
+        warnOnce(std::string("drawings are converted one after another: ") + error.what());
+        return false;
+    }
+}
+
+int AheadOfTurn::convertAhead(std::size_t first, std::size_t end, const std::u16string& recordsPath) const {
     const RecordWriter records(recordsPath);
     const CommitsHandedOver handOver([&](const std::string& partialPath, const std::string& destination) {
         records.write(KeptOutput{partialPath, destination});
     });
+    for (std::size_t index = first; index < end && !isCancelRequested(); ++index)
+        convertOneAhead(index, records);
+    return 0;
+}
+
+void AheadOfTurn::convertOneAhead(std::size_t index, const RecordWriter& records) const {
+    const BatchFileRecord& file = files_[index];
     PrintingHeldBack printing;
     AheadResult result;
     {
@@ -226,25 +282,38 @@ int AheadOfTurn::convertAhead(std::size_t index, const std::u16string& recordsPa
     }
     result.lines = printing.take();
     records.write(result);
-    return 0;
 }
 
-/// Nothing when the batch must convert the drawing itself, with no trace of the copy left.
-std::optional<AheadResult> AheadOfTurn::resultOf(Copy& copy) const {
-    RecordsRead read = copy.read ? std::move(*copy.read) : readRecords(copy.records.path());
-    const ProcessResult ending = *copy.process.ending();
-    if (!ending.succeeded() || !read.ahead) {
-        discard(read);
+/// Nothing when the batch must convert the drawing itself, with no trace of the copy's work left from it on.
+std::optional<AheadResult> AheadOfTurn::resultOf(Copy& copy, std::size_t index) {
+    const std::size_t place = index - copy.first;
+    if (place >= copy.read.ahead.size()) {
+        const ProcessResult ending = *copy.process.ending();
+        dropFirstCopy();
         warn("the process that converted it ahead of its turn " +
              (ending.succeeded() ? std::string("left no result") : ending.message) +
              ", so it was converted again");
         return std::nullopt;
     }
-    if (isStale(copy, read.ahead->journal) || !placeOutputs(read.keptOutputs)) {
-        discard(read);
+    AheadResult result = std::move(copy.read.ahead[place]);
+    copy.taken = place + 1;
+    // The rest of the run followed the drawing as the copy had it, not as the batch will.
+    if (isStale(copy, result.journal) || !placeOutputs(result.keptOutputs)) {
+        discard(result);
+        dropFirstCopy();
         return std::nullopt;
     }
-    return std::move(read.ahead);
+    if (copy.first + copy.taken == copy.end)
+        copies_.pop_front();
+    return result;
+}
+
+/// Stops the copy whose run holds the drawing in turn, and removes what it did beyond that drawing.
+void AheadOfTurn::dropFirstCopy() {
+    Copy& copy = copies_.front();
+    copy.process.kill();
+    discardFrom(readRecords(copy.records.path()), copy.taken);
+    copies_.pop_front();
 }
 
 bool AheadOfTurn::isStale(const Copy& copy, const BatchJournal& journal) const {
@@ -270,7 +339,8 @@ bool AheadOfTurn::convertHere(std::size_t index) {
 void AheadOfTurn::noteWrites(std::size_t index, const BatchJournal& journal) {
     written_[index] = keysOf(journal, Access::Written);
     // No copy that is still to be taken over started before the oldest that is.
-    const std::size_t oldestStart = copies_.empty() ? index + 1 : copies_.front().startedAt;
+    const std::size_t oldestStart =
+        copies_.empty() ? index + 1 : std::ranges::min_element(copies_, {}, &Copy::startedAt)->startedAt;
     written_.erase(written_.begin(), written_.lower_bound(oldestStart));
 }
 

@@ -1,8 +1,10 @@
-// Converts the drawings of a batch ahead of their turn, each in a forked copy of the batch, and takes them
-// over in batch order. A copy starts from the batch's state as it stands then. It is taken over only if no
-// drawing that was taken over after its start changed anything that it read; otherwise, or when the copy
-// died, the batch converts the drawing itself. So the outputs, the link table and what is printed are those
-// of a batch that converts one drawing after another.
+// Converts the drawings of a batch ahead of their turn in forked copies of the batch, and takes them over in
+// batch order. Each copy converts a run of drawings that follow one another, as the batch would, so that only
+// the first of them pays for a new process and for the memory that it is given page by page. A copy starts
+// from the batch's state as it stands then. A drawing is taken over only if no drawing that was taken over
+// after the copy's start changed anything that it read; otherwise, or when the copy died, the batch converts
+// the drawing itself, and the rest of the run is converted again. So the outputs, the link table and what is
+// printed are those of a batch that converts one drawing after another.
 #pragma once
 
 #include "module/conversion/batch/BatchJournal.h"
@@ -15,6 +17,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <span>
 
@@ -43,20 +46,37 @@ private:
     using Keys = std::set<std::u16string, LessIgnoringCase>;
 
     struct Copy {
-        std::size_t index;
+        std::size_t first;     ///< of the drawings of its run
+        std::size_t end;       ///< the one after its last
         std::size_t startedAt; ///< the drawings before this one were done then
         TempFile records;
         ForkedProcess process;
-        std::optional<RecordsRead> read; ///< once it has ended
+        RecordsRead read;      ///< as far as it was read
+        bool hasEnded = false; ///< and was read after it ended
+        std::size_t taken = 0; ///< of its results, those that the batch has had
+    };
+
+    /// The drawings of a copy still to be started, from `first` until before `end`.
+    struct Run {
+        std::size_t first;
+        std::size_t end;
+        bool atFront; ///< of the other copies' runs, rather than after them
     };
 
     void startCopies(std::size_t turn);
+    std::optional<Run> nextRun(std::size_t turn) const;
+    bool startCopy(const Run& run, std::size_t turn);
+    Copy* copyFor(std::size_t index);
+    bool isTold(Copy& copy, std::size_t index);
+    void readOn(Copy& copy);
     bool takeFinished(std::size_t index);
     void letCopiesFinish();
     bool takeOver(std::size_t index, const AheadResult& result);
     bool replay(const BatchJournal& journal);
-    int convertAhead(std::size_t index, const std::u16string& recordsPath) const;
-    std::optional<AheadResult> resultOf(Copy& copy) const;
+    int convertAhead(std::size_t first, std::size_t end, const std::u16string& recordsPath) const;
+    void convertOneAhead(std::size_t index, const RecordWriter& records) const;
+    std::optional<AheadResult> resultOf(Copy& copy, std::size_t index);
+    void dropFirstCopy();
     bool isStale(const Copy& copy, const BatchJournal& journal) const;
     bool convertHere(std::size_t index);
     void noteWrites(std::size_t index, const BatchJournal& journal);
@@ -67,8 +87,7 @@ private:
     LinkTable& table_;
     OutputNames& names_;
     Conversion convert_;
-    std::deque<Copy> copies_; ///< in batch order
-    std::size_t nextToStart_ = 0;
+    std::deque<Copy> copies_; ///< in the order of their runs
     bool canFork_ = true;
     /// What each drawing changed that another may have read, for as long as a copy may need to know.
     std::map<std::size_t, Keys> written_;

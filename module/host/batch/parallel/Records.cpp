@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace sheetwright {
 namespace {
@@ -228,7 +229,8 @@ void decodeRecord(RecordKind kind, Decoder& in, RecordsRead& read) {
         for (BatchJournal::Entry& entry : result.journal.entries)
             entry = decodeEntry(in);
         result.lines = in.lines();
-        read.ahead = std::move(result);
+        result.keptOutputs = std::exchange(read.keptOutputs, {});
+        read.ahead.push_back(std::move(result));
         return;
     }
     case RecordKind::RelinkResult: {

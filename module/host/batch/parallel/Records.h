@@ -27,6 +27,8 @@ struct AheadResult {
     bool converted = false;
     BatchJournal journal;
     std::vector<HeldLine> lines;
+    /// What it left under temporary names, from the records before its own.
+    std::vector<KeptOutput> keptOutputs;
 };
 
 /// A file that the relinking pass saved again, or could not.
@@ -45,8 +47,9 @@ struct ListingResult {
 };
 
 struct RecordsRead {
+    /// Those of a drawing whose result is still to come, or never came.
     std::vector<KeptOutput> keptOutputs;
-    std::optional<AheadResult> ahead;
+    std::vector<AheadResult> ahead; ///< in the order in which the drawings were converted
     std::vector<RelinkResult> relinked;
     std::vector<ListingResult> listed;
 };

@@ -93,7 +93,10 @@ Foresee readerAhead(const ReadContext& context) {
 } // namespace
 
 ReadingAhead::ReadingAhead(RecordCursor& cursor, const ReadContext& context) : cursor_(cursor) {
-    cursor_.foresee([&context] { return readerAhead(context); });
+    // With no thread beside the reading one, that thread would read each record twice wherever the view
+    // refuses it, as it does nearly every record of a small drawing.
+    if (WorkerPool::shared().worksBeside())
+        cursor_.foresee([&context] { return readerAhead(context); });
 }
 
 ReadingAhead::~ReadingAhead() {

@@ -37,7 +37,9 @@ RecordScanner::RecordScanner(std::string_view bytes, std::string fileName, Place
         scanner.fail("the file is not DXF", scanner.place());
     inOrder_.nextType = beginsWithVariables_ ? "SECTION" : tag.keyword();
     scanBatch(inOrder_, coming_, kNowhere);
-    nextPieceFrom_ = scanner.isText() ? scanner.place().offset + kPieceSize : kNowhere;
+    // With no thread beside it, the scan in order would scan the pieces itself, twice where guesses fail.
+    const bool scansAside = scanner.isText() && WorkerPool::shared().worksBeside();
+    nextPieceFrom_ = scansAside ? scanner.place().offset + kPieceSize : kNowhere;
 }
 
 const Record* RecordScanner::next() {
