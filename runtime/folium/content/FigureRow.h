@@ -31,7 +31,7 @@ private:
     mutable FormSlot formSlot_;
 };
 
-class FigureRowElement : public ElementBase {
+class FigureRowElement : public ElementBase, public InElementArena {
 public:
     static constexpr ElementType kType = ElementType::FigureRow;
     static constexpr std::size_t kUsualLength = 16; ///< the letters of a word or two

@@ -25,7 +25,7 @@ struct TextRun {
     std::size_t lastReading = 0; // the last of those runs
 };
 
-class TextElement : public ElementBase {
+class TextElement : public ElementBase, public InElementArena {
 public:
     static constexpr ElementType kType = ElementType::Text;
 
