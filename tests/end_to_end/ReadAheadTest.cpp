@@ -62,5 +62,20 @@ TEST(ReadAhead, RecordsThatWouldChangeSomethingOrWarnAreReadInTheirTurn) {
                             HasSubstr("unknown entity GADGET not drawn")));
 }
 
+TEST(ReadAhead, EntitiesFindTheLayersOfTheTableHoweverTheySpellThem) {
+    // The table's spelling is known before the entities; another spelling is looked up in its turn.
+    const Pdf pdf = convert(Drawing{}
+                                .layer("Walls")
+                                .layer("Doors")
+                                .add(line({0, 0}, {40, 0}).on("Walls"))
+                                .add(line({0, 20}, {40, 20}).on("Doors"))
+                                .add(line({0, 40}, {40, 40}).on("WALLS"))
+                                .add(line({0, 60}, {40, 60}).on("Doors"))
+                                .add(line({0, 80}, {40, 80}).on("Walls")));
+    EXPECT_THAT(heightsWithInk(pdf), ElementsAre(0, 20, 40, 60, 80));
+    EXPECT_THAT(heightsWithInk(pdf.withLayer("Walls", false)), ElementsAre(20, 60));
+    EXPECT_THAT(heightsWithInk(pdf.withLayer("Doors", false)), ElementsAre(0, 40, 80));
+}
+
 } // namespace
 } // namespace sheetwright::test

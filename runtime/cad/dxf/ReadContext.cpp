@@ -171,6 +171,27 @@ AcDbObjectId ReadContext::block(std::string_view name) {
     return recordNamed<AcDbBlockTable, AcDbBlockTableRecord>(name, blocks_, {});
 }
 
+ReadContext::NameCache& ReadContext::cacheOf(Names names) {
+    switch (names) {
+    case Names::Layers:
+        return layers_;
+    case Names::Linetypes:
+        return linetypes_;
+    case Names::TextStyles:
+        return textStyles_;
+    case Names::Blocks:
+        break;
+    }
+    return blocks_;
+}
+
+void ReadContext::knowName(Names names, std::string_view raw, AcDbObjectId id) {
+    refuseAhead();
+    // Where the name gives no record, the reading in its turn says what it stands for.
+    if (id && !trimmed(raw).empty())
+        cacheOf(names).ids.try_emplace(raw, id);
+}
+
 AcDbObjectId ReadContext::idOf(std::uint64_t handle) {
     if (handle != 0)
         refuseAhead();

@@ -6,6 +6,7 @@
 #include "runtime/cad/rx/AcDbObjectId.h"
 #include "runtime/system/CodePage.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -56,6 +57,11 @@ public:
     /// The same for a block whose absence would be a loss.
     AcDbObjectId insertedBlock(std::string_view name);
 
+    enum class Names : std::uint8_t { Layers, Linetypes, TextStyles, Blocks };
+    /// That a table's record goes by this name as the file spells it, for the entities that give it, also
+    /// those read ahead, to find it at once.
+    void knowName(Names names, std::string_view raw, AcDbObjectId id);
+
     /// The id of the object with that handle, which may be still to come or never come. Null for 0.
     AcDbObjectId idOf(std::uint64_t handle);
 
@@ -85,6 +91,7 @@ private:
             throw AnswerRefused{};
     }
     static AcDbObjectId known(const NameCache& cache, std::string_view name);
+    NameCache& cacheOf(Names names);
 
     template <class Table, class TableRecord>
     AcDbObjectId recordNamed(std::string_view name, NameCache& cache, AcDbObjectId unnamed);

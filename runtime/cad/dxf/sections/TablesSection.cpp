@@ -38,6 +38,7 @@ std::u16string nameOf(const Record& record, const ReadContext& context) {
 void readLayer(const Record& record, ReadContext& context) {
     enum Flag { kFrozen = 1, kLocked = 4 };
     auto& layer = declare<AcDbLayerTable, AcDbLayerTableRecord>(record, context, nameOf(record, context));
+    context.knowName(ReadContext::Names::Layers, record.raw(2), layer.objectId());
     layer.setIsFrozen(record.integer(70) & kFrozen);
     layer.setIsLocked(record.integer(70) & kLocked);
     layer.setIsOff(record.integer(62) < 0);
@@ -82,6 +83,7 @@ AcDbLinetypeDash dashOf(const Groups& groups, ReadContext& context) {
 void readLinetype(const Record& record, ReadContext& context) {
     auto& linetype =
         declare<AcDbLinetypeTable, AcDbLinetypeTableRecord>(record, context, nameOf(record, context));
+    context.knowName(ReadContext::Names::Linetypes, record.raw(2), linetype.objectId());
     std::vector<AcDbLinetypeDash> dashes;
     for (const Groups& dash : record.splitAt(49))
         dashes.push_back(dashOf(dash, context));
@@ -95,6 +97,7 @@ void readTextStyle(const Record& record, ReadContext& context) {
     const int flags = record.integer(70);
     auto& style =
         declare<AcDbTextStyleTable, AcDbTextStyleTableRecord>(record, context, nameOf(record, context));
+    context.knowName(ReadContext::Names::TextStyles, record.raw(2), style.objectId());
     style.setIsShapeFile(flags & kShapeFile);
     style.setIsVertical(flags & kVertical);
     style.setFileName(context.text(trimmed(record.raw(3))));
@@ -185,7 +188,10 @@ void readTables(RecordCursor& cursor, ReadContext& context) {
                  std::exchange(lastConfiguration, nameOf(record, context)) != nameOf(record, context))
             readViewportConfiguration(record, context);
         else if (record.type == "BLOCK_RECORD")
-            declare<AcDbBlockTable, AcDbBlockTableRecord>(record, context, nameOf(record, context));
+            context.knowName(
+                ReadContext::Names::Blocks, record.raw(2),
+                declare<AcDbBlockTable, AcDbBlockTableRecord>(record, context, nameOf(record, context))
+                    .objectId());
     }
 }
 
