@@ -16,19 +16,35 @@ constexpr unsigned kMostWorkers = 8;
 
 WorkerPool& WorkerPool::shared() {
     static WorkerPool pool(std::clamp(std::thread::hardware_concurrency(), 1u, kMostWorkers));
-    static const int forgetsThreadsInChild =
-        ::pthread_atfork(nullptr, nullptr, [] { WorkerPool::shared().forgetThreads(); });
-    (void)forgetsThreadsInChild;
+    static const int forksQuietly = ::pthread_atfork([] { WorkerPool::shared().quietenForFork(); },
+                                                     [] { WorkerPool::shared().resumeAfterFork(); },
+                                                     [] { WorkerPool::shared().forgetThreads(); });
+    (void)forksQuietly;
     return pool;
 }
 
-// A thread may have held the lock as the process forked, and no thread of the parent lives on in the child:
-// their objects are left behind unjoined, and the child's work is done where its result is asked for.
+// A thread that is starting, or working, may hold a lock of the heap, which in the child no thread would ever
+// let go. One that waits for work holds none, so the fork waits for all to wait, and lets none take work
+// before it is done.
+void WorkerPool::quietenForFork() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return waiting_ == threads_.size(); });
+    lock.release();
+}
+
+void WorkerPool::resumeAfterFork() {
+    mutex_.unlock();
+}
+
+// No thread of the parent lives on in the child: their objects are left behind unjoined, and the child's work
+// is done where its result is asked for.
 void WorkerPool::forgetThreads() {
     new (&mutex_) std::mutex;
     new (&wake_) std::condition_variable;
+    new (&idle_) std::condition_variable;
     new (&tasks_) std::deque<std::function<void()>>;
     new (&threads_) std::vector<std::thread>;
+    waiting_ = 0;
 }
 
 WorkerPool::WorkerPool(unsigned threadCount) {
@@ -67,7 +83,10 @@ void WorkerPool::serve() {
         std::function<void()> task;
         {
             std::unique_lock lock(mutex_);
+            ++waiting_;
+            idle_.notify_all();
             wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+            --waiting_;
             if (tasks_.empty())
                 return;
             task = std::move(tasks_.front());

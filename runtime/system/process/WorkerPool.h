@@ -66,13 +66,17 @@ private:
 
     template <class Work>
     auto start(Work work, Turn turn) -> Job<decltype(work())>;
+    void quietenForFork();
+    void resumeAfterFork();
     void forgetThreads();
     void enqueue(std::function<void()> task, Turn turn);
     void serve();
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable idle_;
     std::deque<std::function<void()>> tasks_;
+    std::size_t waiting_ = 0; ///< the threads that wait for work
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };
