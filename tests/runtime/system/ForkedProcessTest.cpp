@@ -8,6 +8,7 @@
 #include <csignal>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace sheetwright::test {
 namespace {
@@ -49,6 +50,25 @@ TEST(ForkedProcess, ACopyDoesThePoolsWorkItself) {
     const std::optional<ProcessResult> ending = endingOf(copy);
     ASSERT_TRUE(ending) << "the copy waits for a thread that it does not have";
     EXPECT_TRUE(ending->succeeded()) << ending->message;
+}
+
+// A worker that allocates as the process forks may hold a lock of the heap, which nobody in the copy lets go.
+TEST(ForkedProcess, ACopyMadeWhileThePoolAllocatesCanAllocate) {
+    const auto churn = [] {
+        std::size_t total = 0;
+        for (int round = 0; round < 20'000; ++round)
+            total += std::vector<char>(static_cast<std::size_t>(round % 97 + 1) * 64).size();
+        return total;
+    };
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        std::vector<Job<std::size_t>> busy;
+        for (int job = 0; job < 8; ++job)
+            busy.push_back(WorkerPool::shared().run(churn));
+        ForkedProcess copy([&] { return churn() > 0 ? 0 : 1; });
+        const std::optional<ProcessResult> ending = endingOf(copy);
+        ASSERT_TRUE(ending) << "the copy waits for a lock that a thread of the parent held";
+        EXPECT_TRUE(ending->succeeded()) << ending->message;
+    }
 }
 
 TEST(ForkedProcess, AKilledCopyHasEnded) {
