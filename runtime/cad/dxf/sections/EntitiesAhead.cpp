@@ -21,12 +21,17 @@ namespace {
 // attributes that follow a reference, though each attribute is read ahead on its own. So do the frames of
 // blocks and sections, and the kinds that look into other objects or make some: dimensions and tables look
 // into blocks, shapes into fonts, proxies make entities of their pictures.
-bool isReadAhead(std::string_view type) {
+//
+// A record of very many groups, such as a hatch of thousands of islands, is read in its turn too: beside the
+// others it would gain little, and what reading it takes for a while would stay in the heap of the thread
+// that read it, which no later work gives back.
+bool isReadAhead(const Record& record) {
+    constexpr std::ptrdiff_t kMostGroups = 4096;
     static const std::unordered_set<std::string_view> kinds = {
         "3DFACE", "3DLINE",     "ARC",   "ATTDEF", "ATTRIB", "CIRCLE", "ELLIPSE", "HATCH", "HELIX", "INSERT",
         "LINE",   "LWPOLYLINE", "MTEXT", "POINT",  "RAY",    "SOLID",  "SPLINE",  "TEXT",  "TRACE", "XLINE",
     };
-    return kinds.contains(type);
+    return record.end() - record.begin() <= kMostGroups && kinds.contains(record.type);
 }
 
 // The first part of a batch is small, so that the reading thread soon has it; the later ones grow, so that
@@ -38,7 +43,7 @@ std::vector<ReadEntity> readAhead(std::span<const Record> records, ReadContext v
     const WarningsRefused refused;
     std::vector<ReadEntity> entities(records.size());
     for (std::size_t index = 0; index < records.size(); ++index) {
-        if (!isReadAhead(records[index].type))
+        if (!isReadAhead(records[index]))
             continue;
         try {
             entities[index] = readEntity(records[index], view);
