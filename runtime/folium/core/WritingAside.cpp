@@ -1,5 +1,7 @@
 #include "runtime/folium/core/WritingAside.h"
 
+#include "runtime/system/process/Termination.h"
+
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
@@ -44,6 +46,7 @@ public:
 
 private:
     bool startThread() {
+        const SentSignalsBlocked leftToTheCaller;
         try {
             thread_ = std::thread([this] { serve(); });
             return true;

@@ -150,6 +150,18 @@ SignalsPostponed::~SignalsPostponed() {
     ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 
+SentSignalsBlocked::SentSignalsBlocked() {
+    sigset_t sent;
+    ::sigemptyset(&sent);
+    for (const int number : {SIGINT, SIGHUP, SIGQUIT, SIGTERM, SIGXCPU})
+        ::sigaddset(&sent, number);
+    ::pthread_sigmask(SIG_BLOCK, &sent, &previous_);
+}
+
+SentSignalsBlocked::~SentSignalsBlocked() {
+    ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
+}
+
 void handleTerminationSignals() {
     provideSignalStack();
     handle(SIGINT, onInterrupt);

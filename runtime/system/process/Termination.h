@@ -54,6 +54,20 @@ private:
     sigset_t previous_{};
 };
 
+/// Threads made while one lives leave the signals that others send, such as Ctrl-C, to the thread that made
+/// them, which postpones them where it must: a signal that reached another thread would end the process
+/// while it was postponed.
+class [[nodiscard]] SentSignalsBlocked {
+public:
+    SentSignalsBlocked();
+    SentSignalsBlocked(const SentSignalsBlocked&) = delete;
+    SentSignalsBlocked& operator=(const SentSignalsBlocked&) = delete;
+    ~SentSignalsBlocked();
+
+private:
+    sigset_t previous_{};
+};
+
 /// From now on Ctrl-C says so in one line and ends the process with `kCancelledExitStatus`.
 void handleTerminationSignals();
 

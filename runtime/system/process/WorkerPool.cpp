@@ -1,5 +1,7 @@
 #include "runtime/system/process/WorkerPool.h"
 
+#include "runtime/system/process/Termination.h"
+
 #include <pthread.h>
 
 #include <algorithm>
@@ -48,6 +50,7 @@ void WorkerPool::forgetThreads() {
 }
 
 WorkerPool::WorkerPool(unsigned threadCount) {
+    const SentSignalsBlocked leftToTheCaller;
     try {
         while (threads_.size() < threadCount)
             threads_.emplace_back([this] { serve(); });

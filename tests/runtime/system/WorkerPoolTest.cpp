@@ -1,9 +1,11 @@
 #include "runtime/system/process/WorkerPool.h"
 
 #include <gmock/gmock.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 
 namespace sheetwright::test {
 namespace {
@@ -30,6 +32,19 @@ TEST(WorkerPool, AJobGivesItsWorksResultOrError) {
     EXPECT_EQ(pool.run([] { return 6 * 7; }).get(), 42);
     Job<int> failing = pool.run([]() -> int { throw std::runtime_error("no room"); });
     EXPECT_THROW(failing.get(), std::runtime_error);
+}
+
+// A signal that reached a worker would end the process while the caller postpones it, as between starting a
+// converter and noting it as one to stop.
+TEST(WorkerPool, SignalsThatOthersSendReachOnlyTheCaller) {
+    WorkerPool pool(2);
+    const auto blocked = [] {
+        sigset_t mask;
+        ::pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+        return ::sigismember(&mask, SIGTERM) == 1 && ::sigismember(&mask, SIGINT) == 1;
+    };
+    EXPECT_TRUE(pool.run(blocked).get());
+    EXPECT_FALSE(blocked());
 }
 
 } // namespace
