@@ -22,8 +22,7 @@ double clampToShortRange(double value) {
     return std::isnan(value) ? 0 : std::clamp(value, -32767.0, 32767.0);
 }
 
-template <class Time>
-std::string dateWithoutZone(const Time& time) {
+std::string dateWithoutZone(const CalendarTime& time) {
     return fmt::format("D:{:04}{:02}{:02}{:02}{:02}{:02}", time.year, time.month, time.day, time.hour,
                        time.minute, time.second);
 }

@@ -6,6 +6,7 @@
 #include "runtime/cad/rx/AcDbEnums.h"
 #include "runtime/cad/rx/AcDbObjectId.h"
 #include "runtime/cad/rx/Resbuf.h"
+#include "runtime/system/Clock.h"
 
 #include <optional>
 #include <string>
@@ -60,14 +61,8 @@ struct AcDbHeader {
     bool set(std::u16string_view name, const Resbuf::Value& value);
 };
 
-struct AcDbCalendarTime {
-    int year = 1970;
-    int month = 1;
-    int day = 1;
-    int hour = 0;
-    int minute = 0;
-    int second = 0;
-};
+/// The header's dates give no zone, so its offset from UTC stays 0.
+using AcDbCalendarTime = CalendarTime;
 
 class AcDbDate {
 public:
