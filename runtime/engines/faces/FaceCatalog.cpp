@@ -6,8 +6,6 @@
 #include "runtime/system/Text.h"
 #include "runtime/system/process/WorkerPool.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -42,13 +40,12 @@ Searches& searches() {
 
 /// Listing the installed faces reads fontconfig's configuration and cache, which takes a while: it may be
 /// started on a worker, for the first search to wait for it. Only one thread at a time calls fontconfig,
-/// and a process forks only once the listing is done.
+/// and the pool lets a process fork only once the listing is done.
 class InstalledFaces {
 public:
     InstalledFaces() {
         // Made first, the pool outlives the listing.
         WorkerPool::shared();
-        ::pthread_atfork([] { installed().finishListing(); }, nullptr, nullptr);
     }
 
     static InstalledFaces& installed() {
@@ -59,11 +56,6 @@ public:
     void listAhead() {
         if (!listed_ && !listing_.valid())
             listing_ = WorkerPool::shared().run(faces::listInstalledFaces);
-    }
-
-    void finishListing() {
-        if (listing_.valid())
-            listed_ = listing_.get();
     }
 
     const std::vector<ListedFace>& list() {
