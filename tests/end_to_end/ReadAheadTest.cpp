@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <sstream>
 
 namespace sheetwright::test {
@@ -10,6 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 /// A hatch that names a pattern which nobody defines, so that reading it warns.
 Entity hatchOfNoPattern(Point centre) {
@@ -75,6 +77,28 @@ TEST(ReadAhead, EntitiesFindTheLayersOfTheTableHoweverTheySpellThem) {
     EXPECT_THAT(heightsWithInk(pdf), ElementsAre(0, 20, 40, 60, 80));
     EXPECT_THAT(heightsWithInk(pdf.withLayer("Walls", false)), ElementsAre(20, 60));
     EXPECT_THAT(heightsWithInk(pdf.withLayer("Doors", false)), ElementsAre(0, 40, 80));
+}
+
+TEST(ReadAhead, PartsFarAheadInALargeFileAreReadAsInTheirTurn) {
+    // Parts of the file far ahead are read with what was known when they were begun, before a layer that
+    // only the entities name is made halfway through.
+    constexpr int kLines = 6000;
+    Drawing drawing;
+    drawing.layer("Walls");
+    for (int index = 0; index < kLines; ++index) {
+        const double y = index * 0.01;
+        const bool isLate = index >= kLines / 2 && index % 3 == 0;
+        drawing.add(line({0, y}, {40, y}).on(isLate ? "Late" : "Walls"));
+    }
+    drawing.add(hatchOfNoPattern({80, 30}).on("Hatch"));
+    const Pdf pdf = convert(drawing);
+    std::map<std::string, int> linesOnLayer;
+    for (const Path& path : pdf.page(0).paths())
+        if (path.layers.back() != "Hatch")
+            linesOnLayer[path.layers.back()] += static_cast<int>(path.subpaths.size());
+    EXPECT_THAT(linesOnLayer, ElementsAre(Pair("Late", kLines / 6), Pair("Walls", kLines - kLines / 6)));
+    EXPECT_THAT(linesOf(pdf.messages),
+                ElementsAre(HasSubstr("hatch without a pattern definition drawn with plain lines")));
 }
 
 } // namespace

@@ -31,13 +31,13 @@ public:
 
     bool valid() const { return result_.valid(); }
     Result get() { return result_.get(); }
-
-private:
+    /// Until the work is done, leaving its result to be got.
     void wait() const {
         if (result_.valid())
             result_.wait();
     }
 
+private:
     std::future<Result> result_;
 };
 

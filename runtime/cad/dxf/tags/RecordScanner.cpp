@@ -67,11 +67,12 @@ void RecordScanner::takeNextBatch() {
         return;
     Foresee foresee = prepareForesight_ ? prepareForesight_() : Foresee();
     const std::unique_ptr<Piece> piece = pieceThatFollows();
-    keepPiecesAhead();
+    keepPiecesAhead(foresee);
     if (piece) {
         takePiece(*piece);
-        scan_ = WorkerPool::shared().runFirst(
-            [this, foresee = std::move(foresee)] { foreseeFrom(coming_, 0, foresee); });
+        if (foresee && !coming_.foresight)
+            scan_ = WorkerPool::shared().runFirst(
+                [this, foresee = std::move(foresee)] { foreseeFrom(coming_, 0, foresee); });
         return;
     }
     const std::size_t stopAt = pieces_.empty() ? kNowhere : pieces_.front()->start;
@@ -81,12 +82,16 @@ void RecordScanner::takeNextBatch() {
     });
 }
 
-// Each piece is started once the start of the next is guessed, since it ends there.
-void RecordScanner::keepPiecesAhead() {
+// Each piece is started once the start of the next is guessed, since it ends there. Its records are foreseen
+// as soon as they are scanned, with what is known now, so that the work on several batches goes on at once.
+void RecordScanner::keepPiecesAhead(const Foresee& foresee) {
     const auto isStarted = [](const std::unique_ptr<Piece>& piece) { return piece->job.valid(); };
-    const auto start = [this](Piece& piece, std::size_t stopAt) {
-        piece.job =
-            WorkerPool::shared().run([&piece, stopAt] { scanBatch(piece.scan, piece.batch, stopAt); });
+    const auto start = [&foresee](Piece& piece, std::size_t stopAt) {
+        piece.job = WorkerPool::shared().run([&piece, stopAt, foresee] {
+            scanBatch(piece.scan, piece.batch, stopAt);
+            if (!piece.batch.error)
+                foreseeFrom(piece.batch, 0, foresee);
+        });
     };
     while (nextPieceFrom_ != kNowhere &&
            std::cmp_less(std::ranges::count_if(pieces_, isStarted), kPiecesAhead)) {
@@ -157,6 +162,10 @@ void RecordScanner::foresee(std::function<Foresee()> prepare) {
         scan_.get();
     coming_.foresight.reset();
     current_.foresight.reset();
+    for (const std::unique_ptr<Piece>& piece : pieces_) {
+        piece->job.wait();
+        piece->batch.foresight.reset();
+    }
 }
 
 void RecordScanner::foreseeFrom(Batch& batch, std::size_t first, const Foresee& foresee) {

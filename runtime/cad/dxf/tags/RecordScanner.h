@@ -125,7 +125,7 @@ private:
     };
 
     void takeNextBatch();
-    void keepPiecesAhead();
+    void keepPiecesAhead(const Foresee& foresee);
     std::unique_ptr<Piece> pieceThatFollows();
     void takePiece(Piece& piece);
     static void scanBatch(Scan& scan, Batch& batch, std::size_t stopAt);
