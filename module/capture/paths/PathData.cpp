@@ -27,17 +27,46 @@ void replay(const GeometricPath& path, Writer& writer, ToPage toPage) {
     });
 }
 
-bool emitWithinGuardBox(const GeometricPath& path, std::vector<folium::PathWord>& words,
-                        const AcGeMatrix3d& modelToPage, const PathUse& use) {
-    // Hardly any path leaves the guard box, so it is written on that hope and taken back if it does.
-    const std::size_t sizeBefore = words.size();
+/// Where a point lies on a page seen without perspective: the first two rows of the transform, summed as the
+/// full product sums them, so that every bit is the same.
+class FlatToPage {
+public:
+    explicit FlatToPage(const AcGeMatrix3d& m)
+        : x_{m(0, 0), m(0, 1), m(0, 2), m(0, 3)}, y_{m(1, 0), m(1, 1), m(1, 2), m(1, 3)} {}
+
+    AcGePoint2d operator()(const AcGePoint3d& p) const {
+        return {x_[3] + (x_[0] * p.x + x_[1] * p.y + x_[2] * p.z),
+                y_[3] + (y_[0] * p.x + y_[1] * p.y + y_[2] * p.z)};
+    }
+
+private:
+    double x_[4];
+    double y_[4];
+};
+
+/// Hardly any path leaves the guard box, so it is written on that hope; false if it does.
+template <class ToPage>
+bool emitHopingInside(const GeometricPath& path, std::vector<folium::PathWord>& words, ToPage toPage) {
     bool inside = true;
+    // Room for every point and operator, so that the words are never moved while they are written.
+    words.reserve(words.size() + path.operations().size() + 2 * path.points().size());
     PathWriter writer(words);
     replay(path, writer, [&](const AcGePoint3d& point) {
-        const AcGePoint2d onPage = (modelToPage * point).xy();
+        const AcGePoint2d onPage = toPage(point);
         inside = inside && kGuardBox.contains(onPage);
         return onPage;
     });
+    return inside;
+}
+
+bool emitWithinGuardBox(const GeometricPath& path, std::vector<folium::PathWord>& words,
+                        const AcGeMatrix3d& modelToPage, const PathUse& use) {
+    const std::size_t sizeBefore = words.size();
+    const bool inside =
+        modelToPage.isPerspective() || modelToPage(3, 3) != 1
+            ? emitHopingInside(path, words,
+                               [&](const AcGePoint3d& point) { return (modelToPage * point).xy(); })
+            : emitHopingInside(path, words, FlatToPage(modelToPage));
     if (inside)
         return false;
 

@@ -53,7 +53,7 @@ private:
     static FixedPoint fixed(const AcGePoint2d& point) {
         return {folium::floatToFixed(point.x), folium::floatToFixed(point.y)};
     }
-    void add(const AcGePoint2d& point) {
+    [[gnu::always_inline]] void add(const AcGePoint2d& point) {
         current_ = fixed(point);
         words_.push_back(current_->x);
         words_.push_back(current_->y);
