@@ -2,6 +2,7 @@
 
 #include "runtime/cad/database/AcDbDatabase.h"
 #include "runtime/cad/database/AcDbSubentityList.h"
+#include "runtime/cad/database/ExtentsAhead.h"
 #include "runtime/cad/database/WorkAhead.h"
 #include "runtime/cad/database/objects/AcDbSortentsTable.h"
 #include "runtime/cad/database/tables/AcDbLayerTableRecord.h"
@@ -18,14 +19,22 @@ const AcDbEntity* visibleEntity(AcDbObjectId id) {
 }
 
 /// False when the entity's box is too large to be measured, and is left out.
-bool addExtentsOf(const AcDbEntity& entity, AcDbExtents& box) {
-    const std::optional<AcDbExtents> extents = entity.geomExtents();
+bool addExtents(const std::optional<AcDbExtents>& extents, AcDbExtents& box) {
     if (!extents)
         return true;
     if (!extents->size().isFinite())
         return false;
     box.addExt(*extents);
     return true;
+}
+
+/// Of the entity at `index` of a loop that measures ahead and may have measured it.
+bool addExtentsOf(const AcDbEntity& entity, std::size_t index, ExtentsAhead& measured, WorkAhead& ahead,
+                  AcDbExtents& box) {
+    if (const std::optional<AcDbExtents>* extents = measured.at(index))
+        return addExtents(*extents, box);
+    ahead.reach(index);
+    return addExtents(entity.geomExtents(), box);
 }
 
 /// A viewport shows the model whatever its own layer, and a block reference its entities unless it is frozen.
@@ -99,10 +108,10 @@ const AcDbBlockTableRecord::Cache& AcDbBlockTableRecord::measured() const {
     cache_.boundsAll = true;
     AcDbExtents box;
     WorkAhead ahead(entityIds_, AheadUse::Measuring);
+    ExtentsAhead measuredAhead(entityIds_);
     for (std::size_t index = 0; index < entityIds_.size(); ++index) {
-        ahead.reach(index);
         if (const AcDbEntity* entity = visibleEntity(entityIds_[index])) {
-            cache_.boundsAll &= addExtentsOf(*entity, box);
+            cache_.boundsAll &= addExtentsOf(*entity, index, measuredAhead, ahead, box);
             cache_.isEndless |= entity->isEndless();
         }
     }
@@ -126,12 +135,12 @@ AcDbExtents AcDbBlockTableRecord::shownExtents(AcDbObjectId exceptId) const {
     bool boundsAll = true;
     bool isEndless = false;
     WorkAhead ahead(entityIds_, AheadUse::Measuring);
+    ExtentsAhead measuredAhead(entityIds_);
     for (std::size_t index = 0; index < entityIds_.size(); ++index) {
-        ahead.reach(index);
         const AcDbObjectId id = entityIds_[index];
         if (const AcDbEntity* entity = id == exceptId ? nullptr : visibleEntity(id)) {
             const bool counts = database()->countsForExtents(entity->layerId()) || showsOtherLayers(*entity);
-            boundsAll &= addExtentsOf(*entity, counts ? shown : hidden);
+            boundsAll &= addExtentsOf(*entity, index, measuredAhead, ahead, counts ? shown : hidden);
             isEndless |= entity->isEndless();
         }
     }

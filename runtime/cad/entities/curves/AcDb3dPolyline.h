@@ -18,6 +18,7 @@ public:
 
     bool worldDraw(AcGiWorldDraw& draw) const override;
     std::optional<AcDbExtents> geomExtents() const override;
+    bool isMeasuredAlone() const override { return true; }
 
 private:
     std::vector<AcGePoint3d> points_;

@@ -27,6 +27,7 @@ public:
 
     bool worldDraw(AcGiWorldDraw& draw) const override;
     std::optional<AcDbExtents> geomExtents() const override;
+    bool isMeasuredAlone() const override { return true; }
     /// An arc, an ellipse where the transform stretches it, or a polyline where it flattens it.
     std::unique_ptr<AcDbEntity> getTransformedCopy(const AcGeMatrix3d& transform) const override;
 

@@ -27,6 +27,7 @@ public:
 
     bool worldDraw(AcGiWorldDraw& draw) const override;
     std::optional<AcDbExtents> geomExtents() const override;
+    bool isMeasuredAlone() const override { return true; }
 
 private:
     AcGePoint3d center_;

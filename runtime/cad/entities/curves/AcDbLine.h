@@ -17,6 +17,7 @@ public:
 
     bool worldDraw(AcGiWorldDraw& draw) const override;
     std::optional<AcDbExtents> geomExtents() const override;
+    bool isMeasuredAlone() const override { return true; }
 
 private:
     AcGePoint3d start_;

@@ -61,6 +61,7 @@ public:
 
     bool worldDraw(AcGiWorldDraw& draw) const override;
     std::optional<AcDbExtents> geomExtents() const override;
+    bool isMeasuredAlone() const override { return true; }
 
 private:
     std::vector<AcGePoint2d> points_;

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace sheetwright::test {
 
 using Database = DatabaseFixture;
@@ -88,6 +90,29 @@ TEST_F(Database, LookingAtWhatAllEntitiesShowMeasuresTheBlockUntilItChanges) {
     addLine(model, {-1e308, 0, 0}, {1e308, 0, 0});
     EXPECT_TRUE(model.extents());
     EXPECT_FALSE(model.boundsAtHand());
+}
+
+TEST_F(Database, ThousandsOfEntitiesAreMeasuredAsIfOneAfterAnother) {
+    // Parts of the block are measured beside the loop, and a reference in the middle in its turn. Of equal
+    // zeros the first stays, as it does one entity after another.
+    layer(u"frozen").setIsFrozen(true);
+    addLine(model, {-0.0, 1, 0}, {1, 1, 0});
+    AcDbBlockTableRecord& part = block(u"part");
+    addLine(part, {0, 0, 0}, {70, 0, 0});
+    for (int index = 0; index < 6000; ++index) {
+        addLine(model, {0.0, 0, 0}, {index % 10 + 1.0, 2, 0});
+        if (index == 3000)
+            addReference(model, part);
+        if (index == 4000)
+            addLine(model, {0, -5, 0}, {999, 0, 0}).setLayer(layer(u"frozen").objectId());
+    }
+    const AcDbExtents shown = model.shownExtents();
+    EXPECT_TRUE(std::signbit(shown.minPoint().x));
+    EXPECT_EQ(shown.maxPoint().x, 70);
+    EXPECT_EQ(shown.minPoint().y, 0);
+    ASSERT_TRUE(model.boundsAtHand());
+    EXPECT_EQ(model.boundsAtHand()->maxPoint().x, 999);
+    EXPECT_EQ(model.boundsAtHand()->minPoint().y, -5);
 }
 
 TEST_F(Database, PurgeLeavesTheLayersThatNothingUses) {
