@@ -21,7 +21,8 @@ ExtentsAhead::ExtentsAhead(std::span<const AcDbObjectId> ids) : ids_(ids) {
 
 void ExtentsAhead::fill() {
     while (parts_.size() < kPartsAhead && handedOut_ < ids_.size()) {
-        const std::span<const AcDbObjectId> ids = ids_.subspan(handedOut_, std::min(kPartSize, ids_.size() - handedOut_));
+        const std::span<const AcDbObjectId> ids =
+            ids_.subspan(handedOut_, std::min(kPartSize, ids_.size() - handedOut_));
         Part& part = parts_.emplace_back(Part{.first = handedOut_});
         part.job = WorkerPool::shared().run([ids] {
             std::vector<Measured> measured;
