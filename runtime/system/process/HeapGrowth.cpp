@@ -8,7 +8,9 @@ namespace sheetwright {
 namespace {
 
 constexpr int kLargePage = 2 << 20;
-constexpr int kStride = 12 * kLargePage;
+// Long enough for the mapping to keep ahead of the objects, short enough that what it maps before they need
+// it adds little to the most memory that a drawing takes.
+constexpr int kStride = 4 * kLargePage;
 constexpr int kUsualTopPad = 128 << 10; // the allocator's own
 
 // From the far end, since the heap's user starts at the near one.
