@@ -13,7 +13,8 @@ namespace {
 constexpr int kHardOwnerHandle = 360;
 constexpr int kVariableName = 9;
 constexpr int kSectionName = 2;
-constexpr std::size_t kBatchSize = 64'000;
+/// The first batch is scanned before anything is handed to other threads, so it is kept short.
+constexpr std::size_t kFirstBatchSize = 4'096;
 /// Small enough that a piece seldom fills a batch, and that those in flight take little memory.
 constexpr std::size_t kPieceSize = std::size_t{128} << 10;
 constexpr std::size_t kPiecesAhead = 4;
@@ -36,7 +37,7 @@ RecordScanner::RecordScanner(std::string_view bytes, std::string fileName, Place
     else if (tag.code != group::kRecordType)
         scanner.fail("the file is not DXF", scanner.place());
     inOrder_.nextType = beginsWithVariables_ ? "SECTION" : tag.keyword();
-    scanBatch(inOrder_, coming_, kNowhere);
+    scanBatch(inOrder_, coming_, kNowhere, kFirstBatchSize);
     // With no thread beside it, the scan in order would scan the pieces itself, twice where guesses fail.
     const bool scansAside = scanner.isText() && WorkerPool::shared().worksBeside();
     nextPieceFrom_ = scansAside ? scanner.place().offset + kPieceSize : kNowhere;
@@ -179,13 +180,13 @@ void RecordScanner::foreseeFrom(Batch& batch, std::size_t first, const Foresee& 
     }
 }
 
-void RecordScanner::scanBatch(Scan& scan, Batch& batch, std::size_t stopAt) {
+void RecordScanner::scanBatch(Scan& scan, Batch& batch, std::size_t stopAt, std::size_t most) {
     batch.tags.clear();
     batch.entries.clear();
     batch.endsWithinRecord = false;
     try {
         while (scan.nextType && scan.scanner.place().offset < stopAt &&
-               batch.tags.size() + batch.entries.size() < kBatchSize)
+               batch.tags.size() + batch.entries.size() < most)
             scanRecord(scan, batch);
     } catch (...) {
         batch.error = std::current_exception();

@@ -76,6 +76,8 @@ public:
     std::size_t indexInForesight() const { return index_ - 1 - current_.foreseenFrom; }
 
 private:
+    static constexpr std::size_t kBatchSize = 64'000;
+
     struct Entry {
         std::string_view type;
         std::uint64_t extensionDictionary = 0;
@@ -128,7 +130,8 @@ private:
     void keepPiecesAhead(const Foresee& foresee);
     std::unique_ptr<Piece> pieceThatFollows();
     void takePiece(Piece& piece);
-    static void scanBatch(Scan& scan, Batch& batch, std::size_t stopAt);
+    /// Up to `stopAt` in the file, and to `most` tags and records in the batch.
+    static void scanBatch(Scan& scan, Batch& batch, std::size_t stopAt, std::size_t most = kBatchSize);
     static void gatherRecords(Batch& batch);
     static void foreseeFrom(Batch& batch, std::size_t first, const Foresee& foresee);
     static void scanRecord(Scan& scan, Batch& batch);
