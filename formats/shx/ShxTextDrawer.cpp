@@ -57,6 +57,7 @@ void ShxTextDrawer::setFonts(const FontCacheEntry* normalFont, const FontCacheEn
     normalFont_ = normalFont;
     bigFont_ = bigFont;
     searchedCharacters_.clear();
+    ++fontsSet_;
     setHeight(height_);
 }
 
@@ -74,7 +75,7 @@ void ShxTextDrawer::drawShape(ShxShape shape, GlyphDraw& pen, bool vertical) {
 
 std::optional<CharacterKey> ShxTextDrawer::keyOf(ShxShape shape, bool vertical) const {
     // Tracking and a stack of positions make a shape's strokes depend on what came before it.
-    if (shape.empty() || (tracking != 1 && !vertical) || !positionStack_.empty())
+    if (shape.empty() || !drawsShapesAlike(vertical))
         return std::nullopt;
     return CharacterKey{.shape = shape.data(),
                         .normalFont = normalFont_,

@@ -65,6 +65,21 @@ public:
     /// The key of a shape about to be drawn from the current position, when nothing else that the drawer
     /// holds can change what it draws.
     std::optional<CharacterKey> keyOf(ShxShape shape, bool vertical) const;
+    /// Whether the drawer gives keys at all.
+    bool drawsShapesAlike(bool vertical) const {
+        return (tracking == 1 || vertical) && positionStack_.empty();
+    }
+
+    /// What the steps through a text depend on besides the text: whether the last shape found was in the big
+    /// font, which the next search may go by, and which setting of the fonts the searches remembered come
+    /// from.
+    struct SearchState {
+        bool inBigFont = false;
+        std::uint32_t fontsSet = 0;
+    };
+    SearchState searchState() const { return {usingBigFont_, fontsSet_}; }
+    /// Leaves the drawer as steps through a text that ended in this state would have left it.
+    void resumeAfter(const SearchState& state) { usingBigFont_ = state.inBigFont; }
 
     /// Whether a shape that was drawn with this key has left the drawer as it found it, but for the position.
     bool leftAsItWas(const CharacterKey& key) const {
@@ -94,6 +109,7 @@ private:
     const FontCacheEntry* normalFont_ = nullptr;
     const FontCacheEntry* bigFont_ = nullptr;
     bool usingBigFont_ = false;
+    std::uint32_t fontsSet_ = 0; ///< how often the fonts were set, which forgets the searches
     double height_ = 1;
     double normalScale_ = 1;
     double bigScale_ = 1;

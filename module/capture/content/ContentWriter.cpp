@@ -159,10 +159,38 @@ bool ContentWriter::placeRecurringFigure(const folium::Figure* figure, const AcG
     return true;
 }
 
-void ContentWriter::appendRecurringFigure(const folium::Figure* figure, const folium::Matrix& frameToPage) {
+bool ContentWriter::placeRecurringFigures(std::span<const folium::Figure* const> figures,
+                                          std::span<const AcGePoint3d> origins,
+                                          const AcGeVector2d& baseline) {
+    if (flushSuspended_ || !pendingPath.empty())
+        return false;
+    frames_.clear();
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        if (!figures[index])
+            continue;
+        const std::optional<folium::Matrix> frameToPage = figureFrame(origins[index], baseline);
+        if (!frameToPage)
+            return false;
+        frames_.push_back(*frameToPage);
+    }
+    // Nothing that a row goes by changes between the figures.
+    std::size_t placed = 0;
+    for (const folium::Figure* figure : figures) {
+        if (!figure)
+            continue;
+        keepingErrors([&] { appendRecurringFigure(figure, frames_[placed], placed > 0); });
+        ++placed;
+    }
+    return true;
+}
+
+void ContentWriter::appendRecurringFigure(const folium::Figure* figure, const folium::Matrix& frameToPage,
+                                          bool followsInRow) {
     // Each figure counts as an element, so that a page is written out as often as with paths of their own.
-    if (!figureRow_ || isTargetFull() || figureRowClip_ != clips_.currentClip ||
-        figureRowMode_ != drawingMode_ || figureRowState_ != graphicsState_) {
+    const bool continuesRow =
+        followsInRow || (figureRowClip_ == clips_.currentClip && figureRowMode_ == drawingMode_ &&
+                         figureRowState_ == graphicsState_);
+    if (!figureRow_ || isTargetFull() || !continuesRow) {
         const Ref<folium::Element> row = PageCraft.newFigureRow(graphicsState_, drawingMode_);
         appendElement(row);
         figureRow_ = row;

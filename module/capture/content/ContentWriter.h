@@ -11,6 +11,7 @@
 #include "runtime/folium/api/PathData.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,10 @@ public:
     /// Returns false, having written nothing, where that would not have been a recurring figure.
     bool placeRecurringFigure(const folium::Figure* figure, const AcGePoint3d& origin,
                               const AcGeVector2d& baseline);
+    /// The same for several figures, each at its own origin, as one call each would place them; false,
+    /// having placed none, where one of those calls would have returned false.
+    bool placeRecurringFigures(std::span<const folium::Figure* const> figures,
+                               std::span<const AcGePoint3d> origins, const AcGeVector2d& baseline);
 
     /// Where a figure's baseline runs on the page, which is the same for every figure of a text.
     AcGeVector2d baselineOnPage(const AcGeVector3d& baseline) const;
@@ -126,7 +131,9 @@ private:
     void writePendingPath();
     /// The page's frame at a figure's origin, along its baseline; nothing where it cannot be placed.
     std::optional<folium::Matrix> figureFrame(const AcGePoint3d& origin, const AcGeVector2d& along) const;
-    void appendRecurringFigure(const folium::Figure* figure, const folium::Matrix& frameToPage);
+    /// `followsInRow` where the figure follows one just placed, with nothing changed that a row goes by.
+    void appendRecurringFigure(const folium::Figure* figure, const folium::Matrix& frameToPage,
+                               bool followsInRow = false);
     bool isTargetFull() const;
     void onPendingPathFull();
     void encode(const GeometricPath& path, bool filled, double dashPeriod);
@@ -152,6 +159,7 @@ private:
     folium::GraphicsState figureRowState_;
 
     std::vector<folium::PathWord> pathData_;
+    std::vector<folium::Matrix> frames_; ///< of the figures being placed at once
     folium::PaintOp drawingMode_ = folium::PaintOp::Stroke;
     bool flushSuspended_ = false;
     bool pendingPathOverflowed_ = false;

@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -38,6 +39,26 @@ struct RecurringFigure {
     AcDbExtents ink;
 };
 
+/// All that the figures of a word of stroked text follow from: its characters, the fonts and the state that
+/// their search starts from, their size, and how they lie on the page.
+struct WordKey {
+    std::u16string text;
+    std::array<const void*, 2> fonts{};
+    std::uint32_t fontsSet = 0;
+    std::uint32_t flags = 0; ///< raw, vertical, and starting in the big font
+    double size = 1;
+    std::array<double, 4> toPage{};
+
+    bool operator==(const WordKey&) const = default;
+};
+
+/// A word each of whose characters was placed as a figure remembered before: the figures in their order, and
+/// whether the search for its characters ended in the big font.
+struct RecurringWord {
+    std::vector<const RecurringFigure*> figures;
+    bool endsInBigFont = false;
+};
+
 class RecurringFigures {
 public:
     const RecurringFigure* find(const FigureKey& key) const {
@@ -56,12 +77,26 @@ public:
         if (figures_.size() == kMostFigures) {
             figures_.clear();
             recent_.fill(nullptr);
+            words_.clear();
         }
         figures_.try_emplace(key, std::move(figure));
     }
 
+    const RecurringWord* findWord(const WordKey& key) const {
+        const auto found = words_.find(key);
+        return found == words_.end() ? nullptr : &found->second;
+    }
+    /// Its figures must be among those remembered.
+    void rememberWord(WordKey key, RecurringWord word) {
+        // Most words of a drawing, such as numbers, are met once; those that recur are soon remembered again.
+        if (words_.size() == kMostWords)
+            words_.clear();
+        words_.try_emplace(std::move(key), std::move(word));
+    }
+
 private:
     static constexpr std::size_t kMostFigures = 8192;
+    static constexpr std::size_t kMostWords = 2048;
 
     // Every letter of a text is looked up, so only the bits that tell figures apart are mixed: a shape lies
     // in its font, which it names with it, and the first row of the placing sets the turns apart.
@@ -81,9 +116,20 @@ private:
         }
     };
 
+    struct WordHash {
+        std::size_t operator()(const WordKey& key) const {
+            std::uint64_t hash = std::hash<std::u16string>{}(key.text);
+            const auto mix = [&](std::uint64_t value) { hash = (hash ^ value) * 0x9e3779b97f4a7c15; };
+            mix(reinterpret_cast<std::uintptr_t>(key.fonts[0]));
+            mix(key.flags);
+            return static_cast<std::size_t>(hash ^ hash >> 29);
+        }
+    };
+
     using Entry = std::pair<const FigureKey, RecurringFigure>;
 
     std::unordered_map<FigureKey, RecurringFigure, Hash> figures_;
+    std::unordered_map<WordKey, RecurringWord, WordHash> words_;
     /// The entries last found, by a part of their hash: the figures of a drawing's texts are few, and each is
     /// found there without the search through the map.
     mutable std::array<const Entry*, 256> recent_{};

@@ -56,7 +56,7 @@ std::vector<DrawnWord> drawWords(const PlacedText& text, ShapeDraw& pen, std::ui
     for (std::u16string_view rest = text.source; !rest.empty();
          rest.remove_prefix(words.back().source.size())) {
         DrawnWord& word = words.emplace_back(DrawnWord{firstWordOf(rest), drawer.position});
-        DrawShxText(drawer, word.source, pen, text.style.vertical, text.raw);
+        pen.drawWord(drawer, word.source, text.style.vertical, text.raw);
         // The word ends where its last character does, before the room that tracking leaves after it.
         word.end = drawer.position - AcGeVector3d(drawer.spreadAfterLast, 0, 0);
     }

@@ -44,6 +44,7 @@ void ShapeDraw::moveTo(const AcGePoint3d& point) {
 }
 
 void ShapeDraw::lineTo(const AcGePoint3d& point) {
+    noteDrawn();
     // With a thickness every corner gets an upright, which a polyline has at its ends only.
     if (strokeSize_ == stroke_.size() || CurrentPdfGiSubEntityTraits->thickness() != 0)
         drawStroke();
@@ -53,6 +54,7 @@ void ShapeDraw::lineTo(const AcGePoint3d& point) {
 
 void ShapeDraw::arc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius,
                     const AcGeVector3d& startVector, double sweep) {
+    noteDrawn();
     drawStroke();
     const AcGeMatrix3d& toWorld = transform();
     if (uniformScale_) {
@@ -80,18 +82,26 @@ void ShapeDraw::touch(const AcGePoint3d& point) {
     penAt_ = point;
 }
 
+bool ShapeDraw::mayPlaceFigure() const {
+    const PdfGiSubEntityTraits& traits = *CurrentPdfGiSubEntityTraits;
+    // Only a character that begins a figure of its own, drawn in plain strokes, is the same each time.
+    return strokeSize_ == 1 && CurrentPdfGiWorldGeometry->content.pendingPath.empty() &&
+           traits.thickness() == 0 && traits.linePattern().count == 0;
+}
+
+const std::optional<std::array<double, 4>>& ShapeDraw::toPage() {
+    // Every character of a text lies on the page in the same way.
+    if (!toPage_)
+        toPage_ = CurrentPdfGiWorldGeometry->content.figureToPage(transform());
+    return *toPage_;
+}
+
 bool ShapeDraw::redrawCharacter(const CharacterKey& key, AcGePoint3d& position) {
     recording_.reset();
     ContentWriter& content = CurrentPdfGiWorldGeometry->content;
-    const PdfGiSubEntityTraits& traits = *CurrentPdfGiSubEntityTraits;
-    // Only a character that begins a figure of its own, drawn in plain strokes, is the same each time.
-    if (strokeSize_ != 1 || !content.pendingPath.empty() || traits.thickness() != 0 ||
-        traits.linePattern().count != 0)
+    if (!mayPlaceFigure())
         return false;
-    // Every character of a text lies on the page in the same way.
-    if (!toPage_)
-        toPage_ = content.figureToPage(transform());
-    const std::optional<std::array<double, 4>>& toPage = *toPage_;
+    const std::optional<std::array<double, 4>>& toPage = this->toPage();
     if (!toPage)
         return false;
 
@@ -115,11 +125,84 @@ bool ShapeDraw::redrawCharacter(const CharacterKey& key, AcGePoint3d& position) 
         extents_.addPoint(origin + figure->ink.minPoint().asVector());
         extents_.addPoint(origin + figure->ink.maxPoint().asVector());
     }
+    if (wordSeen_)
+        wordSeen_->figures.push_back(figure);
+    return true;
+}
+
+std::optional<WordKey> ShapeDraw::wordKeyOf(const ShxTextDrawer& drawer, std::u16string_view word,
+                                            bool vertical, bool raw) {
+    // A stretch, a line under or over the word, or tracking would each be drawn with the characters. A
+    // single character, such as the space between two words, is found as soon by itself.
+    if (word.size() < 2 || drawer.widthFactor != 1 || drawer.lineFlags != 0 ||
+        !drawer.drawsShapesAlike(vertical) || !toPage())
+        return std::nullopt;
+    const ShxTextDrawer::SearchState search = drawer.searchState();
+    return WordKey{.text = std::u16string(word),
+                   .fonts = {drawer.normalFont(), drawer.bigFont()},
+                   .fontsSet = search.fontsSet,
+                   .flags = std::uint32_t{raw} | std::uint32_t{vertical} << 1 |
+                            std::uint32_t{search.inBigFont} << 2,
+                   .size = drawer.height(),
+                   .toPage = **toPage_};
+}
+
+void ShapeDraw::drawWord(ShxTextDrawer& drawer, std::u16string_view word, bool vertical, bool raw) {
+    std::optional<WordKey> key = wordKeyOf(drawer, word, vertical, raw);
+    RecurringFigures& figures = CurrentPdfGiWorldGeometry->content.figures;
+    if (key) {
+        if (const RecurringWord* known = figures.findWord(*key); known && redrawWord(*known, drawer))
+            return;
+        wordSeen_.emplace();
+    }
+    DrawShxText(drawer, word, *this, vertical, raw);
+    std::optional<WordSeen> seen = std::exchange(wordSeen_, std::nullopt);
+    if (seen && seen->isWhole)
+        figures.rememberWord(std::move(*key), {std::move(seen->figures), drawer.searchState().inBigFont});
+}
+
+// Does what the steps of DrawShxText through the word did the last time, when every character was placed
+// again: the pen is lifted at the word's start and end, and each figure moves the position on.
+bool ShapeDraw::redrawWord(const RecurringWord& word, ShxTextDrawer& drawer) {
+    moveTo(drawer.position);
+    drawer.spreadAfterLast = 0;
+    if (!mayPlaceFigure())
+        return false;
+    // Kept from word to word, for their room.
+    thread_local std::vector<const folium::Figure*> paths;
+    thread_local std::vector<AcGePoint3d> origins;
+    paths.clear();
+    origins.clear();
+    AcGePoint3d position = drawer.position;
+    for (const RecurringFigure* figure : word.figures) {
+        paths.push_back(figure->path.get());
+        origins.push_back(transform() * position);
+        position = position + figure->advance;
+    }
+    if (!CurrentPdfGiWorldGeometry->content.placeRecurringFigures(paths, origins, baselineOnPage()))
+        return false;
+
+    recording_.reset();
+    position = drawer.position;
+    for (const RecurringFigure* figure : word.figures) {
+        const AcGePoint3d origin = position;
+        position = origin + figure->advance;
+        if (figure->ink.isValid()) {
+            extents_.addPoint(origin + figure->ink.minPoint().asVector());
+            extents_.addPoint(origin + figure->ink.maxPoint().asVector());
+        }
+    }
+    penAt_ = position;
+    stroke_[0] = transform() * position;
+    drawer.position = position;
+    drawer.resumeAfter({.inBigFont = word.endsInBigFont});
+    moveTo(drawer.position);
     return true;
 }
 
 void ShapeDraw::endCharacter(const AcGePoint3d& origin, const AcGePoint3d& end,
                              const CharacterKey* repeatable) {
+    noteDrawn();
     const std::optional<Recording> recording = std::exchange(recording_, std::nullopt);
     // A stroke that runs on into the next character must stay whole.
     if (strokeSize_ != 1)

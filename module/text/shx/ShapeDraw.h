@@ -2,12 +2,15 @@
 #pragma once
 
 #include "formats/shx/GlyphDraw.h"
+#include "formats/shx/ShxTextDrawer.h"
 #include "module/capture/content/RecurringFigures.h"
 #include "runtime/cad/geometry/AcDbExtents.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace sheetwright {
 
@@ -31,10 +34,27 @@ public:
     /// Everything the pen touched, lifted or not, in glyph space.
     const AcDbExtents& extents() const { return extents_; }
 
+    /// Draws a word as DrawShxText would. A word each of whose characters was placed as a remembered figure
+    /// the last time that it was met, in the same state, is placed from those figures at once, without a
+    /// search for each character.
+    void drawWord(ShxTextDrawer& drawer, std::u16string_view word, bool vertical, bool raw);
+
 private:
     void drawStroke();
     void touch(const AcGePoint3d& point);
     const AcGeVector2d& baselineOnPage();
+    /// The linear part of the way that characters lie on the page; nothing where they are never placed again.
+    const std::optional<std::array<double, 4>>& toPage();
+    /// Whether the character about to be drawn may be placed as a figure.
+    bool mayPlaceFigure() const;
+    std::optional<WordKey> wordKeyOf(const ShxTextDrawer& drawer, std::u16string_view word, bool vertical,
+                                     bool raw);
+    bool redrawWord(const RecurringWord& word, ShxTextDrawer& drawer);
+    /// That something of the word being drawn was drawn other than as a remembered figure.
+    void noteDrawn() {
+        if (wordSeen_)
+            wordSeen_->isWhole = false;
+    }
 
     /// Of the character being drawn, while it may be remembered.
     struct Recording {
@@ -50,6 +70,13 @@ private:
     std::optional<Recording> recording_;
     std::optional<std::optional<std::array<double, 4>>> toPage_; ///< known once it was asked for
     std::optional<AcGeVector2d> baselineOnPage_;                 ///< likewise
+
+    /// The figures of the word being drawn, while it may still be remembered.
+    struct WordSeen {
+        std::vector<const RecurringFigure*> figures;
+        bool isWhole = true;
+    };
+    std::optional<WordSeen> wordSeen_;
 };
 
 } // namespace sheetwright

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <sstream>
 
@@ -252,6 +253,36 @@ TEST(StrokeLetters, ARecurringLetterIsDrawnOnceAndPlacedWhereverItStands) {
     EXPECT_NEAR(last.width(), first.width(), 0.5);
     EXPECT_NEAR(last.height(), first.height(), 0.5);
     EXPECT_GT(first.width(), 5);
+}
+
+// A word whose letters were all placed again is placed again as a whole, taking the room that they would:
+// the second row draws the same words as the first, and the third other words beside them. In the last row
+// a line begins under the first word, and runs on under the second.
+TEST(StrokeLetters, AWordPlacedAgainTakesTheRoomOfItsOwnLettersAndLeavesTheLinesToTheText) {
+    const std::array<std::pair<std::string, double>, 4> rows{
+        std::pair{"HOHO HOHO HOHO", 60.0}, std::pair{"HOHO HOHO HOHO", 0.0},
+        std::pair{"HIHI HOHO HIHI", -60.0}, std::pair{"%%uHOHO HOHO", -120.0}};
+    Drawing drawing = Drawing{}.textStyle("Standard", "simplex.shx");
+    for (const auto& [row, y] : rows)
+        drawing.add(text(row, {-60, y}, 10));
+    const Pdf pdf = convert(drawing);
+
+    const Picture& picture = pdf.page(0).picture(144);
+    const auto inkOfRow = [&](std::size_t row) {
+        const double y = rows[row].second;
+        return picture.inkBounds(Box{model(-80, y - 10), model(150, y + 20)});
+    };
+    const Box first = inkOfRow(0);
+    const Box again = inkOfRow(1);
+    EXPECT_NEAR(again.width(), first.width(), 0.5);
+    EXPECT_NEAR(again.min.x, first.min.x, 0.5);
+    EXPECT_LT(inkOfRow(2).width(), first.width() - 10);
+    EXPECT_EQ(wordsReading(pdf.page(0), "HOHO").size(), 9);
+    EXPECT_EQ(wordsReading(pdf.page(0), "HIHI").size(), 2);
+    const Box underlined = inkOfRow(3);
+    for (const double share : {0.6, 0.75, 0.9})
+        EXPECT_TRUE(picture.hasInkAt(
+            {std::lerp(underlined.min.x, underlined.max.x, share), underlined.min.y + 0.3}, 0.3));
 }
 
 // A letter that was drawn before is placed again only where it would be drawn the same: each text below
