@@ -82,13 +82,19 @@ public:
         figures_.try_emplace(key, std::move(figure));
     }
 
+    /// Whether the word was met before, and so may be met again; most words of a drawing, such as numbers,
+    /// are met once, and keeping their figures would only take memory.
+    bool isMetAgain(const WordKey& key) {
+        const std::size_t hash = WordHash{}(key);
+        std::size_t& met = metWords_[hash % metWords_.size()];
+        return std::exchange(met, hash) == hash;
+    }
     const RecurringWord* findWord(const WordKey& key) const {
         const auto found = words_.find(key);
         return found == words_.end() ? nullptr : &found->second;
     }
     /// Its figures must be among those remembered.
     void rememberWord(WordKey key, RecurringWord word) {
-        // Most words of a drawing, such as numbers, are met once; those that recur are soon remembered again.
         if (words_.size() == kMostWords)
             words_.clear();
         words_.try_emplace(std::move(key), std::move(word));
@@ -130,6 +136,7 @@ private:
 
     std::unordered_map<FigureKey, RecurringFigure, Hash> figures_;
     std::unordered_map<WordKey, RecurringWord, WordHash> words_;
+    std::array<std::size_t, 4096> metWords_{}; ///< the hashes of words met, by a part of them
     /// The entries last found, by a part of their hash: the figures of a drawing's texts are few, and each is
     /// found there without the search through the map.
     mutable std::array<const Entry*, 256> recent_{};

@@ -153,7 +153,8 @@ void ShapeDraw::drawWord(ShxTextDrawer& drawer, std::u16string_view word, bool v
     if (key) {
         if (const RecurringWord* known = figures.findWord(*key); known && redrawWord(*known, drawer))
             return;
-        wordSeen_.emplace().figures.reserve(word.size());
+        if (figures.isMetAgain(*key))
+            wordSeen_.emplace().figures.reserve(word.size());
     }
     DrawShxText(drawer, word, *this, vertical, raw);
     std::optional<WordSeen> seen = std::exchange(wordSeen_, std::nullopt);
