@@ -15,9 +15,10 @@ constexpr int kVariableName = 9;
 constexpr int kSectionName = 2;
 /// The first batch is scanned before anything is handed to other threads, so it is kept short.
 constexpr std::size_t kFirstBatchSize = 4'096;
-/// Small enough that a piece seldom fills a batch, and that those in flight take little memory.
-constexpr std::size_t kPieceSize = std::size_t{128} << 10;
-constexpr std::size_t kPiecesAhead = 4;
+/// Small enough that a piece seldom fills a batch, and that those in flight take little memory; enough of
+/// them in flight for the workers to scan and read them side by side.
+constexpr std::size_t kPieceSize = std::size_t{256} << 10;
+constexpr std::size_t kPiecesAhead = 8;
 constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
 
 } // namespace
