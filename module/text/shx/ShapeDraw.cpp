@@ -75,6 +75,13 @@ void ShapeDraw::arc(const AcGePoint3d& center, const AcGeVector3d& normal, doubl
     penAt_ = end;
 }
 
+void ShapeDraw::touchInkOf(const RecurringFigure& figure, const AcGePoint3d& origin) {
+    if (figure.ink.isValid()) {
+        extents_.addPoint(origin + figure.ink.minPoint().asVector());
+        extents_.addPoint(origin + figure.ink.maxPoint().asVector());
+    }
+}
+
 void ShapeDraw::touch(const AcGePoint3d& point) {
     extents_.addPoint(point);
     if (recording_)
@@ -121,10 +128,7 @@ bool ShapeDraw::redrawCharacter(const CharacterKey& key, AcGePoint3d& position) 
     position = origin + figure->advance;
     penAt_ = position;
     stroke_[0] = transform() * position;
-    if (figure->ink.isValid()) {
-        extents_.addPoint(origin + figure->ink.minPoint().asVector());
-        extents_.addPoint(origin + figure->ink.maxPoint().asVector());
-    }
+    touchInkOf(*figure, origin);
     if (wordSeen_)
         wordSeen_->figures.push_back(figure);
     return true;
@@ -188,10 +192,7 @@ bool ShapeDraw::redrawWord(const RecurringWord& word, ShxTextDrawer& drawer) {
     for (const RecurringFigure* figure : word.figures) {
         const AcGePoint3d origin = position;
         position = origin + figure->advance;
-        if (figure->ink.isValid()) {
-            extents_.addPoint(origin + figure->ink.minPoint().asVector());
-            extents_.addPoint(origin + figure->ink.maxPoint().asVector());
-        }
+        touchInkOf(*figure, origin);
     }
     penAt_ = position;
     stroke_[0] = transform() * position;
