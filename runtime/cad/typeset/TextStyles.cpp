@@ -35,7 +35,7 @@ std::optional<AcGiTextStyle> fromAcDbTextStyle(AcDbObjectId styleId) {
         .vertical = record->isVertical(),
     };
     if (AcDbTrueTypeFont font = record->font(); !font.typeface.empty())
-        style.font = {std::move(font.typeface), font.bold, font.italic, font.charset, font.pitchAndFamily};
+        style.font = std::move(font);
     else
         setFontFile(style, record->fileName());
     return style;

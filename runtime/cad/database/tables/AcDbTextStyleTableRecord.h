@@ -2,19 +2,15 @@
 #pragma once
 
 #include "runtime/cad/database/tables/AcDbSymbolTable.h"
+#include "runtime/cad/graphics/AcGiTextStyle.h"
 
 #include <string>
 
 namespace sheetwright {
 
-/// The TrueType face that a style names. The typeface is empty when the style only has a font file.
-struct AcDbTrueTypeFont {
-    std::u16string typeface;
-    bool bold = false;
-    bool italic = false;
-    int charset = 0;
-    int pitchAndFamily = 0;
-};
+/// The TrueType face that a style names, as its text is drawn with it. The typeface is empty when the style
+/// only has a font file.
+using AcDbTrueTypeFont = AcGiFontDescriptor;
 
 class AcDbTextStyleTableRecord final : public AcDbSymbolTableRecord {
     RX_DECLARE_CLASS(AcDbTextStyleTableRecord);
