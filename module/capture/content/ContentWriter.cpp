@@ -58,6 +58,7 @@ ContentWriter::ContentWriter(const folium::GraphicsState& graphicsState, const A
 void ContentWriter::beginPage(folium::Page* page) {
     setContentTarget({.content = PageBody.acquireContent(page), .isPage = true});
     page_ = page;
+    document_ = ObjectDocOf(page);
     hasLayerGroups_ = !GetConversionSession().layerGroups.empty();
 }
 
@@ -70,6 +71,7 @@ void ContentWriter::commit() {
     setContentTarget({});
     drawingMode_ = folium::PaintOp::Stroke;
 
+    document_ = nullptr;
     if (folium::Page* page = std::exchange(page_, nullptr)) {
         keepingErrors([&] { PageBody.setContent(page); });
         keepingErrors([&] { PageBody.releaseContent(page); });
@@ -316,10 +318,9 @@ Ref<folium::Element> ContentWriter::finishForm() {
 
 Ref<folium::Element> ContentWriter::createFormXObject(folium::Content* content) {
     ++formCount_;
-    const folium::Object stream = MakeStream(ObjectDocOf(page_), {}, {{"Subtype", "Form"_atom}});
-    Ref<folium::Element> form = PageCraft.newFormFromStream(stream, {});
-    PageCraft.setFormContent(form, content);
-    return form;
+    // Made beside the writing of the page's elements, which a block's first placement would otherwise wait
+    // for.
+    return PageCraft.newForm(document_, content);
 }
 
 Ref<folium::Content> AddLayerContainer(folium::Content* parent, AcDbObjectId layerId) {

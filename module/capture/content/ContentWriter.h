@@ -147,6 +147,7 @@ private:
     ClipStack& clips_;
 
     folium::Page* page_ = nullptr;
+    folium::ObjectDoc* document_ = nullptr; ///< the page's
     ContentTarget target_;
     bool hasLayerGroups_ = false;
     AcDbObjectId layerId_;

@@ -58,6 +58,9 @@ struct PageCraftTable : PageCraftFontOperations {
 
     /// An empty form over a Form XObject stream. Its "BBox" and "Resources" follow from its content.
     Ref<Element> (*newFormFromStream)(Object stream, const Matrix& matrix);
+    /// A form of `content` over a new Form XObject stream of `doc`, which may be made beside the writing of a
+    /// page: the stream is made in its turn, as if it were made now.
+    Ref<Element> (*newForm)(ObjectDoc* doc, Content* content);
     Ref<Content> (*formContent)(Element* form);
     void (*setFormContent)(Element* form, Content* content);
     /// Writes the form at once and lets go of its elements. It can still be placed.

@@ -39,6 +39,19 @@ Ref<Element> newFormFromStream(Object stream, const Matrix& matrix) {
                                    makeRef<Form>(stream));
 }
 
+Ref<Element> newForm(ObjectDoc* doc, Content* content) {
+    ObjectDoc& owner = required(doc);
+    const Object stream = owner.reserveHandle();
+    WritingAside::follow([&owner, slot = stream.slot] {
+        slot->node = owner.newStream({});
+        slot->node.getDict().replaceKey("/Subtype", Node::newName("/Form"));
+    });
+    Ref<Element> form = makeRef<XObjectElement>(
+        stream, Matrix{}, GraphicsState{.flags = GraphicsState::kNothing}, makeRef<Form>(stream));
+    formElement(form.get()).form->setContent(inside(content));
+    return form;
+}
+
 Ref<Content> formContent(Element* form) {
     return &formElement(form).form->content();
 }
@@ -123,6 +136,7 @@ Rect XObjectElement::bounds(Extent) const {
 
 void addXObjectOperations(Tables& tables) {
     tables.pageCraft.newFormFromStream = entry<newFormFromStream>;
+    tables.pageCraft.newForm = elementEntry<newForm>;
     tables.pageCraft.formContent = entry<formContent>;
     tables.pageCraft.setFormContent = entry<setFormContent>;
     tables.pageCraft.sealForm = entry<sealForm>;

@@ -3,15 +3,17 @@
 #include "runtime/system/process/Termination.h"
 
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 namespace sheetwright::folium {
 
 namespace {
 
-// One piece of work at a time: the caller hands the next only once the last is done.
+// Pieces of work in the order in which they were handed, one after the other.
 class Writer {
 public:
     ~Writer() { stop(); }
@@ -21,7 +23,7 @@ public:
             return false;
         {
             const std::lock_guard lock(mutex_);
-            work_ = std::move(work);
+            queue_.push_back(std::move(work));
         }
         changed_.notify_all();
         return true;
@@ -29,7 +31,7 @@ public:
 
     void wait() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return !work_; });
+        changed_.wait(lock, [this] { return queue_.empty(); });
     }
 
     void stop() {
@@ -58,20 +60,23 @@ private:
     void serve() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            changed_.wait(lock, [this] { return work_ || stopping_; });
-            if (!work_)
+            changed_.wait(lock, [this] { return !queue_.empty() || stopping_; });
+            if (queue_.empty())
                 return;
+            // It stays in the queue while it is done, so that an empty queue means that nothing goes on.
+            const std::function<void()>& work = queue_.front();
             lock.unlock();
-            work_();
+            work();
             lock.lock();
-            work_ = nullptr;
-            changed_.notify_all();
+            queue_.pop_front();
+            if (queue_.empty())
+                changed_.notify_all();
         }
     }
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::function<void()> work_; // while it is being done
+    std::deque<std::function<void()>> queue_;
     bool stopping_ = false;
     std::thread thread_;
 };
@@ -94,13 +99,32 @@ void WritingAside::start(std::function<void()> work) {
     going_ = true;
 }
 
+void WritingAside::follow(std::function<void()> work) {
+    const auto failing = [work] {
+        working_ = true;
+        try {
+            work();
+        } catch (...) {
+            if (!failure_)
+                failure_ = std::current_exception();
+        }
+    };
+    if (working_ || !going_ || !writer().hand(failing))
+        return work();
+}
+
 void WritingAside::finish() {
     going_ = false;
     writer().wait();
+    if (failure_)
+        std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
 void WritingAside::stop() {
-    await();
+    if (going_) {
+        going_ = false;
+        writer().wait();
+    }
     writer().stop();
 }
 

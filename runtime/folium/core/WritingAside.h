@@ -5,6 +5,7 @@
 // it, except those that only make elements, which the work never touches.
 #pragma once
 
+#include <exception>
 #include <functional>
 
 namespace sheetwright::folium {
@@ -15,7 +16,13 @@ public:
     /// can be started, does the work at once. The work must not throw.
     static void start(std::function<void()> work);
 
-    /// Returns once no work goes on. On the thread of the work, returns at once.
+    /// Does this on the thread once the work that goes on is done, and before anything else touches a
+    /// document; at once where nothing goes on. So an object that it makes gets the number that it would get
+    /// if it were made now. A failure is raised where the caller next waits for the thread.
+    static void follow(std::function<void()> work);
+
+    /// Returns once no work goes on, and raises what failed in work that followed. On the thread of the work,
+    /// returns at once.
     static void await() {
         if (!working_ && going_)
             finish();
@@ -29,6 +36,7 @@ private:
 
     inline static bool going_ = false;                // on the caller's thread
     inline static thread_local bool working_ = false; // on the thread of the work
+    inline static std::exception_ptr failure_;        // of work that followed, set on the thread of the work
 };
 
 } // namespace sheetwright::folium

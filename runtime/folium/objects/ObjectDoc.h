@@ -40,6 +40,8 @@ public:
 
     /// A handle that lasts as long as the document.
     Object handle(Node node);
+    /// A handle whose object its maker puts in later.
+    Object reserveHandle() { return {&slots_.emplace_back(ObjectSlot{Node(), this})}; }
     Node indirect(const Node& node) { return pdf_.makeIndirectObject(node); }
     Node newStream(std::string_view encodedData);
     /// Compresses `data`.

@@ -299,6 +299,7 @@ TEST_F(PageContentTest, AFlushedPageIsTheSameWhetherItsWritingIsWaitedForOrNot) 
         const folium::Ref<folium::Figure> letter = PageCraft.newFigure(
             std::vector<folium::PathWord>{folium::kMoveTo, 0, 0, folium::kLineTo, 2 << 16, 3 << 16});
         Element form;
+        Element other;
         // Only what a drawing calls for each thing drawn, which does not wait for the writing.
         const auto inLayer = [&](const folium::Object& layer, const Element& element) {
             const Element container = PageCraft.newContainer("OC"_atom, layer);
@@ -316,12 +317,19 @@ TEST_F(PageContentTest, AFlushedPageIsTheSameWhetherItsWritingIsWaitedForOrNot) 
             }
             if (i % 3 == 0)
                 element = inLayer(layers[i % 2], element);
-            if (i % 2'000 == 10) {
-                form = PageCraft.newFormFromStream(MakeStream(objects, ""), {});
-                PageCraft.contentAddElem(PageCraft.formContent(form), kAtEnd, box(0, 0, i / 1'000.0, state));
+            if (i % 2'000 == 10) { // as a block's first placement makes it, beside the writing
+                const folium::Ref<folium::Content> inside = PageCraft.newContent();
+                PageCraft.contentAddElem(inside, kAtEnd, box(0, 0, i / 1'000.0, state));
+                form = PageCraft.newForm(objects, inside);
+            }
+            if (i % 2'000 == 20) { // and one made after it, which waits for the writing
+                other = PageCraft.newFormFromStream(MakeStream(objects, ""), {});
+                PageCraft.contentAddElem(PageCraft.formContent(other), kAtEnd, box(9, 9, i / 2'000.0, state));
             }
             if (form && i % 97 == 0)
                 PageCraft.contentAddElem(content, kAtEnd, placed(form, Matrix::translation(i % 350, 20)));
+            if (other && i % 89 == 0)
+                PageCraft.contentAddElem(content, kAtEnd, placed(other, Matrix::translation(20, i % 350)));
             PageCraft.contentAddElem(content, kAtEnd, element);
             if (i % 2'000 == 0) {
                 PageBody.flushContent(page);
@@ -334,7 +342,10 @@ TEST_F(PageContentTest, AFlushedPageIsTheSameWhetherItsWritingIsWaitedForOrNot) 
         const std::string path = folder / (waiting ? "waiting.pdf" : "going-on.pdf");
         DocTree.saveDocEx(document, {.path = {path}});
         const Pdf pdf(path);
-        std::vector<std::string> parts{pdf.page(0).object().getKey("/Resources").unparseResolved()};
+        // The numbers of the objects too, which follow the order in which they were made.
+        std::vector<std::string> parts{pdf.page(0).object().getKey("/Resources").unparseResolved(),
+                                       pdf.page(0).object().getKey("/Resources").unparse(),
+                                       pdf.page(0).object().getKey("/Contents").unparse()};
         for (QPDFObjectHandle stream : pdf.page(0).object().getKey("/Contents").getArrayAsVector()) {
             const auto data = stream.getRawStreamData();
             parts.emplace_back(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
