@@ -29,9 +29,10 @@ public:
         return true;
     }
 
-    void wait() {
+    /// Until no more than `count` pieces are left to do.
+    void waitForAtMost(std::size_t count) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return queue_.empty(); });
+        changed_.wait(lock, [this, count] { return queue_.size() <= count; });
     }
 
     void stop() {
@@ -69,8 +70,7 @@ private:
             work();
             lock.lock();
             queue_.pop_front();
-            if (queue_.empty())
-                changed_.notify_all();
+            changed_.notify_all();
         }
     }
 
@@ -90,6 +90,19 @@ Writer& writer() {
 
 void WritingAside::start(std::function<void()> work) {
     await();
+    hand(std::move(work));
+}
+
+void WritingAside::awaitAllButLast() {
+    if (!working_ && going_)
+        writer().waitForAtMost(1);
+}
+
+void WritingAside::startBehind(std::function<void()> work) {
+    hand(std::move(work));
+}
+
+void WritingAside::hand(std::function<void()> work) {
     const auto onItsThread = [work] {
         working_ = true;
         work();
@@ -115,7 +128,7 @@ void WritingAside::follow(std::function<void()> work) {
 
 void WritingAside::finish() {
     going_ = false;
-    writer().wait();
+    writer().waitForAtMost(0);
     if (failure_)
         std::rethrow_exception(std::exchange(failure_, nullptr));
 }
@@ -123,7 +136,7 @@ void WritingAside::finish() {
 void WritingAside::stop() {
     if (going_) {
         going_ = false;
-        writer().wait();
+        writer().waitForAtMost(0);
     }
     writer().stop();
 }

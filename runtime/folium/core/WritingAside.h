@@ -16,6 +16,11 @@ public:
     /// can be started, does the work at once. The work must not throw.
     static void start(std::function<void()> work);
 
+    /// Returns once no work goes on but the one handed last, if any.
+    static void awaitAllButLast();
+    /// Hands this to the thread behind the work that goes on, without waiting for it. Otherwise as start.
+    static void startBehind(std::function<void()> work);
+
     /// Does this on the thread once the work that goes on is done, and before anything else touches a
     /// document; at once where nothing goes on. So an object that it makes gets the number that it would get
     /// if it were made now. A failure is raised where the caller next waits for the thread.
@@ -32,6 +37,7 @@ public:
     static void stop();
 
 private:
+    static void hand(std::function<void()> work);
     static void finish();
 
     inline static bool going_ = false;                // on the caller's thread

@@ -23,20 +23,25 @@ void PageWriter::write(const ElementList& content) {
 }
 
 void PageWriter::writeAside(ElementList& content) {
-    awaitAside();
-    aside_.elements.swap(content.elements); // which keeps the room of both lists
-    WritingAside::start([this] {
+    // The list handed before the last is painted by now; the last may still be.
+    WritingAside::awaitAllButLast();
+    ElementList& aside = aside_[handedAside_++ % aside_.size()];
+    aside.elements.clear();
+    aside.elements.swap(content.elements); // which keeps the room of both lists
+    WritingAside::startBehind([this, &aside] {
         try {
-            writer_.write(aside_);
+            writer_.write(aside);
         } catch (...) {
-            asideFailure_ = std::current_exception();
+            if (!asideFailure_)
+                asideFailure_ = std::current_exception();
         }
     });
 }
 
 void PageWriter::awaitAside() {
     WritingAside::await();
-    aside_.elements.clear();
+    for (ElementList& aside : aside_)
+        aside.elements.clear();
     if (asideFailure_)
         std::rethrow_exception(std::exchange(asideFailure_, nullptr));
 }

@@ -5,6 +5,8 @@
 #include "runtime/folium/content/Elements.h"
 #include "runtime/folium/writer/ContentWriter.h"
 
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <vector>
 
@@ -20,7 +22,8 @@ public:
     /// Paints the elements over those written before.
     void write(const ElementList& content);
 
-    /// Takes the elements out of the content and paints them aside. A failure is raised by the next call.
+    /// Takes the elements out of the content and paints them aside, behind those taken before. A failure is
+    /// raised by a later call.
     void writeAside(ElementList& content);
 
     /// Gives the page its streams and their resources. Nothing may be written afterwards.
@@ -35,8 +38,11 @@ private:
     Node resources_ = Node::newDictionary();
     std::vector<Node> streams_;
     ContentWriter writer_;
-    ElementList aside_; // kept until the writing ends, and dropped on this thread
-    std::exception_ptr asideFailure_;
+    // In turns: one may wait to be painted while the other is. Each is kept until its painting ends, and
+    // dropped on this thread.
+    std::array<ElementList, 2> aside_;
+    std::size_t handedAside_ = 0;
+    std::exception_ptr asideFailure_; // read once the painting aside is over
 };
 
 } // namespace sheetwright::folium
