@@ -69,8 +69,8 @@ public:
     /// Whether the entity is a ray or a construction line, or shows a block with one.
     virtual bool isEndless() const;
 
-    /// Whether `geomExtents` reads nothing but the entity's own data and the header, so that another thread
-    /// may measure it while nothing changes.
+    /// Whether `geomExtents` and `isEndless` read nothing but the entity's own data and the header, so that
+    /// another thread may measure it while nothing changes.
     virtual bool isMeasuredAlone() const { return false; }
 
     /// A box outside which the entity draws nothing at all, if there is one.

@@ -3,6 +3,8 @@
 #include "runtime/cad/database/AcDbEntity.h"
 #include "runtime/cad/database/AcDbObject.h"
 
+#include <utility>
+
 namespace sheetwright {
 namespace {
 
@@ -12,7 +14,26 @@ constexpr std::size_t kPartsAhead = 8;
 
 } // namespace
 
-ExtentsAhead::ExtentsAhead(std::span<const AcDbObjectId> ids) : ids_(ids) {
+void ExtentsTally::add(const std::optional<AcDbExtents>& extents, bool endless, ExtentsBox box) {
+    isEndless |= endless;
+    if (!extents)
+        return;
+    if (!extents->size().isFinite()) {
+        boundsAll = false;
+        return;
+    }
+    (box == ExtentsBox::Shown ? shown : hidden).addExt(*extents);
+}
+
+void ExtentsTally::add(const ExtentsTally& run) {
+    shown.addExt(run.shown);
+    hidden.addExt(run.hidden);
+    boundsAll &= run.boundsAll;
+    isEndless |= run.isEndless;
+}
+
+ExtentsAhead::ExtentsAhead(std::span<const AcDbObjectId> ids, Sorter sorter)
+    : ids_(ids), sorter_(std::move(sorter)) {
     // A small block is measured sooner than the jobs would be handed out, as is any block without workers.
     if (ids.size() < 2 * kPartSize || !WorkerPool::shared().worksBeside())
         handedOut_ = ids.size();
@@ -21,30 +42,52 @@ ExtentsAhead::ExtentsAhead(std::span<const AcDbObjectId> ids) : ids_(ids) {
 
 void ExtentsAhead::fill() {
     while (parts_.size() < kPartsAhead && handedOut_ < ids_.size()) {
-        const std::span<const AcDbObjectId> ids =
-            ids_.subspan(handedOut_, std::min(kPartSize, ids_.size() - handedOut_));
-        Part& part = parts_.emplace_back(Part{.first = handedOut_});
-        part.job = WorkerPool::shared().run([ids] {
-            std::vector<Measured> measured;
-            for (std::size_t index = 0; index < ids.size(); ++index) {
-                const auto* entity = objectOf<AcDbEntity>(ids[index]);
-                if (!entity || !entity->isMeasuredAlone())
-                    continue;
-                // A part of texts and references, which are measured in their turn, is left empty.
-                measured.resize(ids.size());
-                // What fails here fails again in the entity's turn, where the loop deals with it.
-                try {
-                    measured[index] = {true, entity->geomExtents()};
-                } catch (...) {
-                }
-            }
-            return measured;
-        });
-        handedOut_ += ids.size();
+        const std::size_t first = handedOut_;
+        const std::size_t end = std::min(first + kPartSize, ids_.size());
+        parts_.push_back({.first = first, .job = WorkerPool::shared().run([this, first, end] {
+                              return measurePart(first, end);
+                          })});
+        handedOut_ = end;
     }
 }
 
-const std::optional<AcDbExtents>* ExtentsAhead::at(std::size_t index) {
+std::vector<ExtentsAhead::Run> ExtentsAhead::measurePart(std::size_t first, std::size_t end) const {
+    std::vector<Run> runs;
+    Run run{.first = first, .end = first};
+    for (std::size_t index = first; index < end; ++index) {
+        if (measureAlone(index, run.tally)) {
+            run.end = index + 1;
+            continue;
+        }
+        if (run.end > run.first)
+            runs.push_back(std::move(run));
+        run = {.first = index + 1, .end = index + 1};
+    }
+    if (run.end > run.first)
+        runs.push_back(std::move(run));
+    return runs;
+}
+
+bool ExtentsAhead::measureAlone(std::size_t index, ExtentsTally& tally) const {
+    const auto* entity = objectOf<AcDbEntity>(ids_[index]);
+    if (!entity)
+        return true;
+    const ExtentsBox box = sorter_(ids_[index], *entity);
+    if (box == ExtentsBox::None)
+        return true;
+    if (!entity->isMeasuredAlone())
+        return false;
+    // What fails here fails again in the entity's turn, where the loop deals with it.
+    try {
+        const std::optional<AcDbExtents> extents = entity->geomExtents();
+        tally.add(extents, entity->isEndless(), box);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+const ExtentsAhead::Run* ExtentsAhead::runAt(std::size_t index) {
     while (!parts_.empty() && index >= parts_.front().first + kPartSize) {
         parts_.pop_front();
         fill();
@@ -53,11 +96,12 @@ const std::optional<AcDbExtents>* ExtentsAhead::at(std::size_t index) {
         return nullptr;
     Part& part = parts_.front();
     if (part.job.valid())
-        part.measured = part.job.get();
-    if (part.measured.empty())
+        part.runs = part.job.get();
+    while (part.next < part.runs.size() && part.runs[part.next].first < index)
+        ++part.next;
+    if (part.next == part.runs.size() || part.runs[part.next].first != index)
         return nullptr;
-    const Measured& measured = part.measured[index - part.first];
-    return measured.isMeasured ? &measured.extents : nullptr;
+    return &part.runs[part.next++];
 }
 
 } // namespace sheetwright

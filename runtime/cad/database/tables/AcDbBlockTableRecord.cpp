@@ -13,35 +13,38 @@
 namespace sheetwright {
 namespace {
 
-const AcDbEntity* visibleEntity(AcDbObjectId id) {
-    const auto* entity = objectOf<AcDbEntity>(id);
-    return entity && entity->visibility() == AcDb::kVisible ? entity : nullptr;
-}
-
-/// False when the entity's box is too large to be measured, and is left out.
-bool addExtents(const std::optional<AcDbExtents>& extents, AcDbExtents& box) {
-    if (!extents)
-        return true;
-    if (!extents->size().isFinite())
-        return false;
-    box.addExt(*extents);
-    return true;
-}
-
-/// Of the entity at `index` of a loop that measures ahead and may have measured it.
-bool addExtentsOf(const AcDbEntity& entity, std::size_t index, ExtentsAhead& measured, WorkAhead& ahead,
-                  AcDbExtents& box) {
-    if (const std::optional<AcDbExtents>* extents = measured.at(index))
-        return addExtents(*extents, box);
-    ahead.reach(index);
-    return addExtents(entity.geomExtents(), box);
-}
-
 /// A viewport shows the model whatever its own layer, and a block reference its entities unless it is frozen.
 bool showsOtherLayers(const AcDbEntity& entity) {
     const auto* layer = objectOf<AcDbLayerTableRecord>(entity.layerId());
     return entity.isA()->dxfName() == u"VIEWPORT" ||
            (entity.referencedBlockId() && layer && !layer->isFrozen());
+}
+
+/// Measures the entities one after another, or as if so where the workers measure runs of them ahead.
+ExtentsTally tallyOf(std::span<const AcDbObjectId> ids, const ExtentsAhead::Sorter& sorter) {
+    ExtentsTally tally;
+    WorkAhead ahead(ids, AheadUse::Measuring);
+    ExtentsAhead measuredAhead(ids, sorter);
+    for (std::size_t index = 0; index < ids.size();) {
+        if (const ExtentsAhead::Run* run = measuredAhead.runAt(index)) {
+            tally.add(run->tally);
+            index = run->end;
+            continue;
+        }
+        const auto* entity = objectOf<AcDbEntity>(ids[index]);
+        if (const ExtentsBox box = entity ? sorter(ids[index], *entity) : ExtentsBox::None;
+            box != ExtentsBox::None) {
+            ahead.reach(index);
+            const std::optional<AcDbExtents> extents = entity->geomExtents();
+            tally.add(extents, entity->isEndless(), box);
+        }
+        ++index;
+    }
+    return tally;
+}
+
+ExtentsBox shownIfVisible(AcDbObjectId, const AcDbEntity& entity) {
+    return entity.visibility() == AcDb::kVisible ? ExtentsBox::Shown : ExtentsBox::None;
 }
 
 } // namespace
@@ -106,17 +109,10 @@ const AcDbBlockTableRecord::Cache& AcDbBlockTableRecord::measured() const {
     cache_.extents.reset();
     cache_.isEndless = false;
     cache_.boundsAll = true;
-    AcDbExtents box;
-    WorkAhead ahead(entityIds_, AheadUse::Measuring);
-    ExtentsAhead measuredAhead(entityIds_);
-    for (std::size_t index = 0; index < entityIds_.size(); ++index) {
-        if (const AcDbEntity* entity = visibleEntity(entityIds_[index])) {
-            cache_.boundsAll &= addExtentsOf(*entity, index, measuredAhead, ahead, box);
-            cache_.isEndless |= entity->isEndless();
-        }
-    }
-    if (box.isValid())
-        cache_.extents = box;
+    const ExtentsTally tally = tallyOf(entityIds_, shownIfVisible);
+    cache_.extents = tally.shown.isValid() ? std::optional(tally.shown) : std::nullopt;
+    cache_.isEndless = tally.isEndless;
+    cache_.boundsAll = tally.boundsAll;
     return cache_;
 }
 
@@ -130,30 +126,24 @@ std::uint64_t AcDbBlockTableRecord::currentRevision() const {
 }
 
 AcDbExtents AcDbBlockTableRecord::shownExtents(AcDbObjectId exceptId) const {
-    AcDbExtents shown;
-    AcDbExtents hidden;
-    bool boundsAll = true;
-    bool isEndless = false;
-    WorkAhead ahead(entityIds_, AheadUse::Measuring);
-    ExtentsAhead measuredAhead(entityIds_);
-    for (std::size_t index = 0; index < entityIds_.size(); ++index) {
-        const AcDbObjectId id = entityIds_[index];
-        if (const AcDbEntity* entity = id == exceptId ? nullptr : visibleEntity(id)) {
-            const bool counts = database()->countsForExtents(entity->layerId()) || showsOtherLayers(*entity);
-            boundsAll &= addExtentsOf(*entity, index, measuredAhead, ahead, counts ? shown : hidden);
-            isEndless |= entity->isEndless();
-        }
-    }
+    const ExtentsTally tally =
+        tallyOf(entityIds_, [this, exceptId](AcDbObjectId id, const AcDbEntity& entity) {
+            if (id == exceptId || shownIfVisible(id, entity) == ExtentsBox::None)
+                return ExtentsBox::None;
+            return database()->countsForExtents(entity.layerId()) || showsOtherLayers(entity)
+                       ? ExtentsBox::Shown
+                       : ExtentsBox::Hidden;
+        });
     // Having looked at every entity, the pass has measured the block too.
     if (exceptId.isNull() && cache_.measuredAt != currentRevision()) {
-        AcDbExtents box = shown;
-        box.addExt(hidden);
+        AcDbExtents box = tally.shown;
+        box.addExt(tally.hidden);
         cache_.extents = box.isValid() ? std::optional(box) : std::nullopt;
-        cache_.isEndless = isEndless;
-        cache_.boundsAll = boundsAll;
+        cache_.isEndless = tally.isEndless;
+        cache_.boundsAll = tally.boundsAll;
         cache_.measuredAt = currentRevision();
     }
-    return shown.isValid() ? shown : hidden;
+    return tally.shown.isValid() ? tally.shown : tally.hidden;
 }
 
 void AcDbBlockTableRecord::setExternalReference(std::u16string path, bool isOverlay) {

@@ -93,26 +93,36 @@ TEST_F(Database, LookingAtWhatAllEntitiesShowMeasuresTheBlockUntilItChanges) {
 }
 
 TEST_F(Database, ThousandsOfEntitiesAreMeasuredAsIfOneAfterAnother) {
-    // Parts of the block are measured beside the loop, and a reference in the middle in its turn. Of equal
-    // zeros the first stays, as it does one entity after another.
+    // Runs of lines are measured beside the loop, between what the loop measures in its turn: a reference and
+    // an endless line. Of equal zeros the first stays, whatever its sign, as it does one entity after
+    // another. What is frozen, invisible or erased counts as it does then too.
     layer(u"frozen").setIsFrozen(true);
-    addLine(model, {-0.0, 1, 0}, {1, 1, 0});
+    addLine(model, {-0.0, 0.0, 0}, {1, 1, 0});
     AcDbBlockTableRecord& part = block(u"part");
     addLine(part, {0, 0, 0}, {70, 0, 0});
     for (int index = 0; index < 6000; ++index) {
-        addLine(model, {0.0, 0, 0}, {index % 10 + 1.0, 2, 0});
+        addLine(model, {0.0, -0.0, 0}, {index % 10 + 1.0, 2, 0});
         if (index == 3000)
             addReference(model, part);
         if (index == 4000)
             addLine(model, {0, -5, 0}, {999, 0, 0}).setLayer(layer(u"frozen").objectId());
+        if (index == 4500)
+            addLine(model, {-777, 0, 0}, {0, 0, 0}).setVisibility(AcDb::kInvisible);
+        if (index == 5000)
+            model.appendAcDbEntity(std::make_unique<AcDbXline>());
+        if (index == 5500)
+            addLine(model, {0, 0, 0}, {5555, 0, 0}).erase();
     }
     const AcDbExtents shown = model.shownExtents();
     EXPECT_TRUE(std::signbit(shown.minPoint().x));
-    EXPECT_EQ(shown.maxPoint().x, 70);
+    EXPECT_FALSE(std::signbit(shown.minPoint().y));
     EXPECT_EQ(shown.minPoint().y, 0);
+    EXPECT_EQ(shown.maxPoint().x, 70);
     ASSERT_TRUE(model.boundsAtHand());
-    EXPECT_EQ(model.boundsAtHand()->maxPoint().x, 999);
+    EXPECT_TRUE(std::signbit(model.boundsAtHand()->minPoint().x));
     EXPECT_EQ(model.boundsAtHand()->minPoint().y, -5);
+    EXPECT_EQ(model.boundsAtHand()->maxPoint().x, 999);
+    EXPECT_TRUE(model.holdsEndlessEntity());
 }
 
 TEST_F(Database, PurgeLeavesTheLayersThatNothingUses) {
