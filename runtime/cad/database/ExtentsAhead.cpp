@@ -3,6 +3,8 @@
 #include "runtime/cad/database/AcDbEntity.h"
 #include "runtime/cad/database/AcDbObject.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace sheetwright {
@@ -102,6 +104,27 @@ const ExtentsAhead::Run* ExtentsAhead::runAt(std::size_t index) {
     if (part.next == part.runs.size() || part.runs[part.next].first != index)
         return nullptr;
     return &part.runs[part.next++];
+}
+
+std::size_t ExtentsAhead::comeTo(std::size_t index) {
+    for (Part& part : parts_) {
+        if (index >= part.first + kPartSize)
+            continue;
+        if (index < part.first || !isDone(part))
+            return index;
+        // The last run that starts at the index or before it.
+        const auto after = std::ranges::upper_bound(part.runs, index, {}, &Run::first);
+        if (after == part.runs.begin() || std::prev(after)->end <= index)
+            return index;
+        index = std::prev(after)->end;
+    }
+    return index;
+}
+
+bool ExtentsAhead::isDone(Part& part) {
+    if (part.job.isReady())
+        part.runs = part.job.get();
+    return !part.job.valid();
 }
 
 } // namespace sheetwright

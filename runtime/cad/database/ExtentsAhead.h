@@ -56,6 +56,10 @@ public:
     /// left to the loop. Asked with rising indices.
     const Run* runAt(std::size_t index);
 
+    /// The first index from `index` on that the loop may come to, as far as the workers have told without
+    /// being waited for: the loop leaps over the runs.
+    std::size_t comeTo(std::size_t index);
+
 private:
     struct Part {
         std::size_t first = 0;
@@ -65,6 +69,8 @@ private:
     };
 
     void fill();
+    /// Whether the part's runs are at hand, which they are once its job is done.
+    static bool isDone(Part& part);
     std::vector<Run> measurePart(std::size_t first, std::size_t end) const;
     /// False when the entity is left to the loop.
     bool measureAlone(std::size_t index, ExtentsTally& tally) const;

@@ -48,8 +48,8 @@ void warmUp(const MadeAhead* made) {
 
 } // namespace
 
-WorkAhead::WorkAhead(std::span<const AcDbObjectId> ids, AheadUse use)
-    : ids_(ids), use_(use), outer_(std::exchange(current_, this)) {}
+WorkAhead::WorkAhead(std::span<const AcDbObjectId> ids, AheadUse use, Leap leap)
+    : ids_(ids), use_(use), leap_(std::move(leap)), outer_(std::exchange(current_, this)) {}
 
 WorkAhead::~WorkAhead() {
     current_ = outer_;
@@ -90,7 +90,7 @@ void WorkAhead::fillWindow() {
     while (batches_.size() < kBatchesAhead && scanned_ < farthest && !isHalted) {
         Batch batch;
         const std::size_t end = std::min(ids_.size(), scanned_ + kBatchSpan);
-        for (; scanned_ < end && batch.work.size() < kBatchSize; ++scanned_) {
+        for (; batch.work.size() < kBatchSize && (scanned_ = comeTo(scanned_)) < end; ++scanned_) {
             const auto* entity = objectOf<AcDbEntity>(ids_[scanned_]);
             AheadWork answer = entity ? entity->workAhead(use_) : AheadWork();
             if (answer.isLater) {
@@ -112,6 +112,10 @@ void WorkAhead::fillWindow() {
             });
         batches_.push_back(std::move(batch));
     }
+}
+
+std::size_t WorkAhead::comeTo(std::size_t index) const {
+    return leap_ ? leap_(index) : index;
 }
 
 const MadeAhead* WorkAhead::take(const AcDbEntity& entity) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -18,9 +19,13 @@ class AcDbEntity;
 
 class WorkAhead {
 public:
+    /// The first index from the one given on that the loop may still come to, for a loop that leaps over some
+    /// entities: those it never asks for their work.
+    using Leap = std::function<std::size_t(std::size_t)>;
+
     /// The ids must outlive it, and the loop must change none of their entities. While it lives, it is the
     /// current one of its thread.
-    WorkAhead(std::span<const AcDbObjectId> ids, AheadUse use);
+    WorkAhead(std::span<const AcDbObjectId> ids, AheadUse use, Leap leap = {});
     ~WorkAhead();
     WorkAhead(const WorkAhead&) = delete;
     WorkAhead& operator=(const WorkAhead&) = delete;
@@ -55,10 +60,12 @@ private:
 
     void dropPassed();
     void fillWindow();
+    std::size_t comeTo(std::size_t index) const;
     const MadeAhead* takeAt(const AcDbEntity& entity);
 
     std::span<const AcDbObjectId> ids_;
     AheadUse use_;
+    Leap leap_;
     std::size_t index_ = 0;
     std::size_t scanned_ = 0; ///< the ids before it have been asked for their work
     std::deque<Batch> batches_;

@@ -3,6 +3,7 @@
 // child has none, and does the work itself.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -30,6 +31,10 @@ public:
     ~Job() { wait(); }
 
     bool valid() const { return result_.valid(); }
+    /// Whether the result can be got without waiting: never for work that is done only when it is asked for.
+    bool isReady() const {
+        return result_.valid() && result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
     Result get() { return result_.get(); }
     /// Until the work is done, leaving its result to be got.
     void wait() const {

@@ -23,8 +23,8 @@ bool showsOtherLayers(const AcDbEntity& entity) {
 /// Measures the entities one after another, or as if so where the workers measure runs of them ahead.
 ExtentsTally tallyOf(std::span<const AcDbObjectId> ids, const ExtentsAhead::Sorter& sorter) {
     ExtentsTally tally;
-    WorkAhead ahead(ids, AheadUse::Measuring);
     ExtentsAhead measuredAhead(ids, sorter);
+    WorkAhead ahead(ids, AheadUse::Measuring, [&](std::size_t index) { return measuredAhead.comeTo(index); });
     for (std::size_t index = 0; index < ids.size();) {
         if (const ExtentsAhead::Run* run = measuredAhead.runAt(index)) {
             tally.add(run->tally);
