@@ -5,11 +5,13 @@
 #include "module/conversion/pages/setup/LayoutPageSetup.h"
 #include "module/platform/holders/AcSmartPtr.h"
 #include "runtime/cad/database/AcDbDatabase.h"
+#include "runtime/cad/database/EntitiesOfKinds.h"
 #include "runtime/cad/database/layouts/AcDbLayout.h"
 #include "runtime/cad/database/objects/AcDbSpatialFilter.h"
 #include "runtime/cad/database/objects/AcDbVisualStyle.h"
 #include "runtime/cad/database/tables/AcDbBlockTableRecord.h"
 #include "runtime/cad/database/tables/AcDbViewTableRecord.h"
+#include "runtime/cad/entities/blocks/AcDbBlockReference.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
 #include "runtime/cad/entities/references/AcDbOle2Frame.h"
 #include "runtime/cad/entities/references/AcDbUnderlayReference.h"
@@ -17,6 +19,7 @@
 #include "runtime/system/ScopeExit.h"
 
 #include <algorithm>
+#include <array>
 
 namespace sheetwright {
 namespace {
@@ -65,9 +68,14 @@ bool RouteScan::blockAllowsVectorRoute(AcDbObjectId blockId) {
     if (!isNew || !block)
         return known->second;
 
+    // Only references, which show a block, and the kinds that only a plot shows can need the plot route, and
+    // a large block holds few of them.
+    const std::array kinds = {AcDbBlockReference::desc(), AcDbFrame::desc(), AcDbDwfReference::desc(),
+                              AcDbDgnReference::desc()};
+    const AcDbObjectIdArray& ids = block->entityIds();
     const ScopedValue nested(depth_, depth_ + 1);
-    const bool allows = std::ranges::all_of(block->entityIds(), [this](AcDbObjectId id) {
-        const AcSmartPtr<AcDbEntity> entity(id);
+    const bool allows = std::ranges::all_of(IndicesOfKinds(ids, kinds), [this, &ids](std::size_t index) {
+        const AcSmartPtr<AcDbEntity> entity(ids[index]);
         return !entity || entityAllowsVectorRoute(*entity);
     });
     return answers_[blockId] = allows;

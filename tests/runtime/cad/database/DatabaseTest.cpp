@@ -1,6 +1,7 @@
 #include "runtime/cad/database/AcDbHyperlink.h"
 #include "runtime/cad/database/AcDbIdMapping.h"
 #include "runtime/cad/database/AcTransactionManager.h"
+#include "runtime/cad/database/EntitiesOfKinds.h"
 #include "runtime/cad/database/objects/AcDbSortentsTable.h"
 #include "runtime/cad/entities/blocks/AcDbViewport.h"
 #include "runtime/cad/entities/curves/AcDbXline.h"
@@ -8,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 
 namespace sheetwright::test {
@@ -123,6 +125,30 @@ TEST_F(Database, ThousandsOfEntitiesAreMeasuredAsIfOneAfterAnother) {
     EXPECT_EQ(model.boundsAtHand()->minPoint().y, -5);
     EXPECT_EQ(model.boundsAtHand()->maxPoint().x, 999);
     EXPECT_TRUE(model.holdsEndlessEntity());
+}
+
+TEST_F(Database, TheEntitiesOfSomeKindsAreFoundInTheirOrderAmongThousands) {
+    // Looked for in parts beside the caller, on both sides of where one part ends and the next begins.
+    AcDbBlockTableRecord& part = block(u"part");
+    std::vector<std::size_t> expected;
+    for (std::size_t index = 0; index < 10000; ++index) {
+        if (index == 4095 || index == 4096 || index == 9999) {
+            addReference(model, part);
+            expected.push_back(index);
+        } else if (index == 8191) {
+            model.appendAcDbEntity(std::make_unique<AcDbRay>());
+            expected.push_back(index);
+        } else if (index == 8192) {
+            addReference(model, part).erase();
+        } else if (index == 5000) {
+            model.appendAcDbEntity(std::make_unique<AcDbXline>());
+        } else {
+            addLine(model, {}, {});
+        }
+    }
+    const std::array kinds = {AcDbBlockReference::desc(), AcDbRay::desc()};
+    EXPECT_EQ(IndicesOfKinds(model.entityIds(), kinds), expected);
+    EXPECT_THAT(IndicesOfKinds(std::span(model.entityIds()).first(4097), kinds), ElementsAre(4095, 4096));
 }
 
 TEST_F(Database, PurgeLeavesTheLayersThatNothingUses) {
