@@ -48,12 +48,12 @@ private:
 template <class ToPage>
 bool emitHopingInside(const GeometricPath& path, std::vector<folium::PathWord>& words, ToPage toPage) {
     bool inside = true;
-    // Room for every point and operator, so that the words are never moved while they are written.
-    words.reserve(words.size() + path.operations().size() + 2 * path.points().size());
     PathWriter writer(words);
+    // Room for every point and operator, so that the words are never moved while they are written.
+    writer.reserve(path.operations().size() + 2 * path.points().size());
     replay(path, writer, [&](const AcGePoint3d& point) {
         const AcGePoint2d onPage = toPage(point);
-        inside = inside && kGuardBox.contains(onPage);
+        inside &= kGuardBox.contains(onPage);
         return onPage;
     });
     return inside;

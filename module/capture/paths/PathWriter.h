@@ -5,7 +5,6 @@
 #include "runtime/folium/api/Numbers.h"
 #include "runtime/folium/api/PathData.h"
 
-#include <optional>
 #include <vector>
 
 namespace sheetwright {
@@ -14,35 +13,46 @@ namespace sheetwright {
 inline constexpr double kGuardReach = 24000;
 inline constexpr AcDbExtents2d kGuardBox{{-kGuardReach, -kGuardReach}, {kGuardReach, kGuardReach}};
 
+/// Appends to the words it is given, which are only whole once the writer is gone. Their room grows by whole
+/// operations, so that writing an operator and its points checks the room once; what lies past the last
+/// operation is cut off when the writer goes.
 class PathWriter {
 public:
-    explicit PathWriter(std::vector<folium::PathWord>& words) : words_(words) {}
+    explicit PathWriter(std::vector<folium::PathWord>& words) : words_(words), end_(words.size()) {}
+    ~PathWriter() { words_.resize(end_); }
+    PathWriter(const PathWriter&) = delete;
+    PathWriter& operator=(const PathWriter&) = delete;
+
+    /// Makes room for this many more words at once.
+    void reserve(std::size_t count) {
+        if (words_.size() < end_ + count)
+            words_.resize(end_ + count);
+    }
 
     /// Writes nothing when the path already stands there.
-    void moveTo(const AcGePoint2d& point) {
-        if (current_ != fixed(point))
-            beginFigure(point);
+    [[gnu::always_inline]] void moveTo(const AcGePoint2d& point) {
+        const FixedPoint at = fixed(point);
+        if (!standing_ || at != current_)
+            write(folium::kMoveTo, {at});
     }
-    void beginFigure(const AcGePoint2d& point) {
-        words_.push_back(folium::kMoveTo);
-        add(point);
+    [[gnu::always_inline]] void beginFigure(const AcGePoint2d& point) {
+        write(folium::kMoveTo, {fixed(point)});
     }
-    void lineTo(const AcGePoint2d& point) {
-        words_.push_back(folium::kLineTo);
-        add(point);
+    [[gnu::always_inline]] void lineTo(const AcGePoint2d& point) { write(folium::kLineTo, {fixed(point)}); }
+    [[gnu::always_inline]] void curveTo(const AcGePoint2d& control1, const AcGePoint2d& control2,
+                                        const AcGePoint2d& end) {
+        write(folium::kCurveTo, {fixed(control1), fixed(control2), fixed(end)});
     }
-    void curveTo(const AcGePoint2d& control1, const AcGePoint2d& control2, const AcGePoint2d& end) {
-        words_.push_back(folium::kCurveTo);
-        add(control1);
-        add(control2);
-        add(end);
-    }
-    void close() {
-        words_.push_back(folium::kClosePath);
-        current_.reset();
+    [[gnu::always_inline]] void close() {
+        PathWord* const at = room(1);
+        *at = folium::kClosePath;
+        ++end_;
+        standing_ = false;
     }
 
 private:
+    using PathWord = folium::PathWord;
+
     struct FixedPoint {
         folium::Fixed x;
         folium::Fixed y;
@@ -53,14 +63,31 @@ private:
     static FixedPoint fixed(const AcGePoint2d& point) {
         return {folium::floatToFixed(point.x), folium::floatToFixed(point.y)};
     }
-    [[gnu::always_inline]] void add(const AcGePoint2d& point) {
-        current_ = fixed(point);
-        words_.push_back(current_->x);
-        words_.push_back(current_->y);
+
+    /// Where the next `count` words go.
+    [[gnu::always_inline]] PathWord* room(std::size_t count) {
+        if (words_.size() < end_ + count)
+            words_.resize(std::max(2 * words_.size(), end_ + count));
+        return words_.data() + end_;
     }
 
-    std::vector<folium::PathWord>& words_;
-    std::optional<FixedPoint> current_;
+    template <std::size_t Count>
+    [[gnu::always_inline]] void write(folium::PathOperator op, const FixedPoint (&points)[Count]) {
+        PathWord* at = room(1 + 2 * Count);
+        *at++ = op;
+        for (const FixedPoint& point : points) {
+            *at++ = point.x;
+            *at++ = point.y;
+        }
+        end_ += 1 + 2 * Count;
+        current_ = points[Count - 1];
+        standing_ = true;
+    }
+
+    std::vector<PathWord>& words_;
+    std::size_t end_; ///< of what has been written
+    FixedPoint current_{};
+    bool standing_ = false; ///< whether the path stands at `current_`
 };
 
 } // namespace sheetwright

@@ -64,12 +64,14 @@ const folium::Pattern* makePattern(folium::ObjectDoc* document, std::string_view
 
 void fillBox(ContentWriter& content, const AcDbExtents2d& box, const folium::GraphicsState& state) {
     std::vector<folium::PathWord> words;
-    PathWriter path(words);
-    path.moveTo(box.minPoint());
-    path.lineTo({box.maxPoint().x, box.minPoint().y});
-    path.lineTo(box.maxPoint());
-    path.lineTo({box.minPoint().x, box.maxPoint().y});
-    path.close();
+    {
+        PathWriter path(words);
+        path.moveTo(box.minPoint());
+        path.lineTo({box.maxPoint().x, box.minPoint().y});
+        path.lineTo(box.maxPoint());
+        path.lineTo({box.minPoint().x, box.maxPoint().y});
+        path.close();
+    }
     content.appendPath(words, state, folium::PaintOp::Fill);
 }
 
