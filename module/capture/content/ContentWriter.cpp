@@ -22,15 +22,6 @@ constexpr std::size_t kMostElementsOfPage = 2048;
 /// Only a block that holds a whole drawing has more.
 constexpr std::size_t kMostElementsOfForm = 8192;
 
-Ref<folium::Element> newPath(folium::PathData data, const folium::GraphicsState& state,
-                             folium::PaintOp paint) {
-    Ref<folium::Element> path = PageCraft.newPath();
-    PageCraft.setPathData(path, data);
-    PageCraft.setGState(path, state);
-    PageCraft.setPaintOp(path, paint);
-    return path;
-}
-
 double dashPeriod(const folium::LinePattern& pattern) {
     double period = 0;
     for (std::uint32_t i = 0; i < pattern.count; ++i)
@@ -243,7 +234,7 @@ bool ContentWriter::isTargetFull() const {
 
 void ContentWriter::appendPath(folium::PathData data, const folium::GraphicsState& state,
                                folium::PaintOp paint) {
-    appendElement(newPath(data, state, paint));
+    appendElement(PageCraft.newPaintedPath(data, state, paint));
 }
 
 void ContentWriter::emitPathElement() {

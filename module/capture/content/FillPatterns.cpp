@@ -29,10 +29,7 @@ folium::ContentStream cellContent(folium::ObjectDoc* document, const PatternCell
     state.lineWidth = floatToFixed(FillStyleCell::kLineWidth);
     state.lineJoin = folium::LineJoin::Round;
 
-    const folium::Ref<folium::Element> path = PageCraft.newPath();
-    PageCraft.setPathData(path, cell.pathData);
-    PageCraft.setGState(path, state);
-    PageCraft.setPaintOp(path, cell.paintOp);
+    const folium::Ref<folium::Element> path = PageCraft.newPaintedPath(cell.pathData, state, cell.paintOp);
 
     const folium::Ref<folium::Content> content = PageCraft.newContent();
     PageCraft.contentAddElem(content, folium::kAtEnd, path);

@@ -39,6 +39,8 @@ struct PageCraftTable : PageCraftFontOperations {
     /// One operator and its operands.
     void (*addPathSegment)(Element* path, PathData segment);
     void (*setPaintOp)(Element* path, PaintOp op);
+    /// A path made with its data, state and paint operator at once, as the four calls above make it.
+    Ref<Element> (*newPaintedPath)(PathData data, const GraphicsState& state, PaintOp op);
 
     Ref<Figure> (*newFigure)(PathData data);
     /// Figures painted one after another in one state, as the letters of a stroke font are. A figure that

@@ -13,6 +13,10 @@ Ref<Element> newPath() {
     return makeRef<PathElement>();
 }
 
+Ref<Element> newPaintedPath(PathData data, const GraphicsState& state, PaintOp op) {
+    return makeRef<PathElement>(data, state, op);
+}
+
 void setPathData(Element* path, PathData data) {
     as<PathElement>(path).setData(data);
 }
@@ -43,10 +47,18 @@ void checkOperations(PathData data) {
         fail(ErrorCode::BadParameter, "path data are malformed");
 }
 
+PathElement::PathElement(PathData data, const GraphicsState& state, PaintOp op)
+    : ElementBase(kType), state_(state), paintOp_(op) {
+    setData(data);
+}
+
 void PathElement::setData(PathData data) {
     checkOperations(data);
-    if (extra_ || data.size() > shortData_.size()) {
-        extra().data.assign(data.begin(), data.end());
+    if (isLong_ || data.size() > shortData_.size()) {
+        // Sized first and then copied whole, which the arena's lists would otherwise copy word by word.
+        longData_.resize(data.size());
+        std::copy(data.begin(), data.end(), longData_.begin());
+        isLong_ = true;
     } else {
         std::copy(data.begin(), data.end(), shortData_.begin());
         shortSize_ = static_cast<std::uint8_t>(data.size());
@@ -55,14 +67,21 @@ void PathElement::setData(PathData data) {
 
 void PathElement::append(PathData data) {
     checkOperations(data);
-    ArenaVector<PathWord>& words = extra().data;
+    ArenaVector<PathWord>& words = longData();
     words.insert(words.end(), data.begin(), data.end());
+}
+
+ArenaVector<PathWord>& PathElement::longData() {
+    if (!isLong_) {
+        longData_.assign(shortData_.begin(), shortData_.begin() + shortSize_);
+        isLong_ = true;
+    }
+    return longData_;
 }
 
 PathElement::Extra& PathElement::extra() {
     if (!extra_)
-        extra_ =
-            std::make_unique<Extra>(Extra{{}, {shortData_.begin(), shortData_.begin() + shortSize_}, {}});
+        extra_ = std::make_unique<Extra>();
     return *extra_;
 }
 
@@ -94,6 +113,7 @@ void addPathOperations(Tables& tables) {
     tables.pageCraft.setPathData = elementEntry<setPathData>;
     tables.pageCraft.addPathSegment = entry<addPathSegment>;
     tables.pageCraft.setPaintOp = elementEntry<setPaintOp>;
+    tables.pageCraft.newPaintedPath = elementEntry<newPaintedPath>;
     tables.pageScan.pathData = entry<pathData>;
     tables.pageScan.pathPaintOp = entry<pathPaintOp>;
 }

@@ -22,11 +22,11 @@ public:
     static constexpr ElementType kType = ElementType::Path;
 
     PathElement() : ElementBase(kType) {}
+    /// Fails as `setData` does.
+    PathElement(PathData data, const GraphicsState& state, PaintOp op);
 
     /// Always whole operations.
-    PathData data() const {
-        return extra_ ? PathData(extra_->data) : PathData(shortData_.data(), shortSize_);
-    }
+    PathData data() const { return isLong_ ? PathData(longData_) : PathData(shortData_.data(), shortSize_); }
     void setData(PathData data);
     void append(PathData data);
 
@@ -45,16 +45,19 @@ public:
 
 private:
     struct Extra : InElementArena {
-        ArenaVector<PathWord> data;
         Matrix matrix;
     };
 
     Extra& extra();
+    /// Moves the data out of the element, where there is no more room.
+    ArenaVector<PathWord>& longData();
 
     [[no_unique_address]] StoredState state_;
     std::uint8_t shortSize_ = 0;
+    bool isLong_ = false;
     PaintOp paintOp_ = PaintOp::None;
     std::array<PathWord, 6> shortData_{};
+    ArenaVector<PathWord> longData_; ///< in one piece of room, filled at once
     std::unique_ptr<Extra> extra_;
 };
 

@@ -122,9 +122,9 @@ TEST_F(WorldGeometry, AShadedFaceMayHaveAnyNumberOfVertices) {
 TEST_F(WorldGeometry, ContentLostToALibraryErrorFailsTheCommit) {
     geometry().line({0, 0, 0}, {10, 10, 0});
     {
-        const ScopedValue failing(PageCraft.setPathData, [](folium::Element*, folium::PathData) {
-            RaiseFoliumError("out of memory");
-        });
+        const ScopedValue failing(PageCraft.newPaintedPath,
+                                  [](folium::PathData, const folium::GraphicsState&, folium::PaintOp)
+                                      -> folium::Ref<folium::Element> { RaiseFoliumError("out of memory"); });
         EXPECT_NO_THROW(geometry().flushPendingPath());
     }
     EXPECT_THROW(geometry().commitContent(), FoliumError);

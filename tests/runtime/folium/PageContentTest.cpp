@@ -364,6 +364,7 @@ TEST_F(PageContentTest, RefusesMalformedPathData) {
     for (const std::vector<folium::PathWord>& data :
          {std::vector{folium::kMoveTo, 0}, std::vector{4, 0, 0}}) {
         EXPECT_THROW(path(data, PaintOp::Stroke, {}), FoliumError);
+        EXPECT_THROW(PageCraft.newPaintedPath(data, {}, PaintOp::Stroke), FoliumError);
         EXPECT_THROW(PageCraft.newFigure(data), FoliumError);
     }
 }
