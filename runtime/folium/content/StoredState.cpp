@@ -13,17 +13,28 @@ namespace {
 
 constexpr int kCacheBits = 12;
 
+/// Folded one field after another, with no list for the compiler to build and walk for each element.
+template <class... Fields>
+std::uint64_t mixed(std::uint64_t hash, Fields... fields) {
+    ((hash = (hash + static_cast<std::uint32_t>(fields)) * 0x9E3779B97F4A7C15), ...);
+    return hash;
+}
+
 // Mixes the fields in which the states of a drawing usually differ.
 std::size_t cacheSlot(const GraphicsState& state) {
     const auto& stroke = state.stroke.components;
     const auto& dashes = state.linePattern.values;
-    std::uint64_t hash = reinterpret_cast<std::uintptr_t>(state.extGState) ^
-                         reinterpret_cast<std::uintptr_t>(state.fill.pattern);
-    for (const Fixed field :
-         {stroke[0], stroke[1], stroke[2], state.fill.components[0], state.lineWidth, dashes[0], dashes[1],
-          static_cast<Fixed>(state.linePattern.count + state.flags)})
-        hash = (hash + static_cast<std::uint32_t>(field)) * 0x9E3779B97F4A7C15;
+    const std::uint64_t hash =
+        mixed(reinterpret_cast<std::uintptr_t>(state.extGState) ^
+                  reinterpret_cast<std::uintptr_t>(state.fill.pattern),
+              stroke[0], stroke[1], stroke[2], state.fill.components[0], state.lineWidth, dashes[0],
+              dashes[1], static_cast<Fixed>(state.linePattern.count + state.flags));
     return hash >> (64 - kCacheBits);
+}
+
+/// Whether the state is all that would be shared of it, as nearly every state is.
+bool isSharedWhole(const GraphicsState& state) {
+    return state.linePattern.phase == 0 && state.linePattern.count <= LinePattern::kCapacity;
 }
 
 /// All but the dash phase, with no more dashes than are kept.
@@ -42,10 +53,13 @@ StoredState::StoredState() {
 }
 
 StoredState::StoredState(const GraphicsState& state)
-    : shared_(intern(sharedPart(state))), dashPhase_(state.linePattern.phase) {}
+    : shared_(isSharedWhole(state) ? intern(state) : intern(sharedPart(state))),
+      dashPhase_(state.linePattern.phase) {}
 
 bool StoredState::holds(const GraphicsState& state) const {
-    return state.linePattern.phase == dashPhase_ && shared_->state == sharedPart(state);
+    if (state.linePattern.phase != dashPhase_)
+        return false;
+    return isSharedWhole(state) ? shared_->state == state : shared_->state == sharedPart(state);
 }
 
 // A cache rather than a complete table: a collision costs one more copy, and the size is bounded. The
