@@ -11,11 +11,11 @@
 #include "runtime/folium/api/ContentObject.h"
 #include "runtime/folium/api/Handles.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 namespace sheetwright {
 
@@ -56,7 +56,8 @@ public:
 
     bool useLayerSelection = false;
     std::set<AcDbObjectId> selectedLayers;
-    std::map<AcDbObjectId, LayerGroups> layerGroups;
+    /// Looked up at every change of layer, which comes with nearly every entity of some drawings.
+    std::unordered_map<AcDbObjectId, LayerGroups> layerGroups;
     /// The "Creator" that the usage dictionaries of all groups share.
     folium::Object creatorText;
     folium::Ref<folium::Font> hiddenTextFont;
