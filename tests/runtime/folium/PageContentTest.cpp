@@ -150,6 +150,16 @@ TEST_F(PageContentTest, WritesCoordinatesInTheFewestCharacters) {
     EXPECT_EQ(operators(), "0 0 0 RG\n0 .05 m\n-.007 10 l\nS\n100 999.101 m\n1000 -20003.02 l\nS\n");
 }
 
+TEST_F(PageContentTest, APathKeepsItsWordsWhenItOutgrowsTheElementsOwnRoom) {
+    const Element line = stroke({0, 0}, {1, 1});
+    PageCraft.addPathSegment(line, std::vector<folium::PathWord>{folium::kLineTo, floatToFixed(2), 0});
+    add(line);
+    add(path(
+        {folium::kMoveTo, 0, 0, folium::kLineTo, 0, floatToFixed(3), folium::kLineTo, floatToFixed(4), 0},
+        PaintOp::Stroke, painted(kBlack)));
+    EXPECT_EQ(operators(), "0 0 0 RG\n0 0 m\n1 1 l\n2 0 l\nS\n0 0 m\n0 3 l\n4 0 l\nS\n");
+}
+
 TEST_F(PageContentTest, AFormLooksTheSameWhateverWasPaintedBeforeIt) {
     GraphicsState odd = painted(kRed);
     odd.lineWidth = floatToFixed(9);
