@@ -113,11 +113,17 @@ void OutputFile::createPartialFile() {
         ::fchmod(descriptor_.number(), existing.st_mode & kPermissionBits);
 }
 
-void OutputFile::nameUnnamedFile() {
+void OutputFile::nameUnnamedFile(const CommitsHandedOver::Receiver* receiver) {
     const std::string self = kOwnDescriptors + std::to_string(descriptor_.number());
     const SignalsPostponed postponed;
     while (true) {
         std::string name = partialName(folderOf(destination_));
+        if (receiver) {
+            // A name that the process's own number gives cannot be another's to take meanwhile.
+            if (::access(name.c_str(), F_OK) == 0)
+                continue;
+            (*receiver)(name, destination_);
+        }
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
             return void(partialFile_.emplace(std::move(name)));
         if (errno != EEXIST)
@@ -144,18 +150,22 @@ void OutputFile::commit() {
     if (isCancelRequested())
         throw FileError(target_, ECANCELED);
     flush();
-    // The process's own temporary files are its to use at once. A file that is handed over is named, told of
-    // and let go in one step, so that a signal never leaves it behind unknown.
+    // The process's own temporary files are its to use at once. A file that is handed over is told of, named
+    // and let go in one step, so that a signal never leaves it behind unknown. Not even a kill, which nothing
+    // postpones, can: the file is told of before it has a name, and the other process removes a name that was
+    // told of and never completed.
     const bool handedOver = handOverReceiver && !isPrivateFile(destination_);
     std::optional<SignalsPostponed> postponed;
     if (handedOver)
         postponed.emplace();
+    const bool toldOf = unnamed_ && handedOver;
     if (unnamed_)
-        nameUnnamedFile();
+        nameUnnamedFile(toldOf ? handOverReceiver : nullptr);
     if (!descriptor_.close())
         throw FileError(target_, errno);
     if (partialFile_ && handedOver) {
-        (*handOverReceiver)(partialFile_->path(), destination_);
+        if (!toldOf)
+            (*handOverReceiver)(partialFile_->path(), destination_);
         partialFile_->release();
     } else if (partialFile_ && std::rename(partialFile_->path().c_str(), destination_.c_str()) != 0) {
         throw FileError(target_, errno);

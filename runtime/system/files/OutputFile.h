@@ -28,7 +28,8 @@ public:
 
 private:
     void createPartialFile();
-    void nameUnnamedFile();
+    /// With a receiver, tells it of the name before the file takes it.
+    void nameUnnamedFile(const std::function<void(const std::string&, const std::string&)>* receiver);
     void flush();
 
     NativePath target_;

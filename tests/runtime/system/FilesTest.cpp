@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 
 namespace sheetwright::test {
 
@@ -69,6 +70,31 @@ TEST(OutputFileDeathTest, ASignalLeavesNothingBehind) {
     // Nothing can clean up after a kill, so only what never had a name is gone.
     EXPECT_EXIT(endWith(SIGKILL), KilledBySignal(SIGKILL), "");
     EXPECT_THAT(folder.list(), ElementsAre("private"));
+}
+
+// Another process puts a file that is handed over in place, or removes it. It is told of the name before the
+// file takes it, so that not even a kill in between leaves a file behind that it does not know of.
+TEST(OutputFileDeathTest, AFileHandedOverIsToldOfBeforeItHasAName) {
+    const ScratchFolder folder;
+    const auto commitTelling = [&](const CommitsHandedOver::Receiver& receiver) {
+        const CommitsHandedOver handOver(receiver);
+        OutputFile file(folder / "a.pdf");
+        file.write("%PDF");
+        file.commit();
+    };
+    EXPECT_EXIT(commitTelling([](const std::string&, const std::string&) { std::raise(SIGKILL); }),
+                KilledBySignal(SIGKILL), "");
+    EXPECT_THAT(folder.list(), IsEmpty());
+
+    std::string partial;
+    commitTelling([&](const std::string& name, const std::string& destination) {
+        EXPECT_FALSE(std::filesystem::exists(name));
+        EXPECT_EQ(destination, folder / "a.pdf");
+        partial = name;
+    });
+    EXPECT_EQ(contentOf(partial), "%PDF");
+    placeHandedOverFile(partial, folder / "a.pdf");
+    EXPECT_THAT(folder.list(), ElementsAre("a.pdf"));
 }
 
 } // namespace sheetwright::test
