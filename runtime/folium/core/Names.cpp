@@ -22,8 +22,13 @@ std::string escaped(char byte) {
 
 std::string spelledName(std::string_view slashedName) {
     std::string spelled = "/";
-    for (const char byte : slashedName.substr(1))
-        spelled += isRegular(byte) ? std::string(1, byte) : escaped(byte);
+    spelled.reserve(slashedName.size());
+    for (const char byte : slashedName.substr(1)) {
+        if (isRegular(byte))
+            spelled += byte;
+        else
+            spelled += escaped(byte);
+    }
     return spelled;
 }
 

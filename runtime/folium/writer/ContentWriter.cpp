@@ -135,11 +135,19 @@ void ContentWriter::switchSpan(const Container*& open, const Container* wanted) 
         out_.op("EMC");
     if (!wanted)
         return;
-    out_.raw(spelledName(slashedName(wanted->tag))).raw(" ");
+    out_.raw(spelledTag(wanted->tag)).raw(" ");
     if (wanted->properties)
         resources_.name(ResourceKind::Properties, wanted->properties.slot->node).op("BDC");
     else
         out_.op("BMC");
+}
+
+std::string_view ContentWriter::spelledTag(Atom tag) {
+    if (tag != lastTag_ || lastTagSpelled_.empty()) {
+        lastTagSpelled_ = spelledName(slashedName(tag));
+        lastTag_ = tag;
+    }
+    return lastTagSpelled_;
 }
 
 void ContentWriter::handOverIfFull() {

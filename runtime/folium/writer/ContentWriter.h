@@ -40,6 +40,8 @@ private:
     void writeElements(const ElementList& content, const ClipPaths* outerClip);
     void switchClip(const ClipPaths*& open, const ClipPaths* wanted);
     void switchSpan(const Container*& open, const Container* wanted);
+    /// As the stream spells it; nearly every span has the tag of the one before.
+    std::string_view spelledTag(Atom tag);
 
     /// What a path in a row has to match for the next one to join it.
     struct RowEnd {
@@ -71,6 +73,9 @@ private:
     // a word do. It has one saved state, within which each path moves on from the one before.
     std::optional<RowEnd> lastInRow_;
     int rowLength_ = 0;
+
+    Atom lastTag_ = Atom::None;
+    std::string lastTagSpelled_;
 };
 
 } // namespace sheetwright::folium

@@ -75,6 +75,26 @@ inline char* putCoordinate(char* out, Fixed value) {
     return out;
 }
 
+// As putFixed<10'000>. A colour's components are fractions, and most of them are written.
+inline char* putComponent(char* out, Fixed value) {
+    const auto tenThousandths =
+        static_cast<std::int32_t>((value * std::int64_t{10'000} + kFixedOne / 2) >> 16);
+    if (tenThousandths == 0 || tenThousandths == 10'000) {
+        *out = tenThousandths == 0 ? '0' : '1';
+        out[1] = ' ';
+        return out + 2;
+    }
+    if (tenThousandths < 0 || tenThousandths > 10'000)
+        return putDecimal<10'000>(out, tenThousandths);
+    const ThreeDigits& last = kThreeDigits[tenThousandths % 1000];
+    *out++ = '.';
+    *out++ = static_cast<char>('0' + tenThousandths / 1000);
+    std::memcpy(out, last.digits, 3);
+    out += tenThousandths % 1000 == 0 ? 0 : 3 - last.trailingZeros;
+    *out++ = ' ';
+    return out;
+}
+
 template <std::int64_t Scale>
 char* putDouble(char* out, double value) {
     constexpr double kLargest = 2e9; // readers keep numbers in 32 bits
@@ -100,7 +120,7 @@ OperatorBuffer& OperatorBuffer::fixed(Fixed value) {
 }
 
 OperatorBuffer& OperatorBuffer::component(Fixed value) {
-    return commit(putFixed<10'000>(reserve(kLongestNumber), value));
+    return commit(putComponent(reserve(kLongestNumber), value));
 }
 
 OperatorBuffer& OperatorBuffer::matrix(const Matrix& m) {
