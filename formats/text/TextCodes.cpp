@@ -154,10 +154,16 @@ ParsedCharacter ParseTextEscapes(TextCodeState& state, std::u16string_view text,
     return {unit.character, unit.length};
 }
 
+bool IsPlainText(std::u16string_view text, const FontCacheEntry* bigFont) {
+    if (bigFont)
+        return text.empty();
+    return std::ranges::none_of(text,
+                                [](char16_t unit) { return unit == 0 || !isPlainCharacter(unit, nullptr); });
+}
+
 std::u16string DecodeText(TextCodeState& state, std::u16string_view text, bool raw,
                           const FontCacheEntry* bigFont) {
-    if (std::ranges::all_of(text,
-                            [&](char16_t unit) { return unit != 0 && isPlainCharacter(unit, bigFont); }))
+    if (IsPlainText(text, bigFont))
         return std::u16string(text);
     std::u16string characters;
     characters.reserve(text.size());

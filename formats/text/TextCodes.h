@@ -72,6 +72,10 @@ struct ParsedCharacter {
 ParsedCharacter ParseTextEscapes(TextCodeState& state, std::u16string_view text, bool raw,
                                  const FontCacheEntry* bigFont);
 
+/// Whether every character of the text stands for itself, so that the text is its own decoding, and so is any
+/// part of it.
+bool IsPlainText(std::u16string_view text, const FontCacheEntry* bigFont);
+
 /// All the characters of a text.
 std::u16string DecodeText(TextCodeState& state, std::u16string_view text, bool raw,
                           const FontCacheEntry* bigFont);

@@ -6,12 +6,47 @@
 #include "runtime/cad/graphics/AcGiTextStyle.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace sheetwright {
 namespace {
 
 /// In square points: that of an em of about a thousandth of a point.
 constexpr double kSmallestEmArea = 1e-6;
+
+constexpr int kAxisColumns = 3;
+constexpr int kOriginColumn = 3;
+
+/// That column of `m * right` into that of `product`, each entry summed in the order of the row as the
+/// product of the two sums it.
+inline void multiplyColumn(const AcGeMatrix3d& m, const AcGeMatrix3d& right, int column,
+                           AcGeMatrix3d& product) {
+    const auto& e = m.entry;
+    const double c0 = right(0, column), c1 = right(1, column), c2 = right(2, column), c3 = right(3, column);
+    for (int row = 0; row < 4; ++row)
+        product(row, column) = e[row][0] * c0 + e[row][1] * c1 + e[row][2] * c2 + e[row][3] * c3;
+}
+
+/// Bit for bit, so that a box is placed as it would be alone even where a zero's sign would tell.
+bool haveSameAxes(const AcGeMatrix3d& a, const AcGeMatrix3d& b) {
+    for (int row = 0; row < 4; ++row)
+        if (std::memcmp(a.entry[row], b.entry[row], kAxisColumns * sizeof(double)) != 0)
+            return false;
+    return true;
+}
+
+/// From the images of three points, which also serves for a view in perspective.
+std::optional<folium::Matrix> matrixOnPage(const AcGeMatrix3d& textToPage) {
+    const AcGePoint3d origin = textToPage * AcGePoint3d(0, 0, 0);
+    const AcGeVector3d x = textToPage * AcGePoint3d(1, 0, 0) - origin;
+    const AcGeVector3d y = textToPage * AcGePoint3d(0, 1, 0) - origin;
+    const bool isInFront = IsInFrontOfEye({0, 0, 0}, textToPage) && IsInFrontOfEye({1, 0, 0}, textToPage) &&
+                           IsInFrontOfEye({0, 1, 0}, textToPage);
+    const double emArea = std::abs(x.x * y.y - x.y * y.x);
+    if (!std::isfinite(emArea) || emArea < kSmallestEmArea || !isInFront)
+        return std::nullopt;
+    return folium::Matrix{x.x, x.y, y.x, y.y, origin.x, origin.y};
+}
 
 } // namespace
 
@@ -42,17 +77,25 @@ AcGeMatrix3d SlantMatrix(double angle) {
 
 std::optional<folium::Matrix> TextMatrixOnPage(const PdfGiWorldGeometry& geometry,
                                                const AcGeMatrix3d& textToModel) {
-    // From the images of three points, which also serves for a view in perspective.
-    const AcGeMatrix3d textToPage = geometry.modelToPage() * textToModel;
-    const AcGePoint3d origin = textToPage * AcGePoint3d(0, 0, 0);
-    const AcGeVector3d x = textToPage * AcGePoint3d(1, 0, 0) - origin;
-    const AcGeVector3d y = textToPage * AcGePoint3d(0, 1, 0) - origin;
-    const bool isInFront = IsInFrontOfEye({0, 0, 0}, textToPage) && IsInFrontOfEye({1, 0, 0}, textToPage) &&
-                           IsInFrontOfEye({0, 1, 0}, textToPage);
-    const double emArea = std::abs(x.x * y.y - x.y * y.x);
-    if (!std::isfinite(emArea) || emArea < kSmallestEmArea || !isInFront)
-        return std::nullopt;
-    return folium::Matrix{x.x, x.y, y.x, y.y, origin.x, origin.y};
+    return matrixOnPage(geometry.modelToPage() * textToModel);
+}
+
+BoxesOnPage::BoxesOnPage(const PdfGiWorldGeometry& geometry, const AcGeMatrix3d& textToModel)
+    : modelToPage_(geometry.modelToPage()), textToModel_(textToModel) {}
+
+std::optional<folium::Matrix> BoxesOnPage::matrixOf(const AcGeMatrix3d& box) {
+    const auto toPage = [&](int column) {
+        multiplyColumn(textToModel_, box, column, boxToModel_);
+        multiplyColumn(modelToPage_, boxToModel_, column, boxToPage_);
+    };
+    if (!hasAxes_ || !haveSameAxes(box, lastBox_)) {
+        for (int column = 0; column < kAxisColumns; ++column)
+            toPage(column);
+        lastBox_ = box;
+        hasAxes_ = true;
+    }
+    toPage(kOriginColumn);
+    return matrixOnPage(boxToPage_);
 }
 
 folium::GraphicsState TextGraphicsState(const PdfGiWorldGeometry& geometry) {

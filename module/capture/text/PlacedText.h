@@ -47,6 +47,25 @@ AcGeMatrix3d SlantMatrix(double angle);
 std::optional<folium::Matrix> TextMatrixOnPage(const PdfGiWorldGeometry& geometry,
                                                const AcGeMatrix3d& textToModel);
 
+/// The page matrices of many boxes in the space of one text, such as those over its words: each the same to
+/// the bit as `TextMatrixOnPage(geometry, textToModel * box)`. A column of a product depends on that column
+/// of the right factor alone, so the axes that the boxes share are taken to the page once, and each box only
+/// adds its origin.
+class BoxesOnPage {
+public:
+    BoxesOnPage(const PdfGiWorldGeometry& geometry, const AcGeMatrix3d& textToModel);
+
+    std::optional<folium::Matrix> matrixOf(const AcGeMatrix3d& box);
+
+private:
+    const AcGeMatrix3d& modelToPage_;
+    const AcGeMatrix3d& textToModel_;
+    bool hasAxes_ = false;
+    AcGeMatrix3d lastBox_; ///< whose axes the columns below hold
+    AcGeMatrix3d boxToModel_;
+    AcGeMatrix3d boxToPage_;
+};
+
 /// The graphics state in force, filling in the line colour whatever fill is in force.
 folium::GraphicsState TextGraphicsState(const PdfGiWorldGeometry& geometry);
 

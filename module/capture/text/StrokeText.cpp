@@ -77,20 +77,18 @@ public:
     /// Of as many pieces as are given, each added in its turn.
     HiddenText(const PlacedText& text, const AcGeMatrix3d& glyphToModel, const AcDbExtents& ink,
                std::size_t pieceCount)
-        : text_(text), glyphToModel_(glyphToModel), ink_(ink), state_(TextGraphicsState(text.geometry)),
+        : text_(text), ink_(ink), state_(TextGraphicsState(text.geometry)),
+          boxes_(text.geometry, glyphToModel),
+          isPlain_(IsPlainText(text.source, text.font.shxDrawer.bigFont())),
           pieceCount_(static_cast<int>(pieceCount)) {}
 
     void add(const DrawnWord& word) {
-        TextCodeState switches;
-        const std::u16string characters =
-            DecodeText(switches, word.source, text_.raw, text_.font.shxDrawer.bigFont());
+        const std::u16string_view characters = charactersOf(word);
         const AcGeMatrix3d box = boxOver(word);
         const double height = box.yAxis().length();
         const double characterWidth = box.xAxis().length() / static_cast<double>(characters.size());
-        const auto matrix = TextMatrixOnPage(
-            text_.geometry,
-            glyphToModel_ * AcGeMatrix3d::coordSystem(box.origin(), box.xAxis().normal() * height,
-                                                      box.yAxis(), box.zAxis()));
+        const auto matrix = boxes_.matrixOf(
+            AcGeMatrix3d::coordSystem(box.origin(), box.xAxis().normal() * height, box.yAxis(), box.zAxis()));
         if (characters.empty() || !matrix)
             return;
 
@@ -103,8 +101,7 @@ public:
                                               folium::floatToFixed(100 * characterWidth / height)};
         const folium::Matrix forwards = uprightOf(*matrix);
         if (ReadsFromItsGlyphs(forwards)) {
-            PageCraft.textAdd(element_, EncodeTextForFont(text_.font, characters, false).codes,
-                              text_.font.pdfFont, state_, textState, forwards);
+            addRun(characters, textState, forwards);
             // A code of the hidden font reads as one unit of UTF-16, which half a character is not.
             if (std::ranges::any_of(characters,
                                     [](char16_t unit) { return unit >= 0xD800 && unit < 0xE000; }))
@@ -120,6 +117,27 @@ public:
     }
 
 private:
+    /// The runs of a text share their font and state, so those after the first take them from it unchecked.
+    void addRun(std::u16string_view characters, const folium::TextState& textState,
+                const folium::Matrix& matrix) {
+        EncodeTextForFont(text_.font, characters, false, encoded_);
+        if (hasRun_) {
+            PageCraft.textAddLikeLast(element_, encoded_.codes, textState, matrix);
+            return;
+        }
+        PageCraft.textAdd(element_, encoded_.codes, text_.font.pdfFont, state_, textState, matrix);
+        hasRun_ = true;
+    }
+
+    /// A text of plain characters is its own decoding, and so is each of its words.
+    std::u16string_view charactersOf(const DrawnWord& word) {
+        if (isPlain_)
+            return word.source;
+        TextCodeState switches;
+        decoded_ = DecodeText(switches, word.source, text_.raw, text_.font.shxDrawer.bigFont());
+        return decoded_;
+    }
+
     /// Takes the unit square to the word: along its advance, and across all that the text has drawn.
     AcGeMatrix3d boxOver(const DrawnWord& word) const {
         const AcGePoint3d low = ink_.minPoint();
@@ -139,11 +157,15 @@ private:
     }
 
     const PlacedText& text_;
-    const AcGeMatrix3d& glyphToModel_;
     const AcDbExtents& ink_;
     const folium::GraphicsState state_;
+    BoxesOnPage boxes_;
+    const bool isPlain_;
     const int pieceCount_;
     folium::Ref<folium::Element> element_;
+    bool hasRun_ = false; ///< added here, in `state_`
+    std::u16string decoded_;
+    EncodedText encoded_;
 };
 
 } // namespace

@@ -48,8 +48,10 @@ void forEachRunOf(std::u16string_view characters, const RunAppearance& appearanc
 } // namespace
 
 bool ReadsFromItsGlyphs(const folium::Matrix& m) {
-    const double along = std::hypot(m.a, m.b);
-    const bool onAnAxis = std::min(std::abs(m.a), std::abs(m.b)) <= kAxisTolerance * along;
+    // Most text lies exactly along an axis, which needs no length to tell.
+    const bool alongAnAxis = (m.a == 0 || m.b == 0) && std::isfinite(m.a) && std::isfinite(m.b);
+    const bool onAnAxis =
+        alongAnAxis || std::min(std::abs(m.a), std::abs(m.b)) <= kAxisTolerance * std::hypot(m.a, m.b);
     return onAnAxis && m.a * m.d - m.b * m.c > 0;
 }
 

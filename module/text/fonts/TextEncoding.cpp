@@ -19,12 +19,15 @@ void appendCode(std::string& codes, std::uint32_t code) {
     codes += static_cast<char>(code);
 }
 
-EncodedText encodeAsUtf16(std::u16string_view text) {
-    EncodedText encoded;
-    encoded.codes.reserve(2 * text.size());
-    for (const char16_t unit : text)
-        appendCode(encoded.codes, unit);
-    return encoded;
+/// High byte first.
+void encodeAsUtf16(std::u16string_view text, EncodedText& encoded) {
+    encoded.missing.clear();
+    encoded.codes.resize(2 * text.size());
+    char* code = encoded.codes.data();
+    for (const char16_t unit : text) {
+        *code++ = static_cast<char>(unit >> 8);
+        *code++ = static_cast<char>(unit);
+    }
 }
 
 EncodedText encodeAsAnsi(std::u16string_view text) {
@@ -99,9 +102,18 @@ EncodedText encodeAsGlyphIds(const FontDictRef& dict, std::u16string_view text, 
 } // namespace
 
 EncodedText EncodeTextForFont(const PdfFontRecord& record, std::u16string_view text, bool searchWhenMissing) {
+    EncodedText encoded;
+    EncodeTextForFont(record, text, searchWhenMissing, encoded);
+    return encoded;
+}
+
+void EncodeTextForFont(const PdfFontRecord& record, std::u16string_view text, bool searchWhenMissing,
+                       EncodedText& encoded) {
     if (record.kind == PdfFontKind::Shx)
-        return encodeAsUtf16(text);
-    return record.composite ? encodeAsGlyphIds(record.fontDict, text, searchWhenMissing) : encodeAsAnsi(text);
+        encodeAsUtf16(text, encoded);
+    else
+        encoded = record.composite ? encodeAsGlyphIds(record.fontDict, text, searchWhenMissing)
+                                   : encodeAsAnsi(text);
 }
 
 } // namespace sheetwright

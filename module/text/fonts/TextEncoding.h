@@ -19,5 +19,8 @@ struct EncodedText {
 /// shows nothing under Unicode is tried through its code pages; with `searchWhenMissing`, so is one that
 /// lacks any character.
 EncodedText EncodeTextForFont(const PdfFontRecord& record, std::u16string_view text, bool searchWhenMissing);
+/// The same into a result that is kept from text to text, whose room serves again.
+void EncodeTextForFont(const PdfFontRecord& record, std::u16string_view text, bool searchWhenMissing,
+                       EncodedText& encoded);
 
 } // namespace sheetwright

@@ -79,6 +79,10 @@ struct PageCraftTable : PageCraftFontOperations {
     /// Appends a run of character codes.
     void (*textAdd)(Element* text, std::string_view codes, Font* font, const GraphicsState& state,
                     const TextState& textState, const Matrix& matrix);
+    /// Appends a run in the font and graphics state of the last run, which there must be. The many runs of
+    /// one text are added this way without a comparison of their states.
+    void (*textAddLikeLast)(Element* text, std::string_view codes, const TextState& textState,
+                            const Matrix& matrix);
     void (*setTextRunMatrix)(Element* text, int run, const Matrix& matrix);
     /// Marks the runs from `firstRun` to the last as reading `actualText`, whatever their glyphs are and
     /// however they are placed.

@@ -33,6 +33,11 @@ void textAdd(Element* text, std::string_view codes, Font* font, const GraphicsSt
     as<TextElement>(text).addRun(codes, static_cast<ContentFont&>(required(font)), state, textState, matrix);
 }
 
+void textAddLikeLast(Element* text, std::string_view codes, const TextState& textState,
+                     const Matrix& matrix) {
+    as<TextElement>(text).addRunLikeLast(codes, textState, matrix);
+}
+
 TextRun& runOf(const Element* text, int run) {
     return itemAt(as<TextElement>(text).runs, run);
 }
@@ -79,14 +84,25 @@ double horizontalScale(const TextState& state) {
 
 const TextRun& TextElement::addRun(std::string_view codes, ContentFont& font, const GraphicsState& state,
                                    const TextState& textState, const Matrix& matrix) {
+    // The runs of a text nearly always share their state.
+    return append(codes, font,
+                  !runs.empty() && runs.back().state.holds(state) ? runs.back().state : StoredState(state),
+                  textState, matrix);
+}
+
+const TextRun& TextElement::addRunLikeLast(std::string_view codes, const TextState& textState,
+                                           const Matrix& matrix) {
+    const TextRun& last = itemAt(runs, static_cast<int>(runs.size()) - 1);
+    return append(codes, *last.font, last.state, textState, matrix);
+}
+
+const TextRun& TextElement::append(std::string_view codes, ContentFont& font, StoredState state,
+                                   const TextState& textState, const Matrix& matrix) {
     const Point unitAdvance = font.use(codes);
     const double size = fixedToFloat(textState.fontSize);
     const Point advance{unitAdvance.x * size * horizontalScale(textState), unitAdvance.y * size};
-    // The runs of a text nearly always share their state.
-    StoredState stored =
-        !runs.empty() && runs.back().state.holds(state) ? runs.back().state : StoredState(state);
-    return runs.emplace_back(
-        TextRun{std::string(codes), &font, std::move(stored), textState, matrix, advance});
+    return runs.emplace_back(std::string(codes), Ref<ContentFont>(&font), std::move(state), textState, matrix,
+                             advance);
 }
 
 Rect TextElement::bounds(Extent extent) const {
@@ -114,6 +130,7 @@ void addTextOperations(Tables& tables) {
     tables.pageCraft.newText = elementEntry<newText>;
     tables.pageCraft.reserveTextRuns = elementEntry<reserveTextRuns>;
     tables.pageCraft.textAdd = elementEntry<textAdd>;
+    tables.pageCraft.textAddLikeLast = elementEntry<textAddLikeLast>;
     tables.pageCraft.setTextRunMatrix = entry<setTextRunMatrix>;
     tables.pageCraft.setTextRunActualText = entry<setTextRunActualText>;
     tables.pageScan.textRunCount = entry<textRunCount>;

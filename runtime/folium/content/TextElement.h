@@ -33,6 +33,8 @@ public:
 
     const TextRun& addRun(std::string_view codes, ContentFont& font, const GraphicsState& state,
                           const TextState& textState, const Matrix& matrix);
+    /// In the font and state of the last run.
+    const TextRun& addRunLikeLast(std::string_view codes, const TextState& textState, const Matrix& matrix);
 
     Rect bounds(Extent extent) const override;
 
@@ -41,6 +43,10 @@ public:
     void setGraphicsState(const GraphicsState& state) override;
 
     std::vector<TextRun> runs;
+
+private:
+    const TextRun& append(std::string_view codes, ContentFont& font, StoredState state,
+                          const TextState& textState, const Matrix& matrix);
 };
 
 } // namespace sheetwright::folium
