@@ -97,7 +97,11 @@ private:
 } // namespace
 
 bool IsInFrontOfEye(const AcGePoint3d& point, const AcGeMatrix3d& modelToPage) {
-    return depthOf(point, modelToPage) >= kNearestDepth;
+    return IsInFrontOfEye(depthOf(point, modelToPage));
+}
+
+bool IsInFrontOfEye(double depth) {
+    return depth >= kNearestDepth;
 }
 
 GeometricPath CutForPerspective(const GeometricPath& path, const AcGeMatrix3d& modelToPage, bool filled) {

@@ -10,6 +10,9 @@ struct AcGePoint3d;
 
 /// Always true without perspective.
 bool IsInFrontOfEye(const AcGePoint3d& point, const AcGeMatrix3d& modelToPage);
+/// Of a point whose depth ahead of the eye, in focal lengths, is known: the last row of `modelToPage` times
+/// it.
+bool IsInFrontOfEye(double depth);
 
 /// The part of the path that lies in front of the eye, with its curves in pieces so short that perspective
 /// hardly bends them. A filled outline is closed along the cut.

@@ -5,6 +5,7 @@
 #include "module/capture/paths/Perspective.h"
 #include "runtime/cad/graphics/AcGiTextStyle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -35,13 +36,32 @@ bool haveSameAxes(const AcGeMatrix3d& a, const AcGeMatrix3d& b) {
     return true;
 }
 
-/// From the images of three points, which also serves for a view in perspective.
-std::optional<folium::Matrix> matrixOnPage(const AcGeMatrix3d& textToPage) {
-    const AcGePoint3d origin = textToPage * AcGePoint3d(0, 0, 0);
-    const AcGeVector3d x = textToPage * AcGePoint3d(1, 0, 0) - origin;
-    const AcGeVector3d y = textToPage * AcGePoint3d(0, 1, 0) - origin;
-    const bool isInFront = IsInFrontOfEye({0, 0, 0}, textToPage) && IsInFrontOfEye({1, 0, 0}, textToPage) &&
-                           IsInFrontOfEye({0, 1, 0}, textToPage);
+/// A text's matrix on the page follows from the images of its origin and of the ends of its unit axes, which
+/// also serves for a view in perspective.
+constexpr AcGePoint3d kMatrixPoints[] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+
+/// What a product with each point sums before it adds the translation, in the rows that the page needs.
+LinearParts linearPartsOf(const AcGeMatrix3d& m) {
+    const auto rowTimes = [&](int row, const AcGePoint3d& p) {
+        return m(row, 0) * p.x + m(row, 1) * p.y + m(row, 2) * p.z;
+    };
+    LinearParts parts;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        parts[i] = {rowTimes(0, kMatrixPoints[i]), rowTimes(1, kMatrixPoints[i]),
+                    rowTimes(3, kMatrixPoints[i])};
+    return parts;
+}
+
+std::optional<folium::Matrix> matrixOnPage(const LinearParts& parts, const AcGeMatrix3d& textToPage) {
+    const auto imageOf = [&](const AcGeVector3d& part) {
+        return AcGeMatrix3d::projected({textToPage(0, 3) + part.x, textToPage(1, 3) + part.y, 0},
+                                       part.z + textToPage(3, 3));
+    };
+    const AcGePoint3d origin = imageOf(parts[0]);
+    const AcGeVector3d x = imageOf(parts[1]) - origin;
+    const AcGeVector3d y = imageOf(parts[2]) - origin;
+    const bool isInFront = std::ranges::all_of(
+        parts, [&](const AcGeVector3d& part) { return IsInFrontOfEye(part.z + textToPage(3, 3)); });
     const double emArea = std::abs(x.x * y.y - x.y * y.x);
     if (!std::isfinite(emArea) || emArea < kSmallestEmArea || !isInFront)
         return std::nullopt;
@@ -77,7 +97,8 @@ AcGeMatrix3d SlantMatrix(double angle) {
 
 std::optional<folium::Matrix> TextMatrixOnPage(const PdfGiWorldGeometry& geometry,
                                                const AcGeMatrix3d& textToModel) {
-    return matrixOnPage(geometry.modelToPage() * textToModel);
+    const AcGeMatrix3d textToPage = geometry.modelToPage() * textToModel;
+    return matrixOnPage(linearPartsOf(textToPage), textToPage);
 }
 
 BoxesOnPage::BoxesOnPage(const PdfGiWorldGeometry& geometry, const AcGeMatrix3d& textToModel)
@@ -91,11 +112,12 @@ std::optional<folium::Matrix> BoxesOnPage::matrixOf(const AcGeMatrix3d& box) {
     if (!hasAxes_ || !haveSameAxes(box, lastBox_)) {
         for (int column = 0; column < kAxisColumns; ++column)
             toPage(column);
+        linearParts_ = linearPartsOf(boxToPage_);
         lastBox_ = box;
         hasAxes_ = true;
     }
     toPage(kOriginColumn);
-    return matrixOnPage(boxToPage_);
+    return matrixOnPage(linearParts_, boxToPage_);
 }
 
 folium::GraphicsState TextGraphicsState(const PdfGiWorldGeometry& geometry) {

@@ -4,6 +4,7 @@
 #include "runtime/cad/geometry/AcGeMatrix3d.h"
 #include "runtime/folium/api/GraphicsState.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +48,10 @@ AcGeMatrix3d SlantMatrix(double angle);
 std::optional<folium::Matrix> TextMatrixOnPage(const PdfGiWorldGeometry& geometry,
                                                const AcGeMatrix3d& textToModel);
 
+/// Of the three points that place a text on the page, the sums in x, y and depth that a product with each
+/// adds its translation to.
+using LinearParts = std::array<AcGeVector3d, 3>;
+
 /// The page matrices of many boxes in the space of one text, such as those over its words: each the same to
 /// the bit as `TextMatrixOnPage(geometry, textToModel * box)`. A column of a product depends on that column
 /// of the right factor alone, so the axes that the boxes share are taken to the page once, and each box only
@@ -64,6 +69,7 @@ private:
     AcGeMatrix3d lastBox_; ///< whose axes the columns below hold
     AcGeMatrix3d boxToModel_;
     AcGeMatrix3d boxToPage_;
+    LinearParts linearParts_;
 };
 
 /// The graphics state in force, filling in the line colour whatever fill is in force.

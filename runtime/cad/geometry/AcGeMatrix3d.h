@@ -60,8 +60,10 @@ public:
         return {rowTimes(0, v), rowTimes(1, v), rowTimes(2, v)};
     }
     AcGePoint3d operator*(const AcGePoint3d& p) const {
-        const AcGePoint3d image = origin() + *this * p.asVector();
-        const double w = rowTimes(3, p.asVector()) + entry[3][3];
+        return projected(origin() + *this * p.asVector(), rowTimes(3, p.asVector()) + entry[3][3]);
+    }
+    /// An image as the product of a point takes it, before and after the division by its last coordinate.
+    static AcGePoint3d projected(const AcGePoint3d& image, double w) {
         if (w == 1)
             return image;
         // A point in the plane of the eye goes very far away, but not to infinity.
