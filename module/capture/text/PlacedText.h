@@ -27,7 +27,8 @@ struct PlacedText {
 
     std::u16string_view source; ///< with its control codes
     bool raw = false;
-    std::u16string characters; ///< decoded
+    std::u16string_view characters; ///< decoded, which most often is the source itself
+    bool isPlain = false;           ///< the source has no codes, nor any of its parts
 
     /// The style's mirroring, or the entity's.
     bool isBackward() const;

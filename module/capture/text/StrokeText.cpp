@@ -78,9 +78,7 @@ public:
     HiddenText(const PlacedText& text, const AcGeMatrix3d& glyphToModel, const AcDbExtents& ink,
                std::size_t pieceCount)
         : text_(text), ink_(ink), state_(TextGraphicsState(text.geometry)),
-          boxes_(text.geometry, glyphToModel),
-          isPlain_(IsPlainText(text.source, text.font.shxDrawer.bigFont())),
-          pieceCount_(static_cast<int>(pieceCount)) {}
+          boxes_(text.geometry, glyphToModel), pieceCount_(static_cast<int>(pieceCount)) {}
 
     void add(const DrawnWord& word) {
         const std::u16string_view characters = charactersOf(word);
@@ -131,7 +129,7 @@ private:
 
     /// A text of plain characters is its own decoding, and so is each of its words.
     std::u16string_view charactersOf(const DrawnWord& word) {
-        if (isPlain_)
+        if (text_.isPlain)
             return word.source;
         TextCodeState switches;
         decoded_ = DecodeText(switches, word.source, text_.raw, text_.font.shxDrawer.bigFont());
@@ -160,7 +158,6 @@ private:
     const AcDbExtents& ink_;
     const folium::GraphicsState state_;
     BoxesOnPage boxes_;
-    const bool isPlain_;
     const int pieceCount_;
     folium::Ref<folium::Element> element_;
     bool hasRun_ = false; ///< added here, in `state_`

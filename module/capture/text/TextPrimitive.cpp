@@ -17,8 +17,13 @@ namespace sheetwright {
 namespace {
 
 void drawText(PlacedText text) {
+    const FontCacheEntry* bigFont = text.font.shxDrawer.bigFont();
+    text.isPlain = IsPlainText(text.source, bigFont);
     TextCodeState codes;
-    text.characters = DecodeText(codes, text.source, text.raw, text.font.shxDrawer.bigFont());
+    std::u16string decoded;
+    if (!text.isPlain)
+        decoded = DecodeText(codes, text.source, text.raw, bigFont);
+    text.characters = text.isPlain ? text.source : decoded;
     if (text.characters.empty())
         return;
 
