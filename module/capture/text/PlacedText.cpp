@@ -18,14 +18,33 @@ constexpr double kSmallestEmArea = 1e-6;
 constexpr int kAxisColumns = 3;
 constexpr int kOriginColumn = 3;
 
-/// That column of `m * right` into that of `product`, each entry summed in the order of the row as the
-/// product of the two sums it.
-inline void multiplyColumn(const AcGeMatrix3d& m, const AcGeMatrix3d& right, int column,
-                           AcGeMatrix3d& product) {
-    const auto& e = m.entry;
-    const double c0 = right(0, column), c1 = right(1, column), c2 = right(2, column), c3 = right(3, column);
-    for (int row = 0; row < 4; ++row)
-        product(row, column) = e[row][0] * c0 + e[row][1] * c1 + e[row][2] * c2 + e[row][3] * c3;
+using Column = std::array<double, 4>;
+
+Column columnOf(const AcGeMatrix3d& m, int column) {
+    return {m(0, column), m(1, column), m(2, column), m(3, column)};
+}
+
+MatrixColumns columnsOf(const AcGeMatrix3d& m) {
+    return {columnOf(m, 0), columnOf(m, 1), columnOf(m, 2), columnOf(m, 3)};
+}
+
+/// `m` times a column, two rows at a time, each entry summed in the order of its row as a product of two
+/// matrices sums it.
+Column times(const MatrixColumns& m, const Column& column) {
+    using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+    Column image;
+    for (std::size_t row = 0; row < image.size(); row += 2) {
+        const auto pairAt = [&](std::size_t k) {
+            Pair pair;
+            std::memcpy(&pair, &m[k][row], sizeof pair);
+            return pair;
+        };
+        Pair sum = pairAt(0) * column[0] + pairAt(1) * column[1];
+        sum += pairAt(2) * column[2];
+        sum += pairAt(3) * column[3];
+        std::memcpy(&image[row], &sum, sizeof sum);
+    }
+    return image;
 }
 
 /// Bit for bit, so that a box is placed as it would be alone even where a zero's sign would tell.
@@ -52,16 +71,16 @@ LinearParts linearPartsOf(const AcGeMatrix3d& m) {
     return parts;
 }
 
-std::optional<folium::Matrix> matrixOnPage(const LinearParts& parts, const AcGeMatrix3d& textToPage) {
+std::optional<folium::Matrix> matrixOnPage(const LinearParts& parts, const Column& translation) {
     const auto imageOf = [&](const AcGeVector3d& part) {
-        return AcGeMatrix3d::projected({textToPage(0, 3) + part.x, textToPage(1, 3) + part.y, 0},
-                                       part.z + textToPage(3, 3));
+        return AcGeMatrix3d::projected({translation[0] + part.x, translation[1] + part.y, 0},
+                                       part.z + translation[3]);
     };
     const AcGePoint3d origin = imageOf(parts[0]);
     const AcGeVector3d x = imageOf(parts[1]) - origin;
     const AcGeVector3d y = imageOf(parts[2]) - origin;
     const bool isInFront = std::ranges::all_of(
-        parts, [&](const AcGeVector3d& part) { return IsInFrontOfEye(part.z + textToPage(3, 3)); });
+        parts, [&](const AcGeVector3d& part) { return IsInFrontOfEye(part.z + translation[3]); });
     const double emArea = std::abs(x.x * y.y - x.y * y.x);
     if (!std::isfinite(emArea) || emArea < kSmallestEmArea || !isInFront)
         return std::nullopt;
@@ -98,26 +117,28 @@ AcGeMatrix3d SlantMatrix(double angle) {
 std::optional<folium::Matrix> TextMatrixOnPage(const PdfGiWorldGeometry& geometry,
                                                const AcGeMatrix3d& textToModel) {
     const AcGeMatrix3d textToPage = geometry.modelToPage() * textToModel;
-    return matrixOnPage(linearPartsOf(textToPage), textToPage);
+    return matrixOnPage(linearPartsOf(textToPage), columnOf(textToPage, kOriginColumn));
 }
 
 BoxesOnPage::BoxesOnPage(const PdfGiWorldGeometry& geometry, const AcGeMatrix3d& textToModel)
-    : modelToPage_(geometry.modelToPage()), textToModel_(textToModel) {}
+    : modelToPage_(columnsOf(geometry.modelToPage())), textToModel_(columnsOf(textToModel)) {}
 
 std::optional<folium::Matrix> BoxesOnPage::matrixOf(const AcGeMatrix3d& box) {
     const auto toPage = [&](int column) {
-        multiplyColumn(textToModel_, box, column, boxToModel_);
-        multiplyColumn(modelToPage_, boxToModel_, column, boxToPage_);
+        return times(modelToPage_, times(textToModel_, columnOf(box, column)));
     };
     if (!hasAxes_ || !haveSameAxes(box, lastBox_)) {
-        for (int column = 0; column < kAxisColumns; ++column)
-            toPage(column);
-        linearParts_ = linearPartsOf(boxToPage_);
+        AcGeMatrix3d boxToPage;
+        for (int column = 0; column < kAxisColumns; ++column) {
+            const Column axis = toPage(column);
+            for (int row = 0; row < 4; ++row)
+                boxToPage(row, column) = axis[static_cast<std::size_t>(row)];
+        }
+        linearParts_ = linearPartsOf(boxToPage);
         lastBox_ = box;
         hasAxes_ = true;
     }
-    toPage(kOriginColumn);
-    return matrixOnPage(linearParts_, boxToPage_);
+    return matrixOnPage(linearParts_, toPage(kOriginColumn));
 }
 
 folium::GraphicsState TextGraphicsState(const PdfGiWorldGeometry& geometry) {

@@ -53,6 +53,9 @@ std::optional<folium::Matrix> TextMatrixOnPage(const PdfGiWorldGeometry& geometr
 /// adds its translation to.
 using LinearParts = std::array<AcGeVector3d, 3>;
 
+/// A matrix by columns, each of its four rows.
+using MatrixColumns = std::array<std::array<double, 4>, 4>;
+
 /// The page matrices of many boxes in the space of one text, such as those over its words: each the same to
 /// the bit as `TextMatrixOnPage(geometry, textToModel * box)`. A column of a product depends on that column
 /// of the right factor alone, so the axes that the boxes share are taken to the page once, and each box only
@@ -64,12 +67,10 @@ public:
     std::optional<folium::Matrix> matrixOf(const AcGeMatrix3d& box);
 
 private:
-    const AcGeMatrix3d& modelToPage_;
-    const AcGeMatrix3d& textToModel_;
+    const MatrixColumns modelToPage_;
+    const MatrixColumns textToModel_;
     bool hasAxes_ = false;
-    AcGeMatrix3d lastBox_; ///< whose axes the columns below hold
-    AcGeMatrix3d boxToModel_;
-    AcGeMatrix3d boxToPage_;
+    AcGeMatrix3d lastBox_; ///< whose axes give the parts below
     LinearParts linearParts_;
 };
 
