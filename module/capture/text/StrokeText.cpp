@@ -28,19 +28,8 @@ std::u16string_view firstWordOf(std::u16string_view text) {
     return text.substr(0, text.front() == u' ' ? text.find_first_not_of(u' ') : text.find(u' '));
 }
 
-/// The words and the runs of spaces between them.
-std::size_t pieceCountOf(std::u16string_view text) {
-    std::size_t count = 0;
-    bool wasSpace = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool isSpace = text[i] == u' ';
-        count += i == 0 || isSpace != wasSpace;
-        wasSpace = isSpace;
-    }
-    return count;
-}
-
-std::vector<DrawnWord> drawWords(const PlacedText& text, ShapeDraw& pen, std::uint32_t lines) {
+/// The words and the runs of spaces between them, drawn one after the other.
+void drawWords(const PlacedText& text, ShapeDraw& pen, std::uint32_t lines, std::vector<DrawnWord>& words) {
     const FillTypeScope outlinesOnly(text.geometry.traits, kAcGiFillNever);
     const ContinuousLinetypeScope solid(text.geometry.traits);
 
@@ -51,8 +40,7 @@ std::vector<DrawnWord> drawWords(const PlacedText& text, ShapeDraw& pen, std::ui
     drawer.lineFlags = lines;
     drawer.position = {};
 
-    std::vector<DrawnWord> words;
-    words.reserve(pieceCountOf(text.source));
+    words.clear();
     for (std::u16string_view rest = text.source; !rest.empty();
          rest.remove_prefix(words.back().source.size())) {
         DrawnWord& word = words.emplace_back(DrawnWord{firstWordOf(rest), drawer.position});
@@ -60,7 +48,6 @@ std::vector<DrawnWord> drawWords(const PlacedText& text, ShapeDraw& pen, std::ui
         // The word ends where its last character does, before the room that tracking leaves after it.
         word.end = drawer.position - AcGeVector3d(drawer.spreadAfterLast, 0, 0);
     }
-    return words;
 }
 
 /// Hidden characters show nothing, so those of mirrored text may stand upright over the same box, where
@@ -170,7 +157,9 @@ private:
 void DrawStrokeText(const PlacedText& text, bool hasLineSwitches) {
     const AcGeMatrix3d glyphToModel = text.frame() * SlantMatrix(text.style.obliquingAngle);
     ShapeDraw pen(glyphToModel);
-    const std::vector<DrawnWord> words = drawWords(text, pen, hasLineSwitches ? 0 : text.styleLines());
+    // Kept from text to text for its room, as no text is drawn while another is.
+    thread_local std::vector<DrawnWord> words;
+    drawWords(text, pen, hasLineSwitches ? 0 : text.styleLines(), words);
     if (text.geometry.state.plainTextMode || !text.font.pdfFont)
         return;
 

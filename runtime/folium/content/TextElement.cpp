@@ -101,8 +101,7 @@ const TextRun& TextElement::append(std::string_view codes, ContentFont& font, St
     const Point unitAdvance = font.use(codes);
     const double size = fixedToFloat(textState.fontSize);
     const Point advance{unitAdvance.x * size * horizontalScale(textState), unitAdvance.y * size};
-    return runs.emplace_back(std::string(codes), Ref<ContentFont>(&font), std::move(state), textState, matrix,
-                             advance);
+    return runs.emplace_back(codes, font, std::move(state), textState, matrix, advance);
 }
 
 Rect TextElement::bounds(Extent extent) const {

@@ -14,6 +14,12 @@ namespace sheetwright::folium {
 double horizontalScale(const TextState& state);
 
 struct TextRun {
+    /// Copies the codes straight into place, since a page may hold a run for every word it shows.
+    TextRun(std::string_view runCodes, ContentFont& runFont, StoredState runState,
+            const TextState& runTextState, const Matrix& runMatrix, Point runAdvance)
+        : codes(runCodes), font(&runFont), state(std::move(runState)), textState(runTextState),
+          matrix(runMatrix), advance(runAdvance) {}
+
     std::string codes;
     Ref<ContentFont> font;
     StoredState state;
