@@ -10,9 +10,6 @@
 namespace sheetwright {
 namespace {
 
-/// Anything nearer is magnified ten thousand times, which takes it off the page.
-constexpr double kNearestDepth = 1e-4;
-
 /// A curve whose depths differ by no more than this factor keeps its shape.
 constexpr double kEvenDepthRatio = 1.02;
 constexpr int kMaxDepthHalvings = 10;
@@ -98,10 +95,6 @@ private:
 
 bool IsInFrontOfEye(const AcGePoint3d& point, const AcGeMatrix3d& modelToPage) {
     return IsInFrontOfEye(depthOf(point, modelToPage));
-}
-
-bool IsInFrontOfEye(double depth) {
-    return depth >= kNearestDepth;
 }
 
 GeometricPath CutForPerspective(const GeometricPath& path, const AcGeMatrix3d& modelToPage, bool filled) {

@@ -10,9 +10,14 @@ struct AcGePoint3d;
 
 /// Always true without perspective.
 bool IsInFrontOfEye(const AcGePoint3d& point, const AcGeMatrix3d& modelToPage);
+/// Anything nearer is magnified ten thousand times, which takes it off the page.
+inline constexpr double kNearestDepth = 1e-4;
+
 /// Of a point whose depth ahead of the eye, in focal lengths, is known: the last row of `modelToPage` times
 /// it.
-bool IsInFrontOfEye(double depth);
+constexpr bool IsInFrontOfEye(double depth) {
+    return depth >= kNearestDepth;
+}
 
 /// The part of the path that lies in front of the eye, with its curves in pieces so short that perspective
 /// hardly bends them. A filled outline is closed along the cut.

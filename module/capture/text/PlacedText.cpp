@@ -30,7 +30,7 @@ MatrixColumns columnsOf(const AcGeMatrix3d& m) {
 
 /// `m` times a column, two rows at a time, each entry summed in the order of its row as a product of two
 /// matrices sums it.
-Column times(const MatrixColumns& m, const Column& column) {
+[[gnu::always_inline]] inline Column times(const MatrixColumns& m, const Column& column) {
     using Pair = double __attribute__((vector_size(2 * sizeof(double))));
     Column image;
     for (std::size_t row = 0; row < image.size(); row += 2) {
