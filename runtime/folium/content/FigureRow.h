@@ -40,10 +40,11 @@ public:
         Ref<const FigureData> figure;
         Matrix matrix;
     };
+    using Placements = std::vector<Placement>;
 
-    FigureRowElement(const GraphicsState& state, PaintOp op) : ElementBase(kType), state_(state), op_(op) {
-        placements.reserve(kUsualLength);
-    }
+    /// The list takes the room of one that a row dropped before it, as large as that row's grew.
+    FigureRowElement(const GraphicsState& state, PaintOp op);
+    ~FigureRowElement() override;
 
     const StoredState& state() const { return state_; }
     PaintOp paintOp() const { return op_; }
@@ -52,7 +53,7 @@ public:
 
     Rect bounds(Extent extent) const override;
 
-    std::vector<Placement> placements;
+    Placements placements;
 
 private:
     StoredState state_;
