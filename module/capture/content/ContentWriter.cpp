@@ -95,10 +95,26 @@ AcGeVector2d ContentWriter::baselineOnPage(const AcGeVector3d& baseline) const {
     return (modelToPage_ * baseline).xy().normal();
 }
 
+AcGePoint2d ContentWriter::onPage(const AcGePoint3d& point) const {
+    const AcGeMatrix3d& m = modelToPage_;
+    if (m.isPerspective() || m(3, 3) != 1)
+        return (m * point).xy();
+    // Without perspective the point stays where the product puts it, with its sums taken in the same order.
+    return {m(0, 3) + (m(0, 0) * point.x + m(0, 1) * point.y + m(0, 2) * point.z),
+            m(1, 3) + (m(1, 0) * point.x + m(1, 1) * point.y + m(1, 2) * point.z)};
+}
+
 std::optional<folium::Matrix> ContentWriter::figureFrame(const AcGePoint3d& origin,
                                                          const AcGeVector2d& along) const {
-    const AcGePoint2d at = (modelToPage_ * origin).xy();
-    if (!kGuardBox.contains(at) || !(along.lengthSqrd() > 0.5))
+    if (!(along.lengthSqrd() > 0.5))
+        return std::nullopt;
+    return frameAlong(origin, along);
+}
+
+std::optional<folium::Matrix> ContentWriter::frameAlong(const AcGePoint3d& origin,
+                                                        const AcGeVector2d& along) const {
+    const AcGePoint2d at = onPage(origin);
+    if (!kGuardBox.contains(at))
         return std::nullopt;
     // The frame only turns and moves, which leaves the line width as it is.
     return folium::Matrix{along.x, along.y, -along.y, along.x, at.x, at.y};
@@ -134,22 +150,10 @@ std::optional<Ref<folium::Figure>> ContentWriter::flushRecurringFigure(const AcG
     Ref<folium::Figure> figure;
     keepingErrors([&] {
         figure = PageCraft.newFigure(pathData_);
-        appendRecurringFigure(figure, *frameToPage);
+        const folium::Figure* const placed = figure;
+        appendRecurringFigures({&placed, 1}, {&*frameToPage, 1});
     });
     return figure;
-}
-
-bool ContentWriter::placeRecurringFigure(const folium::Figure* figure, const AcGePoint3d& origin,
-                                         const AcGeVector2d& baseline) {
-    if (flushSuspended_ || !pendingPath.empty())
-        return false;
-    if (!figure)
-        return true;
-    const std::optional<folium::Matrix> frameToPage = figureFrame(origin, baseline);
-    if (!frameToPage)
-        return false;
-    keepingErrors([&] { appendRecurringFigure(figure, *frameToPage); });
-    return true;
 }
 
 bool ContentWriter::placeRecurringFigures(std::span<const folium::Figure* const> figures,
@@ -157,43 +161,47 @@ bool ContentWriter::placeRecurringFigures(std::span<const folium::Figure* const>
                                           const AcGeVector2d& baseline) {
     if (flushSuspended_ || !pendingPath.empty())
         return false;
+    placing_.clear();
     frames_.clear();
     for (std::size_t index = 0; index < figures.size(); ++index) {
         if (!figures[index])
             continue;
-        const std::optional<folium::Matrix> frameToPage = figureFrame(origins[index], baseline);
+        if (frames_.empty() && !(baseline.lengthSqrd() > 0.5))
+            return false;
+        const std::optional<folium::Matrix> frameToPage = frameAlong(origins[index], baseline);
         if (!frameToPage)
             return false;
+        placing_.push_back(figures[index]);
         frames_.push_back(*frameToPage);
     }
-    // Nothing that a row goes by changes between the figures.
-    std::size_t placed = 0;
-    for (const folium::Figure* figure : figures) {
-        if (!figure)
-            continue;
-        keepingErrors([&] { appendRecurringFigure(figure, frames_[placed], placed > 0); });
-        ++placed;
-    }
+    if (!placing_.empty())
+        keepingErrors([&] { appendRecurringFigures(placing_, frames_); });
     return true;
 }
 
-void ContentWriter::appendRecurringFigure(const folium::Figure* figure, const folium::Matrix& frameToPage,
-                                          bool followsInRow) {
-    // Each figure counts as an element, so that a page is written out as often as with paths of their own.
-    const bool continuesRow =
-        followsInRow || (figureRowClip_ == clips_.currentClip && figureRowMode_ == drawingMode_ &&
-                         figureRowState_ == graphicsState_);
-    if (!figureRow_ || isTargetFull() || !continuesRow) {
-        const Ref<folium::Element> row = PageCraft.newFigureRow(graphicsState_, drawingMode_);
-        appendElement(row);
-        figureRow_ = row;
-        figureRowClip_ = clips_.currentClip;
-        figureRowMode_ = drawingMode_;
-        figureRowState_ = graphicsState_;
-    } else {
-        ++target_.elementCount;
+void ContentWriter::appendRecurringFigures(std::span<const folium::Figure* const> figures,
+                                           std::span<const folium::Matrix> frames) {
+    // Nothing that a row goes by changes between the figures.
+    const bool continuesRow = figureRow_ && figureRowClip_ == clips_.currentClip &&
+                              figureRowMode_ == drawingMode_ && figureRowState_ == graphicsState_;
+    for (std::size_t index = 0; index < figures.size(); ++index) {
+        // Each figure counts as an element, so that a page is written out as often as with paths of their
+        // own.
+        if (!figureRow_ || isTargetFull() || (index == 0 && !continuesRow))
+            startFigureRow();
+        else
+            ++target_.elementCount;
+        PageCraft.figureRowAdd(figureRow_, figures[index], frames[index]);
     }
-    PageCraft.figureRowAdd(figureRow_, figure, frameToPage);
+}
+
+void ContentWriter::startFigureRow() {
+    const Ref<folium::Element> row = PageCraft.newFigureRow(graphicsState_, drawingMode_);
+    appendElement(row);
+    figureRow_ = row;
+    figureRowClip_ = clips_.currentClip;
+    figureRowMode_ = drawingMode_;
+    figureRowState_ = graphicsState_;
 }
 
 std::optional<std::array<double, 4>> ContentWriter::figureToPage(const AcGeMatrix3d& figureToModel) const {

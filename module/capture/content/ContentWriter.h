@@ -64,12 +64,9 @@ public:
     std::optional<folium::Ref<folium::Figure>> flushRecurringFigure(const AcGePoint3d& origin,
                                                                     const AcGeVector2d& baseline);
 
-    /// Places a figure that `flushRecurringFigure` gave, as it would place the same figure drawn here again.
-    /// Returns false, having written nothing, where that would not have been a recurring figure.
-    bool placeRecurringFigure(const folium::Figure* figure, const AcGePoint3d& origin,
-                              const AcGeVector2d& baseline);
-    /// The same for several figures, each at its own origin, as one call each would place them; false,
-    /// having placed none, where one of those calls would have returned false.
+    /// Places figures that `flushRecurringFigure` gave, each at its own origin, as it would place the same
+    /// figures drawn there again. Returns false, having placed none, where one of them would not have been a
+    /// recurring figure.
     bool placeRecurringFigures(std::span<const folium::Figure* const> figures,
                                std::span<const AcGePoint3d> origins, const AcGeVector2d& baseline);
 
@@ -129,11 +126,16 @@ private:
     template <class Action>
     void keepingErrors(Action action);
     void writePendingPath();
+    /// Where a point of the model lies on the page.
+    AcGePoint2d onPage(const AcGePoint3d& point) const;
     /// The page's frame at a figure's origin, along its baseline; nothing where it cannot be placed.
     std::optional<folium::Matrix> figureFrame(const AcGePoint3d& origin, const AcGeVector2d& along) const;
-    /// `followsInRow` where the figure follows one just placed, with nothing changed that a row goes by.
-    void appendRecurringFigure(const folium::Figure* figure, const folium::Matrix& frameToPage,
-                               bool followsInRow = false);
+    /// The same along a baseline that is known to be one.
+    std::optional<folium::Matrix> frameAlong(const AcGePoint3d& origin, const AcGeVector2d& along) const;
+    /// Adds figures that follow one another, with nothing changed between them that a row goes by.
+    void appendRecurringFigures(std::span<const folium::Figure* const> figures,
+                                std::span<const folium::Matrix> frames);
+    void startFigureRow();
     bool isTargetFull() const;
     void onPendingPathFull();
     void encode(const GeometricPath& path, bool filled, double dashPeriod);
@@ -160,7 +162,8 @@ private:
     folium::GraphicsState figureRowState_;
 
     std::vector<folium::PathWord> pathData_;
-    std::vector<folium::Matrix> frames_; ///< of the figures being placed at once
+    std::vector<const folium::Figure*> placing_; ///< the figures being placed at once that draw something
+    std::vector<folium::Matrix> frames_;         ///< and their frames
     folium::PaintOp drawingMode_ = folium::PaintOp::Stroke;
     bool flushSuspended_ = false;
     bool pendingPathOverflowed_ = false;

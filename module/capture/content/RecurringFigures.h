@@ -10,6 +10,7 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -39,17 +40,16 @@ struct RecurringFigure {
     AcDbExtents ink;
 };
 
-/// All that the figures of a word of stroked text follow from: its characters, the fonts and the state that
-/// their search starts from, their size, and how they lie on the page.
-struct WordKey {
-    std::u16string text;
+/// What the figures of a word of stroked text follow from besides its characters: the fonts and the state
+/// that their search starts from, their size, and how they lie on the page.
+struct WordSetting {
     std::array<const void*, 2> fonts{};
     std::uint32_t fontsSet = 0;
     std::uint32_t flags = 0; ///< raw, vertical, and starting in the big font
     double size = 1;
     std::array<double, 4> toPage{};
 
-    bool operator==(const WordKey&) const = default;
+    bool operator==(const WordSetting&) const = default;
 };
 
 /// A word each of whose characters was placed as a figure remembered before: the figures in their order, and
@@ -84,20 +84,21 @@ public:
 
     /// Whether the word was met before, and so may be met again; most words of a drawing, such as numbers,
     /// are met once, and keeping their figures would only take memory.
-    bool isMetAgain(const WordKey& key) {
-        const std::size_t hash = WordHash{}(key);
+    bool isMetAgain(std::u16string_view text, const WordSetting& setting) {
+        const std::size_t hash = WordHash{}(WordView{text, setting});
         std::size_t& met = metWords_[hash % metWords_.size()];
         return std::exchange(met, hash) == hash;
     }
-    const RecurringWord* findWord(const WordKey& key) const {
-        const auto found = words_.find(key);
+    /// A word of a single character is a letter, which the words around it may be spelled with.
+    const RecurringWord* findWord(std::u16string_view text, const WordSetting& setting) const {
+        const auto found = words_.find(WordView{text, setting});
         return found == words_.end() ? nullptr : &found->second;
     }
     /// Its figures must be among those remembered.
-    void rememberWord(WordKey key, RecurringWord word) {
+    void rememberWord(std::u16string_view text, const WordSetting& setting, RecurringWord word) {
         if (words_.size() == kMostWords)
             words_.clear();
-        words_.try_emplace(std::move(key), std::move(word));
+        words_.try_emplace(WordKey{std::u16string(text), setting}, std::move(word));
     }
 
 private:
@@ -122,20 +123,48 @@ private:
         }
     };
 
+    struct WordKey {
+        std::u16string text;
+        WordSetting setting;
+    };
+    /// Words are looked up by their characters where they stand.
+    struct WordView {
+        std::u16string_view text;
+        const WordSetting& setting;
+    };
+
     struct WordHash {
-        std::size_t operator()(const WordKey& key) const {
-            std::uint64_t hash = std::hash<std::u16string>{}(key.text);
+        using is_transparent = void;
+
+        std::size_t operator()(const WordView& word) const {
+            std::uint64_t hash = word.setting.flags;
             const auto mix = [&](std::uint64_t value) { hash = (hash ^ value) * 0x9e3779b97f4a7c15; };
-            mix(reinterpret_cast<std::uintptr_t>(key.fonts[0]));
-            mix(key.flags);
+            for (const char16_t character : word.text)
+                mix(character);
+            mix(reinterpret_cast<std::uintptr_t>(word.setting.fonts[0]));
             return static_cast<std::size_t>(hash ^ hash >> 29);
+        }
+        std::size_t operator()(const WordKey& key) const { return (*this)(WordView{key.text, key.setting}); }
+    };
+
+    struct WordsEqual {
+        using is_transparent = void;
+
+        static WordView viewOf(const WordView& word) { return word; }
+        static WordView viewOf(const WordKey& key) { return {key.text, key.setting}; }
+
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const WordView first = viewOf(a);
+            const WordView second = viewOf(b);
+            return first.text == second.text && first.setting == second.setting;
         }
     };
 
     using Entry = std::pair<const FigureKey, RecurringFigure>;
 
     std::unordered_map<FigureKey, RecurringFigure, Hash> figures_;
-    std::unordered_map<WordKey, RecurringWord, WordHash> words_;
+    std::unordered_map<WordKey, RecurringWord, WordHash, WordsEqual> words_;
     std::array<std::size_t, 4096> metWords_{}; ///< the hashes of words met, by a part of them
     /// The entries last found, by a part of their hash: the figures of a drawing's texts are few, and each is
     /// found there without the search through the map.

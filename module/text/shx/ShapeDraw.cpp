@@ -1,14 +1,26 @@
 #include "module/text/shx/ShapeDraw.h"
 
+#include "formats/text/TextCodes.h"
 #include "module/capture/draw/PdfGiWorldDraw.h"
 #include "module/platform/holders/AcSmartPtr.h"
 #include "runtime/cad/entities/curves/AcDbArc.h"
+#include "runtime/system/ScopeExit.h"
 
 #include <cstring>
 
 namespace sheetwright {
 
 namespace {
+
+// What a word's setting tells besides its fonts, size and place.
+constexpr std::uint32_t kRawWord = 1;
+constexpr std::uint32_t kVerticalWord = 2;
+constexpr std::uint32_t kWordStartsInBigFont = 4;
+
+/// The flags of the word that follows one whose search ended as told.
+std::uint32_t startingIn(std::uint32_t flags, bool inBigFont) {
+    return (flags & ~kWordStartsInBigFont) | std::uint32_t{inBigFont} * kWordStartsInBigFont;
+}
 
 /// The host knows what becomes of an arc that is slanted or stretched.
 void drawDistortedArc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius,
@@ -122,53 +134,113 @@ bool ShapeDraw::redrawCharacter(const CharacterKey& key, AcGePoint3d& position) 
         return false;
     }
     const AcGePoint3d origin = position;
-    if (!content.placeRecurringFigure(figure->path, transform() * origin, baselineOnPage()))
+    const folium::Figure* const path = figure->path;
+    const AcGePoint3d at = path ? transform() * origin : AcGePoint3d();
+    const std::size_t drawn = path ? 1 : 0;
+    if (!content.placeRecurringFigures({&path, drawn}, {&at, drawn}, baselineOnPage()))
         return false;
 
     position = origin + figure->advance;
     penAt_ = position;
     stroke_[0] = transform() * position;
     touchInkOf(*figure, origin);
-    if (wordSeen_)
-        wordSeen_->figures.push_back(figure);
+    if (placedLetters_)
+        placedLetters_->push_back({figure, key.inBigFont});
     return true;
 }
 
-std::optional<WordKey> ShapeDraw::wordKeyOf(const ShxTextDrawer& drawer, std::u16string_view word,
-                                            bool vertical, bool raw) {
-    // A stretch, a line under or over the word, or tracking would each be drawn with the characters. A
-    // single character, such as the space between two words, is found as soon by itself.
-    if (word.size() < 2 || drawer.widthFactor != 1 || drawer.lineFlags != 0 ||
-        !drawer.drawsShapesAlike(vertical) || !toPage())
+std::optional<WordSetting> ShapeDraw::wordSettingOf(const ShxTextDrawer& drawer, bool vertical, bool raw) {
+    // A stretch, a line under or over the word, or tracking would each be drawn with the characters.
+    if (drawer.widthFactor != 1 || drawer.lineFlags != 0 || !drawer.drawsShapesAlike(vertical) || !toPage())
         return std::nullopt;
     const ShxTextDrawer::SearchState search = drawer.searchState();
-    return WordKey{.text = std::u16string(word),
-                   .fonts = {drawer.normalFont(), drawer.bigFont()},
-                   .fontsSet = search.fontsSet,
-                   .flags = std::uint32_t{raw} | std::uint32_t{vertical} << 1 |
-                            std::uint32_t{search.inBigFont} << 2,
-                   .size = drawer.height(),
-                   .toPage = **toPage_};
+    return WordSetting{.fonts = {drawer.normalFont(), drawer.bigFont()},
+                       .fontsSet = search.fontsSet,
+                       .flags = std::uint32_t{raw} * kRawWord | std::uint32_t{vertical} * kVerticalWord |
+                                std::uint32_t{search.inBigFont} * kWordStartsInBigFont,
+                       .size = drawer.height(),
+                       .toPage = **toPage_};
 }
 
 void ShapeDraw::drawWord(ShxTextDrawer& drawer, std::u16string_view word, bool vertical, bool raw) {
-    std::optional<WordKey> key = wordKeyOf(drawer, word, vertical, raw);
+    const std::optional<WordSetting> setting = wordSettingOf(drawer, vertical, raw);
+    if (!setting)
+        return DrawShxText(drawer, word, *this, vertical, raw);
     RecurringFigures& figures = CurrentPdfGiWorldGeometry->content.figures;
-    if (key) {
-        if (const RecurringWord* known = figures.findWord(*key); known && redrawWord(*known, drawer))
+    if (const RecurringWord* known = figures.findWord(word, *setting)) {
+        if (redrawWord(known->figures, known->endsInBigFont, drawer))
             return;
-        if (figures.isMetAgain(*key))
-            wordSeen_.emplace().figures.reserve(word.size());
+    } else if (word.size() > 1) { // a word of one character is its own letter, which was looked for
+        // Kept from word to word, for its room.
+        thread_local std::vector<const RecurringFigure*> spelled;
+        bool endsInBigFont = false;
+        if (spell(word, *setting, drawer, raw, spelled, endsInBigFont) &&
+            redrawWord(spelled, endsInBigFont, drawer)) {
+            if (figures.isMetAgain(word, *setting))
+                figures.rememberWord(word, *setting, {spelled, endsInBigFont});
+            return;
+        }
     }
-    DrawShxText(drawer, word, *this, vertical, raw);
-    std::optional<WordSeen> seen = std::exchange(wordSeen_, std::nullopt);
-    if (seen && seen->isWhole)
-        figures.rememberWord(std::move(*key), {std::move(seen->figures), drawer.searchState().inBigFont});
+    drawAndRemember(drawer, word, vertical, raw, *setting);
+}
+
+bool ShapeDraw::spell(std::u16string_view word, WordSetting setting, const ShxTextDrawer& drawer, bool raw,
+                      std::vector<const RecurringFigure*>& figures, bool& endsInBigFont) const {
+    const RecurringFigures& remembered = CurrentPdfGiWorldGeometry->content.figures;
+    figures.clear();
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        // A character that begins a code, such as that of a sign, is no letter of its own there.
+        if (nextTextUnit(word.substr(at), raw, drawer.bigFont()).length != 1)
+            return false;
+        const RecurringWord* letter = remembered.findWord(word.substr(at, 1), setting);
+        if (!letter)
+            return false;
+        figures.insert(figures.end(), letter->figures.begin(), letter->figures.end());
+        endsInBigFont = letter->endsInBigFont;
+        setting.flags = startingIn(setting.flags, endsInBigFont);
+    }
+    return true;
+}
+
+void ShapeDraw::drawAndRemember(ShxTextDrawer& drawer, std::u16string_view word, bool vertical, bool raw,
+                                const WordSetting& setting) {
+    RecurringFigures& figures = CurrentPdfGiWorldGeometry->content.figures;
+    const bool metAgain = figures.isMetAgain(word, setting);
+    // Kept from word to word, for its room.
+    thread_local std::vector<PlacedLetter> placed;
+    placed.clear();
+    placedLetters_ = &placed;
+    wordIsWhole_ = true;
+    {
+        const ScopeExit stopRecording([&] { placedLetters_ = nullptr; });
+        DrawShxText(drawer, word, *this, vertical, raw);
+    }
+    if (!wordIsWhole_)
+        return;
+
+    if (metAgain) {
+        RecurringWord whole{.endsInBigFont = drawer.searchState().inBigFont};
+        whole.figures.reserve(placed.size());
+        for (const PlacedLetter& letter : placed)
+            whole.figures.push_back(letter.figure);
+        figures.rememberWord(word, setting, std::move(whole));
+    }
+    // Each character stood for itself where the word placed as many figures as it has characters.
+    if (placed.size() != word.size())
+        return;
+    WordSetting letterSetting = setting;
+    for (std::size_t at = 0; at < word.size(); ++at) {
+        const std::u16string_view character = word.substr(at, 1);
+        if (!figures.findWord(character, letterSetting))
+            figures.rememberWord(character, letterSetting, {{placed[at].figure}, placed[at].endsInBigFont});
+        letterSetting.flags = startingIn(letterSetting.flags, placed[at].endsInBigFont);
+    }
 }
 
 // Does what the steps of DrawShxText through the word did the last time, when every character was placed
 // again: the pen is lifted at the word's start and end, and each figure moves the position on.
-bool ShapeDraw::redrawWord(const RecurringWord& word, ShxTextDrawer& drawer) {
+bool ShapeDraw::redrawWord(std::span<const RecurringFigure* const> figures, bool endsInBigFont,
+                           ShxTextDrawer& drawer) {
     moveTo(drawer.position);
     drawer.spreadAfterLast = 0;
     if (!mayPlaceFigure())
@@ -179,9 +251,11 @@ bool ShapeDraw::redrawWord(const RecurringWord& word, ShxTextDrawer& drawer) {
     paths.clear();
     origins.clear();
     AcGePoint3d position = drawer.position;
-    for (const RecurringFigure* figure : word.figures) {
-        paths.push_back(figure->path.get());
-        origins.push_back(transform() * position);
+    for (const RecurringFigure* figure : figures) {
+        if (figure->path) {
+            paths.push_back(figure->path.get());
+            origins.push_back(transform() * position);
+        }
         position = position + figure->advance;
     }
     if (!CurrentPdfGiWorldGeometry->content.placeRecurringFigures(paths, origins, baselineOnPage()))
@@ -189,15 +263,13 @@ bool ShapeDraw::redrawWord(const RecurringWord& word, ShxTextDrawer& drawer) {
 
     recording_.reset();
     position = drawer.position;
-    for (const RecurringFigure* figure : word.figures) {
+    for (const RecurringFigure* figure : figures) {
         const AcGePoint3d origin = position;
         position = origin + figure->advance;
         touchInkOf(*figure, origin);
     }
-    penAt_ = position;
-    stroke_[0] = transform() * position;
     drawer.position = position;
-    drawer.resumeAfter({.inBigFont = word.endsInBigFont});
+    drawer.resumeAfter({.inBigFont = endsInBigFont});
     moveTo(drawer.position);
     return true;
 }

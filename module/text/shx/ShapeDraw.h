@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -35,8 +36,8 @@ public:
     const AcDbExtents& extents() const { return extents_; }
 
     /// Draws a word as DrawShxText would. A word each of whose characters was placed as a remembered figure
-    /// the last time that it was met, in the same state, is placed from those figures at once, without a
-    /// search for each character.
+    /// the last time that it was met, in the same state, is placed from those figures at once, and so is a
+    /// word all of whose letters were, each by itself or in a word: neither needs a search for a character.
     void drawWord(ShxTextDrawer& drawer, std::u16string_view word, bool vertical, bool raw);
 
 private:
@@ -49,14 +50,20 @@ private:
     const std::optional<std::array<double, 4>>& toPage();
     /// Whether the character about to be drawn may be placed as a figure.
     bool mayPlaceFigure() const;
-    std::optional<WordKey> wordKeyOf(const ShxTextDrawer& drawer, std::u16string_view word, bool vertical,
-                                     bool raw);
-    bool redrawWord(const RecurringWord& word, ShxTextDrawer& drawer);
+    /// What the words that the drawer draws now follow from; nothing where they are drawn otherwise each
+    /// time.
+    std::optional<WordSetting> wordSettingOf(const ShxTextDrawer& drawer, bool vertical, bool raw);
+    /// The figures of a word all of whose characters are letters remembered; false where one is not.
+    bool spell(std::u16string_view word, WordSetting setting, const ShxTextDrawer& drawer, bool raw,
+               std::vector<const RecurringFigure*>& figures, bool& endsInBigFont) const;
+    bool redrawWord(std::span<const RecurringFigure* const> figures, bool endsInBigFont,
+                    ShxTextDrawer& drawer);
+    /// Draws the word character by character, and remembers the figures that it placed, if that was all it
+    /// drew: as the word's where it is met again, and as letters.
+    void drawAndRemember(ShxTextDrawer& drawer, std::u16string_view word, bool vertical, bool raw,
+                         const WordSetting& setting);
     /// That something of the word being drawn was drawn other than as a remembered figure.
-    void noteDrawn() {
-        if (wordSeen_)
-            wordSeen_->isWhole = false;
-    }
+    void noteDrawn() { wordIsWhole_ = false; }
 
     /// Of the character being drawn, while it may be remembered.
     struct Recording {
@@ -73,12 +80,14 @@ private:
     std::optional<std::optional<std::array<double, 4>>> toPage_; ///< known once it was asked for
     std::optional<AcGeVector2d> baselineOnPage_;                 ///< likewise
 
-    /// The figures of the word being drawn, while it may still be remembered.
-    struct WordSeen {
-        std::vector<const RecurringFigure*> figures;
-        bool isWhole = true;
+    /// Of the word being drawn, while it may be remembered: each figure that it placed, with whether the
+    /// search for its character ended in the big font.
+    struct PlacedLetter {
+        const RecurringFigure* figure;
+        bool endsInBigFont;
     };
-    std::optional<WordSeen> wordSeen_;
+    std::vector<PlacedLetter>* placedLetters_ = nullptr;
+    bool wordIsWhole_ = true;
 };
 
 } // namespace sheetwright
