@@ -11,6 +11,8 @@
 #include "runtime/cad/geometry/AcGeMatrix3d.h"
 #include "runtime/system/WorkBudget.h"
 
+#include <algorithm>
+
 namespace sheetwright {
 namespace {
 
@@ -36,6 +38,25 @@ Ref<folium::Content> addContainer(folium::Content* parent, folium::Object group)
     PageCraft.containerSetContent(container, inside);
     PageCraft.contentAddElem(parent, kAtEnd, container);
     return inside;
+}
+
+bool isAffine(const AcGeMatrix3d& transform) {
+    return !transform.isPerspective() && transform(3, 3) == 1;
+}
+
+/// Where a point lies in the plane of the page, as the product with the whole transform puts it: without
+/// perspective that is one, with its sums taken in the same order, for the two rows that the page shows.
+AcGePoint2d onPage(const AcGeMatrix3d& toPage, const AcGePoint3d& point, bool affine) {
+    if (!affine)
+        return (toPage * point).xy();
+    const AcGeMatrix3d& m = toPage;
+    return {m(0, 3) + (m(0, 0) * point.x + m(0, 1) * point.y + m(0, 2) * point.z),
+            m(1, 3) + (m(1, 0) * point.x + m(1, 1) * point.y + m(1, 2) * point.z)};
+}
+
+/// A figure's frame turns and moves only, which leaves the line width as it is.
+folium::Matrix frameAt(const AcGePoint2d& at, const AcGeVector2d& along) {
+    return {along.x, along.y, -along.y, along.x, at.x, at.y};
 }
 
 } // namespace
@@ -95,29 +116,12 @@ AcGeVector2d ContentWriter::baselineOnPage(const AcGeVector3d& baseline) const {
     return (modelToPage_ * baseline).xy().normal();
 }
 
-AcGePoint2d ContentWriter::onPage(const AcGePoint3d& point) const {
-    const AcGeMatrix3d& m = modelToPage_;
-    if (m.isPerspective() || m(3, 3) != 1)
-        return (m * point).xy();
-    // Without perspective the point stays where the product puts it, with its sums taken in the same order.
-    return {m(0, 3) + (m(0, 0) * point.x + m(0, 1) * point.y + m(0, 2) * point.z),
-            m(1, 3) + (m(1, 0) * point.x + m(1, 1) * point.y + m(1, 2) * point.z)};
-}
-
 std::optional<folium::Matrix> ContentWriter::figureFrame(const AcGePoint3d& origin,
                                                          const AcGeVector2d& along) const {
-    if (!(along.lengthSqrd() > 0.5))
+    const AcGePoint2d at = onPage(modelToPage_, origin, isAffine(modelToPage_));
+    if (!kGuardBox.contains(at) || !(along.lengthSqrd() > 0.5))
         return std::nullopt;
-    return frameAlong(origin, along);
-}
-
-std::optional<folium::Matrix> ContentWriter::frameAlong(const AcGePoint3d& origin,
-                                                        const AcGeVector2d& along) const {
-    const AcGePoint2d at = onPage(origin);
-    if (!kGuardBox.contains(at))
-        return std::nullopt;
-    // The frame only turns and moves, which leaves the line width as it is.
-    return folium::Matrix{along.x, along.y, -along.y, along.x, at.x, at.y};
+    return frameAt(at, along);
 }
 
 std::optional<Ref<folium::Figure>> ContentWriter::flushRecurringFigure(const AcGePoint3d& origin,
@@ -163,16 +167,16 @@ bool ContentWriter::placeRecurringFigures(std::span<const folium::Figure* const>
         return false;
     placing_.clear();
     frames_.clear();
+    const bool affine = isAffine(modelToPage_);
+    const bool turnsOnly = baseline.lengthSqrd() > 0.5;
     for (std::size_t index = 0; index < figures.size(); ++index) {
         if (!figures[index])
             continue;
-        if (frames_.empty() && !(baseline.lengthSqrd() > 0.5))
-            return false;
-        const std::optional<folium::Matrix> frameToPage = frameAlong(origins[index], baseline);
-        if (!frameToPage)
+        const AcGePoint2d at = onPage(modelToPage_, origins[index], affine);
+        if (!kGuardBox.contains(at) || !turnsOnly)
             return false;
         placing_.push_back(figures[index]);
-        frames_.push_back(*frameToPage);
+        frames_.push_back(frameAt(at, baseline));
     }
     if (!placing_.empty())
         keepingErrors([&] { appendRecurringFigures(placing_, frames_); });
@@ -184,14 +188,17 @@ void ContentWriter::appendRecurringFigures(std::span<const folium::Figure* const
     // Nothing that a row goes by changes between the figures.
     const bool continuesRow = figureRow_ && figureRowClip_ == clips_.currentClip &&
                               figureRowMode_ == drawingMode_ && figureRowState_ == graphicsState_;
-    for (std::size_t index = 0; index < figures.size(); ++index) {
-        // Each figure counts as an element, so that a page is written out as often as with paths of their
-        // own.
+    // Each figure counts as an element, so that a page is written out as often as with paths of their own.
+    for (std::size_t index = 0; index < figures.size();) {
         if (!figureRow_ || isTargetFull() || (index == 0 && !continuesRow))
             startFigureRow();
         else
             ++target_.elementCount;
-        PageCraft.figureRowAdd(figureRow_, figures[index], frames[index]);
+        // The figures after it join the same row while the target has room for them.
+        const std::size_t count = 1 + std::min(figures.size() - index - 1, targetRoom());
+        target_.elementCount += count - 1;
+        PageCraft.figureRowAddAll(figureRow_, figures.subspan(index, count), frames.subspan(index, count));
+        index += count;
     }
 }
 
@@ -237,7 +244,12 @@ void ContentWriter::appendElement(folium::Element* element) {
 }
 
 bool ContentWriter::isTargetFull() const {
-    return target_.elementCount >= (target_.isPage ? kMostElementsOfPage : kMostElementsOfForm);
+    return targetRoom() == 0;
+}
+
+std::size_t ContentWriter::targetRoom() const {
+    const std::size_t most = target_.isPage ? kMostElementsOfPage : kMostElementsOfForm;
+    return most - std::min(target_.elementCount, most);
 }
 
 void ContentWriter::appendPath(folium::PathData data, const folium::GraphicsState& state,

@@ -126,17 +126,15 @@ private:
     template <class Action>
     void keepingErrors(Action action);
     void writePendingPath();
-    /// Where a point of the model lies on the page.
-    AcGePoint2d onPage(const AcGePoint3d& point) const;
     /// The page's frame at a figure's origin, along its baseline; nothing where it cannot be placed.
     std::optional<folium::Matrix> figureFrame(const AcGePoint3d& origin, const AcGeVector2d& along) const;
-    /// The same along a baseline that is known to be one.
-    std::optional<folium::Matrix> frameAlong(const AcGePoint3d& origin, const AcGeVector2d& along) const;
     /// Adds figures that follow one another, with nothing changed between them that a row goes by.
     void appendRecurringFigures(std::span<const folium::Figure* const> figures,
                                 std::span<const folium::Matrix> frames);
     void startFigureRow();
     bool isTargetFull() const;
+    /// How many elements the target takes before it is written out.
+    std::size_t targetRoom() const;
     void onPendingPathFull();
     void encode(const GeometricPath& path, bool filled, double dashPeriod);
     void switchLayer(AcDbObjectId layerId);

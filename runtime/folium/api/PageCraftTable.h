@@ -8,6 +8,7 @@
 #include "runtime/folium/api/GraphicsState.h"
 #include "runtime/folium/api/PathData.h"
 
+#include <span>
 #include <string_view>
 
 namespace sheetwright::folium {
@@ -49,6 +50,9 @@ struct PageCraftTable : PageCraftFontOperations {
     Ref<Element> (*newFigureRow)(const GraphicsState& state, PaintOp op);
     /// The matrix places the figure, as an element's matrix places its path.
     void (*figureRowAdd)(Element* row, const Figure* figure, const Matrix& matrix);
+    /// The same for figures that follow one another, each with the matrix of the same place in `matrices`.
+    void (*figureRowAddAll)(Element* row, std::span<const Figure* const> figures,
+                            std::span<const Matrix> matrices);
 
     Ref<Clip> (*newClip)();
     Ref<Clip> (*copyClip)(const Clip* clip);

@@ -63,9 +63,20 @@ Ref<Element> newFigureRow(const GraphicsState& state, PaintOp op) {
     return makeRef<FigureRowElement>(state, op);
 }
 
+const FigureData* figureData(const Figure* figure) {
+    return static_cast<const FigureData*>(&required(const_cast<Figure*>(figure)));
+}
+
 void figureRowAdd(Element* row, const Figure* figure, const Matrix& matrix) {
-    as<FigureRowElement>(row).placements.push_back(
-        {static_cast<const FigureData*>(&required(const_cast<Figure*>(figure))), matrix});
+    as<FigureRowElement>(row).placements.push_back({figureData(figure), matrix});
+}
+
+void figureRowAddAll(Element* row, std::span<const Figure* const> figures, std::span<const Matrix> matrices) {
+    if (matrices.size() != figures.size())
+        fail(ErrorCode::BadParameter, "figures were added to a row without a matrix each");
+    FigureRowElement::Placements& placements = as<FigureRowElement>(row).placements;
+    for (std::size_t index = 0; index < figures.size(); ++index)
+        placements.push_back({figureData(figures[index]), matrices[index]});
 }
 
 } // namespace
@@ -91,6 +102,7 @@ void addFigureOperations(Tables& tables) {
     tables.pageCraft.newFigure = elementEntry<newFigure>;
     tables.pageCraft.newFigureRow = elementEntry<newFigureRow>;
     tables.pageCraft.figureRowAdd = elementEntry<figureRowAdd>;
+    tables.pageCraft.figureRowAddAll = elementEntry<figureRowAddAll>;
 }
 
 } // namespace sheetwright::folium
