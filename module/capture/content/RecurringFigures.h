@@ -77,7 +77,7 @@ public:
         if (figures_.size() == kMostFigures) {
             figures_.clear();
             recent_.fill(nullptr);
-            words_.clear();
+            forgetWords();
         }
         figures_.try_emplace(key, std::move(figure));
     }
@@ -91,13 +91,21 @@ public:
     }
     /// A word of a single character is a letter, which the words around it may be spelled with.
     const RecurringWord* findWord(std::u16string_view text, const WordSetting& setting) const {
-        const auto found = words_.find(WordView{text, setting});
-        return found == words_.end() ? nullptr : &found->second;
+        const WordView word{text, setting};
+        const std::size_t hash = WordHash{}(word);
+        const WordEntry*& recent = recentWords_[hash % recentWords_.size()];
+        if (recent && WordsEqual{}(recent->first, word))
+            return &recent->second;
+        const auto found = words_.find(word);
+        if (found == words_.end())
+            return nullptr;
+        recent = &*found;
+        return &found->second;
     }
     /// Its figures must be among those remembered.
     void rememberWord(std::u16string_view text, const WordSetting& setting, RecurringWord word) {
         if (words_.size() == kMostWords)
-            words_.clear();
+            forgetWords();
         words_.try_emplace(WordKey{std::u16string(text), setting}, std::move(word));
     }
 
@@ -162,6 +170,12 @@ private:
     };
 
     using Entry = std::pair<const FigureKey, RecurringFigure>;
+    using WordEntry = std::pair<const WordKey, RecurringWord>;
+
+    void forgetWords() {
+        words_.clear();
+        recentWords_.fill(nullptr);
+    }
 
     std::unordered_map<FigureKey, RecurringFigure, Hash> figures_;
     std::unordered_map<WordKey, RecurringWord, WordHash, WordsEqual> words_;
@@ -169,6 +183,8 @@ private:
     /// The entries last found, by a part of their hash: the figures of a drawing's texts are few, and each is
     /// found there without the search through the map.
     mutable std::array<const Entry*, 256> recent_{};
+    /// Likewise for the words and letters of a drawing's texts.
+    mutable std::array<const WordEntry*, 256> recentWords_{};
 };
 
 } // namespace sheetwright

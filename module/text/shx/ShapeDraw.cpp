@@ -108,11 +108,8 @@ bool ShapeDraw::mayPlaceFigure() const {
            traits.thickness() == 0 && traits.linePattern().count == 0;
 }
 
-const std::optional<std::array<double, 4>>& ShapeDraw::toPage() {
-    // Every character of a text lies on the page in the same way.
-    if (!toPage_)
-        toPage_ = CurrentPdfGiWorldGeometry->content.figureToPage(transform());
-    return *toPage_;
+void ShapeDraw::findToPage() {
+    toPage_ = CurrentPdfGiWorldGeometry->content.figureToPage(transform());
 }
 
 bool ShapeDraw::redrawCharacter(const CharacterKey& key, AcGePoint3d& position) {
@@ -195,7 +192,8 @@ bool ShapeDraw::spell(std::u16string_view word, WordSetting setting, const ShxTe
         const RecurringWord* letter = remembered.findWord(word.substr(at, 1), setting);
         if (!letter)
             return false;
-        figures.insert(figures.end(), letter->figures.begin(), letter->figures.end());
+        for (const RecurringFigure* figure : letter->figures)
+            figures.push_back(figure);
         endsInBigFont = letter->endsInBigFont;
         setting.flags = startingIn(setting.flags, endsInBigFont);
     }

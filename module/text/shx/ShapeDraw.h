@@ -47,7 +47,13 @@ private:
     void touchInkOf(const RecurringFigure& figure, const AcGePoint3d& origin);
     const AcGeVector2d& baselineOnPage();
     /// The linear part of the way that characters lie on the page; nothing where they are never placed again.
-    const std::optional<std::array<double, 4>>& toPage();
+    const std::optional<std::array<double, 4>>& toPage() {
+        // Every character of a text lies on the page in the same way.
+        if (!toPage_)
+            findToPage();
+        return *toPage_;
+    }
+    void findToPage();
     /// Whether the character about to be drawn may be placed as a figure.
     bool mayPlaceFigure() const;
     /// What the words that the drawer draws now follow from; nothing where they are drawn otherwise each
