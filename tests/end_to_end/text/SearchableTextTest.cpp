@@ -330,6 +330,24 @@ TEST(StrokeLetters, ALetterDrawnAgainKeepsTheSizeAngleWidthAndSlantOfItsOwnText)
     EXPECT_EQ(wordsReading(pdf.page(0), "HOHO").size(), looks.size());
 }
 
+// A word met for the first time is spelled from the letters that other words have placed, but a letter that
+// begins a code there stands for no letter: the degree sign after the digit is drawn as in a drawing where no
+// letter was met before it.
+TEST(StrokeLetters, AWordSpelledFromLettersMetBeforeKeepsItsCodes) {
+    const auto inkOfSign = [](bool afterItsLetters) {
+        Drawing drawing = Drawing{}.textStyle("Standard", "simplex.shx");
+        if (afterItsLetters)
+            drawing.add(text("a%b a%b d5 d5 5d", {-60, 60}, 10));
+        const Pdf pdf = convert(drawing.add(text("5%%d", {-60, 0}, 10)));
+        return pdf.page(0).picture(144).inkBounds(Box{model(-80, -10), model(80, 20)});
+    };
+    const Box alone = inkOfSign(false);
+    const Box afterItsLetters = inkOfSign(true);
+    ASSERT_GT(alone.width(), 5);
+    EXPECT_NEAR(afterItsLetters.min.x, alone.min.x, 0.5);
+    EXPECT_NEAR(afterItsLetters.width(), alone.width(), 0.5);
+}
+
 TEST(MissingFonts, EachIsOneWarningAndItsTextIsKept) {
     const ScratchFolder fonts;
     fonts.write("broken.shx", "not a font");
