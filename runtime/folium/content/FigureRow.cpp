@@ -18,7 +18,8 @@ struct SpareLists {
     /// A longer list, such as that of a block of notes, is rare enough to let go.
     static constexpr std::size_t kLongestKept = 256;
 
-    std::array<FigureRowElement::Placements, 64> lists;
+    /// As many as the rows that a page holds until it is written out, where each is a short text.
+    std::array<FigureRowElement::Placements, 256> lists;
     std::size_t count = 0;
 };
 
