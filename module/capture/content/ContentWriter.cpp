@@ -40,15 +40,21 @@ Ref<folium::Content> addContainer(folium::Content* parent, folium::Object group)
     return inside;
 }
 
+/// Whether the transform leaves every point's weight at one.
 bool isAffine(const AcGeMatrix3d& transform) {
     return !transform.isPerspective() && transform(3, 3) == 1;
 }
 
-/// Where a point lies in the plane of the page, as the product with the whole transform puts it: without
-/// perspective that is one, with its sums taken in the same order, for the two rows that the page shows.
-AcGePoint2d onPage(const AcGeMatrix3d& toPage, const AcGePoint3d& point, bool affine) {
+// Kept out of the loops over figures, which seldom meet a view in perspective.
+[[gnu::noinline]] AcGePoint2d inPerspective(const AcGeMatrix3d& toPage, const AcGePoint3d& point) {
+    return (toPage * point).xy();
+}
+
+/// Where a point lies in the plane of the page, as the product with the whole transform puts it: for an
+/// affine one, that is the two rows that the page shows, with their sums taken in the same order.
+inline AcGePoint2d onPage(const AcGeMatrix3d& toPage, const AcGePoint3d& point, bool affine) {
     if (!affine)
-        return (toPage * point).xy();
+        return inPerspective(toPage, point);
     const AcGeMatrix3d& m = toPage;
     return {m(0, 3) + (m(0, 0) * point.x + m(0, 1) * point.y + m(0, 2) * point.z),
             m(1, 3) + (m(1, 0) * point.x + m(1, 1) * point.y + m(1, 2) * point.z)};

@@ -6,6 +6,7 @@
 #include "runtime/cad/geometry/AcGeVector3d.h"
 #include "runtime/folium/api/ContentObject.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -165,7 +166,7 @@ private:
         bool operator()(const A& a, const B& b) const {
             const WordView first = viewOf(a);
             const WordView second = viewOf(b);
-            return first.text == second.text && first.setting == second.setting;
+            return std::ranges::equal(first.text, second.text) && first.setting == second.setting;
         }
     };
 

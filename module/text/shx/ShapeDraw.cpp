@@ -87,13 +87,6 @@ void ShapeDraw::arc(const AcGePoint3d& center, const AcGeVector3d& normal, doubl
     penAt_ = end;
 }
 
-void ShapeDraw::touchInkOf(const RecurringFigure& figure, const AcGePoint3d& origin) {
-    if (figure.ink.isValid()) {
-        extents_.addPoint(origin + figure.ink.minPoint().asVector());
-        extents_.addPoint(origin + figure.ink.maxPoint().asVector());
-    }
-}
-
 void ShapeDraw::touch(const AcGePoint3d& point) {
     extents_.addPoint(point);
     if (recording_)

@@ -44,7 +44,12 @@ private:
     void drawStroke();
     void touch(const AcGePoint3d& point);
     /// What a figure placed at `origin` covers, as its strokes would have touched it.
-    void touchInkOf(const RecurringFigure& figure, const AcGePoint3d& origin);
+    void touchInkOf(const RecurringFigure& figure, const AcGePoint3d& origin) {
+        if (figure.ink.isValid()) {
+            extents_.addPoint(origin + figure.ink.minPoint().asVector());
+            extents_.addPoint(origin + figure.ink.maxPoint().asVector());
+        }
+    }
     const AcGeVector2d& baselineOnPage();
     /// The linear part of the way that characters lie on the page; nothing where they are never placed again.
     const std::optional<std::array<double, 4>>& toPage() {
