@@ -16,28 +16,6 @@ namespace {
 constexpr std::size_t kLongestNumber = 32;
 constexpr std::size_t kLongestPathWord = 11; // "-32767.999 "
 
-// Writes `scaled` / Scale, a power of ten, in the fewest characters: "-.25 ", "3 ".
-template <std::int64_t Scale>
-char* putDecimal(char* out, std::int64_t scaled) {
-    if (scaled < 0)
-        *out++ = '-';
-    const auto size = static_cast<std::uint64_t>(std::abs(scaled));
-    auto fraction = static_cast<std::uint32_t>(size % Scale);
-    if (size >= Scale || fraction == 0)
-        out = std::to_chars(out, out + kLongestNumber, size / Scale).ptr;
-    if (fraction != 0)
-        *out++ = '.';
-    for (; fraction != 0; fraction = fraction % (Scale / 10) * 10)
-        *out++ = static_cast<char>('0' + fraction / (Scale / 10));
-    *out++ = ' ';
-    return out;
-}
-
-template <std::int64_t Scale>
-char* putFixed(char* out, Fixed value) {
-    return putDecimal<Scale>(out, (value * Scale + kFixedOne / 2) >> 16);
-}
-
 struct ThreeDigits {
     char digits[6]{}; // with room to copy three from behind the leading zeros
     std::uint8_t leadingZeros = 0;
@@ -52,6 +30,45 @@ constexpr auto kThreeDigits = [] {
                     std::uint8_t((n % 10 == 0) + (n % 100 == 0) + (n == 0))};
     return table;
 }();
+
+constexpr int decimalsOf(std::int64_t scale) {
+    int decimals = 0;
+    for (; scale > 1; scale /= 10)
+        ++decimals;
+    return decimals;
+}
+
+// Writes `scaled` / Scale, a power of ten, in the fewest characters: "-.25 ", "3 ".
+template <std::int64_t Scale>
+char* putDecimal(char* out, std::int64_t scaled) {
+    constexpr int kDecimals = decimalsOf(Scale);
+    if (scaled < 0)
+        *out++ = '-';
+    const auto size = static_cast<std::uint64_t>(std::abs(scaled));
+    auto fraction = static_cast<std::uint32_t>(size % Scale);
+    if (size >= Scale || fraction == 0)
+        out = std::to_chars(out, out + kLongestNumber, size / Scale).ptr;
+    if (fraction != 0) {
+        // The decimals with their leading zeros, three at a time from the last, and then without the zeros
+        // that trail them.
+        char digits[kDecimals + 2];
+        for (int end = kDecimals; end > 0; end -= 3, fraction /= 1000)
+            std::memcpy(digits + end - 3 + 2, kThreeDigits[fraction % 1000].digits, 3);
+        int count = kDecimals;
+        while (digits[count + 1] == '0')
+            --count;
+        *out++ = '.';
+        std::memcpy(out, digits + 2, static_cast<std::size_t>(count));
+        out += count;
+    }
+    *out++ = ' ';
+    return out;
+}
+
+template <std::int64_t Scale>
+char* putFixed(char* out, Fixed value) {
+    return putDecimal<Scale>(out, (value * Scale + kFixedOne / 2) >> 16);
+}
 
 // As putFixed<1000>. Coordinates are most of a page, and a table spares the branches on their digits.
 inline char* putCoordinate(char* out, Fixed value) {
@@ -95,11 +112,20 @@ inline char* putComponent(char* out, Fixed value) {
     return out;
 }
 
+/// As std::llround for a value well within 64 bits, without a call: the part that the truncation drops is
+/// exact in a double.
+inline std::int64_t roundedHalfAway(double value) {
+    const auto rounded = static_cast<std::int64_t>(value);
+    if (std::abs(value - static_cast<double>(rounded)) >= 0.5)
+        return value < 0 ? rounded - 1 : rounded + 1;
+    return rounded;
+}
+
 template <std::int64_t Scale>
 char* putDouble(char* out, double value) {
     constexpr double kLargest = 2e9; // readers keep numbers in 32 bits
     return putDecimal<Scale>(
-        out, std::isnan(value) ? 0 : std::llround(std::clamp(value, -kLargest, kLargest) * Scale));
+        out, std::isnan(value) ? 0 : roundedHalfAway(std::clamp(value, -kLargest, kLargest) * Scale));
 }
 
 } // namespace

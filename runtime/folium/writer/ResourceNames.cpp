@@ -2,6 +2,8 @@
 
 #include "runtime/folium/writer/OperatorBuffer.h"
 
+#include <algorithm>
+
 namespace sheetwright::folium {
 
 namespace {
@@ -21,9 +23,14 @@ constexpr Category kCategories[] = {{"/ColorSpace", "/c"}, {"/ExtGState", "/g"},
 OperatorBuffer& ResourceNames::name(ResourceKind kind, const Node& resource) {
     const Category& category = kCategories[static_cast<std::size_t>(kind)];
     const int number = resource.getObjectID();
-    if (entered_.insert(number).second)
+    const auto index = static_cast<std::size_t>(number);
+    if (index >= entered_.size())
+        entered_.resize(std::max(2 * entered_.size(), index + 1));
+    if (!entered_[index]) {
+        entered_[index] = true;
         dictUnder(resources_, category.key)
             .replaceKey(category.namePrefix + std::to_string(number), resource);
+    }
     return out_.raw(category.namePrefix).integer(number);
 }
 

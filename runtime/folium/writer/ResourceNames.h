@@ -4,7 +4,7 @@
 
 #include "runtime/folium/objects/ObjectDoc.h"
 
-#include <unordered_set>
+#include <vector>
 
 namespace sheetwright::folium {
 
@@ -22,7 +22,7 @@ public:
 private:
     Node resources_;
     OperatorBuffer& out_;
-    std::unordered_set<int> entered_; // object numbers
+    std::vector<bool> entered_; // by object number, which a document hands out from 1 on
 };
 
 } // namespace sheetwright::folium
