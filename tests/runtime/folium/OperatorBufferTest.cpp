@@ -33,7 +33,10 @@ TEST(OperatorBuffer, WritesNumbersInTheFewestCharacters) {
                                                            {1.10001, "1.10001 "},
                                                            {32767.99999, "32767.99998 "},
                                                            {100.5, "100.5 "},
-                                                           {-0.000004, "0 "}};
+                                                           {-0.000004, "0 "},
+                                                           {-0.00002, "-.00002 "},
+                                                           {-1234.5, "-1234.5 "},
+                                                           {0.125, ".125 "}};
     for (const auto& [value, text] : fixedNumbers)
         EXPECT_EQ(written([&](OperatorBuffer& out) { out.fixed(floatToFixed(value)); }), text) << value;
 
