@@ -89,7 +89,7 @@ void writeEntityLinks(PdfGiWorldGeometry& geometry, const AcDbEntity& entity) {
 bool ShowsWhole(const PdfGiWorldGeometry& geometry, std::optional<AcDbExtents> box) {
     const AcGeMatrix3d& toPage = geometry.modelToPage();
     // The slack holds for a transform that divides by nothing.
-    if (!box || !box->isValid() || !box->isFinite() || toPage.isPerspective() || toPage(3, 3) != 1)
+    if (!box || !box->isValid() || !box->isFinite() || !toPage.isAffine())
         return false;
     const double slack = kRoundingShare * largestTermSum(toPage, *box);
     box->transformBy(toPage);

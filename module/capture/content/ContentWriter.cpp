@@ -1,6 +1,7 @@
 #include "module/capture/content/ContentWriter.h"
 
 #include "module/capture/content/ClipStack.h"
+#include "module/capture/paths/FlatToPage.h"
 #include "module/capture/paths/NormalizePath.h"
 #include "module/capture/paths/PathData.h"
 #include "module/capture/paths/PathWriter.h"
@@ -40,24 +41,14 @@ Ref<folium::Content> addContainer(folium::Content* parent, folium::Object group)
     return inside;
 }
 
-/// Whether the transform leaves every point's weight at one.
-bool isAffine(const AcGeMatrix3d& transform) {
-    return !transform.isPerspective() && transform(3, 3) == 1;
-}
-
 // Kept out of the loops over figures, which seldom meet a view in perspective.
 [[gnu::noinline]] AcGePoint2d inPerspective(const AcGeMatrix3d& toPage, const AcGePoint3d& point) {
     return (toPage * point).xy();
 }
 
-/// Where a point lies in the plane of the page, as the product with the whole transform puts it: for an
-/// affine one, that is the two rows that the page shows, with their sums taken in the same order.
+/// Where a point lies in the plane of the page, as the product with the whole transform puts it.
 inline AcGePoint2d onPage(const AcGeMatrix3d& toPage, const AcGePoint3d& point, bool affine) {
-    if (!affine)
-        return inPerspective(toPage, point);
-    const AcGeMatrix3d& m = toPage;
-    return {m(0, 3) + (m(0, 0) * point.x + m(0, 1) * point.y + m(0, 2) * point.z),
-            m(1, 3) + (m(1, 0) * point.x + m(1, 1) * point.y + m(1, 2) * point.z)};
+    return affine ? FlatToPage::imageOf(toPage, point) : inPerspective(toPage, point);
 }
 
 /// A figure's frame turns and moves only, which leaves the line width as it is.
@@ -124,7 +115,7 @@ AcGeVector2d ContentWriter::baselineOnPage(const AcGeVector3d& baseline) const {
 
 std::optional<folium::Matrix> ContentWriter::figureFrame(const AcGePoint3d& origin,
                                                          const AcGeVector2d& along) const {
-    const AcGePoint2d at = onPage(modelToPage_, origin, isAffine(modelToPage_));
+    const AcGePoint2d at = onPage(modelToPage_, origin, modelToPage_.isAffine());
     if (!kGuardBox.contains(at) || !(along.lengthSqrd() > 0.5))
         return std::nullopt;
     return frameAt(at, along);
@@ -173,7 +164,7 @@ bool ContentWriter::placeRecurringFigures(std::span<const folium::Figure* const>
         return false;
     placing_.clear();
     frames_.clear();
-    const bool affine = isAffine(modelToPage_);
+    const bool affine = modelToPage_.isAffine();
     const bool turnsOnly = baseline.lengthSqrd() > 0.5;
     for (std::size_t index = 0; index < figures.size(); ++index) {
         if (!figures[index])

@@ -1,5 +1,6 @@
 #include "module/capture/paths/PathData.h"
 
+#include "module/capture/paths/FlatToPage.h"
 #include "module/capture/paths/GeometricPath.h"
 #include "module/capture/paths/GuardBoxCutter.h"
 #include "module/capture/paths/PathWriter.h"
@@ -27,23 +28,6 @@ void replay(const GeometricPath& path, Writer& writer, ToPage toPage) {
     });
 }
 
-/// Where a point lies on a page seen without perspective: the first two rows of the transform, summed as the
-/// full product sums them, so that every bit is the same.
-class FlatToPage {
-public:
-    explicit FlatToPage(const AcGeMatrix3d& m)
-        : x_{m(0, 0), m(0, 1), m(0, 2), m(0, 3)}, y_{m(1, 0), m(1, 1), m(1, 2), m(1, 3)} {}
-
-    AcGePoint2d operator()(const AcGePoint3d& p) const {
-        return {x_[3] + (x_[0] * p.x + x_[1] * p.y + x_[2] * p.z),
-                y_[3] + (y_[0] * p.x + y_[1] * p.y + y_[2] * p.z)};
-    }
-
-private:
-    double x_[4];
-    double y_[4];
-};
-
 /// Hardly any path leaves the guard box, so it is written on that hope; false if it does.
 template <class ToPage>
 bool emitHopingInside(const GeometricPath& path, std::vector<folium::PathWord>& words, ToPage toPage) {
@@ -62,11 +46,10 @@ bool emitHopingInside(const GeometricPath& path, std::vector<folium::PathWord>& 
 bool emitWithinGuardBox(const GeometricPath& path, std::vector<folium::PathWord>& words,
                         const AcGeMatrix3d& modelToPage, const PathUse& use) {
     const std::size_t sizeBefore = words.size();
-    const bool inside =
-        modelToPage.isPerspective() || modelToPage(3, 3) != 1
-            ? emitHopingInside(path, words,
-                               [&](const AcGePoint3d& point) { return (modelToPage * point).xy(); })
-            : emitHopingInside(path, words, FlatToPage(modelToPage));
+    const bool inside = modelToPage.isAffine() ? emitHopingInside(path, words, FlatToPage(modelToPage))
+                                               : emitHopingInside(path, words, [&](const AcGePoint3d& point) {
+                                                     return (modelToPage * point).xy();
+                                                 });
     if (inside)
         return false;
 

@@ -10,7 +10,7 @@ void AcDbExtents::transformBy(const AcGeMatrix3d& matrix) {
     if (!isValid())
         return;
     AcDbExtents image;
-    if (matrix.isPerspective() || matrix(3, 3) != 1) {
+    if (!matrix.isAffine()) {
         for (const double x : {min_.x, max_.x})
             for (const double y : {min_.y, max_.y})
                 for (const double z : {min_.z, max_.z})

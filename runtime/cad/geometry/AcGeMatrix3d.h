@@ -75,6 +75,8 @@ public:
     /// Of the linear part: negative for a mirror image.
     constexpr double det() const { return xAxis().crossProduct(yAxis()).dotProduct(zAxis()); }
     constexpr bool isPerspective() const { return entry[3][0] != 0 || entry[3][1] != 0 || entry[3][2] != 0; }
+    /// Whether every point keeps the weight one, so that its image needs no division.
+    constexpr bool isAffine() const { return !isPerspective() && entry[3][3] == 1; }
     bool isSingular() const;
     /// The identity when there is no inverse.
     AcGeMatrix3d inverse() const;
