@@ -63,14 +63,7 @@ struct RecurringWord {
 class RecurringFigures {
 public:
     const RecurringFigure* find(const FigureKey& key) const {
-        const Entry*& recent = recent_[Hash{}(key) % recent_.size()];
-        if (recent && recent->first == key)
-            return &recent->second;
-        const auto found = figures_.find(key);
-        if (found == figures_.end())
-            return nullptr;
-        recent = &*found;
-        return &found->second;
+        return findThroughRecent(figures_, recent_, key);
     }
 
     /// A drawing whose figures hardly recur, such as text at every angle, starts the memory afresh.
@@ -92,16 +85,7 @@ public:
     }
     /// A word of a single character is a letter, which the words around it may be spelled with.
     const RecurringWord* findWord(std::u16string_view text, const WordSetting& setting) const {
-        const WordView word{text, setting};
-        const std::size_t hash = WordHash{}(word);
-        const WordEntry*& recent = recentWords_[hash % recentWords_.size()];
-        if (recent && WordsEqual{}(recent->first, word))
-            return &recent->second;
-        const auto found = words_.find(word);
-        if (found == words_.end())
-            return nullptr;
-        recent = &*found;
-        return &found->second;
+        return findThroughRecent(words_, recentWords_, WordView{text, setting});
     }
     /// Its figures must be among those remembered.
     void rememberWord(std::u16string_view text, const WordSetting& setting, RecurringWord word) {
@@ -172,6 +156,21 @@ private:
 
     using Entry = std::pair<const FigureKey, RecurringFigure>;
     using WordEntry = std::pair<const WordKey, RecurringWord>;
+
+    /// What `map` holds for `key`, looked for first where the entry last found by that part of its hash lies.
+    template <class Map, std::size_t kSlots, class Key>
+    static const typename Map::mapped_type*
+    findThroughRecent(const Map& map, std::array<const typename Map::value_type*, kSlots>& recent,
+                      const Key& key) {
+        const typename Map::value_type*& slot = recent[typename Map::hasher{}(key) % kSlots];
+        if (slot && typename Map::key_equal{}(slot->first, key))
+            return &slot->second;
+        const auto found = map.find(key);
+        if (found == map.end())
+            return nullptr;
+        slot = &*found;
+        return &found->second;
+    }
 
     void forgetWords() {
         words_.clear();
