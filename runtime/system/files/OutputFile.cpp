@@ -2,6 +2,7 @@
 
 #include "runtime/system/files/Files.h"
 #include "runtime/system/files/TempFolder.h"
+#include "runtime/system/process/WorkerPool.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -61,6 +63,21 @@ std::optional<int> ownDescriptorOf(std::string_view path) {
             return number;
     }
     return std::nullopt;
+}
+
+/// Freeing the blocks of a large file takes milliseconds once its last name goes. The file that a new one
+/// replaces is therefore held across the rename and let go of on a worker, beside the work that follows;
+/// the process waits for that before it ends.
+void replaceFile(const std::string& partialPath, const std::string& destination, const NativePath& target) {
+    FileDescriptor replaced(::open(destination.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (std::rename(partialPath.c_str(), destination.c_str()) != 0)
+        throw FileError(target, errno);
+    if (!replaced)
+        return;
+    static std::mutex mutex;
+    static Job<void> lettingGo;
+    const std::lock_guard lock(mutex);
+    lettingGo = WorkerPool::shared().run([file = std::move(replaced)]() mutable { file.close(); });
 }
 
 bool isDeviceOrPipe(const NativePath& path) {
@@ -167,8 +184,8 @@ void OutputFile::commit() {
         if (!toldOf)
             (*handOverReceiver)(partialFile_->path(), destination_);
         partialFile_->release();
-    } else if (partialFile_ && std::rename(partialFile_->path().c_str(), destination_.c_str()) != 0) {
-        throw FileError(target_, errno);
+    } else if (partialFile_) {
+        replaceFile(partialFile_->path(), destination_, target_);
     }
     partialFile_.reset();
 }
@@ -182,8 +199,7 @@ CommitsHandedOver::~CommitsHandedOver() {
 }
 
 void placeHandedOverFile(const std::string& partialPath, const std::string& destination) {
-    if (std::rename(partialPath.c_str(), destination.c_str()) != 0)
-        throw FileError(NativePath(destination), errno);
+    replaceFile(partialPath, destination, NativePath(destination));
 }
 
 void writeFile(const NativePath& target, std::string_view bytes) {

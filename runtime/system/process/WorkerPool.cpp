@@ -27,10 +27,11 @@ WorkerPool& WorkerPool::shared() {
 
 // A thread that is starting, or working, may hold a lock of the heap, which in the child no thread would ever
 // let go. One that waits for work holds none, so the fork waits for all to wait, and lets none take work
-// before it is done.
+// before it is done. Work still queued is done first too: in the child, nobody would do it, and whoever
+// waited for it there would wait for ever.
 void WorkerPool::quietenForFork() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return waiting_ == threads_.size(); });
+    idle_.wait(lock, [this] { return waiting_ == threads_.size() && tasks_.empty(); });
     lock.release();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <stdexcept>
@@ -67,6 +68,22 @@ TEST(ForkedProcess, ACopyMadeWhileThePoolAllocatesCanAllocate) {
         ForkedProcess copy([&] { return churn() > 0 ? 0 : 1; });
         const std::optional<ProcessResult> ending = endingOf(copy);
         ASSERT_TRUE(ending) << "the copy waits for a lock that a thread of the parent held";
+        EXPECT_TRUE(ending->succeeded()) << ending->message;
+    }
+}
+
+// Nobody in the copy would do what was still queued in the parent, and a copy that waited for it would wait
+// for ever.
+TEST(ForkedProcess, WorkQueuedAsTheProcessForksIsDoneFirst) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        std::vector<Job<int>> queued;
+        for (int job = 0; job < 64; ++job)
+            queued.push_back(WorkerPool::shared().run([] { return 6 * 7; }));
+        ForkedProcess copy([&] {
+            return std::ranges::all_of(queued, [](Job<int>& job) { return job.get() == 42; }) ? 0 : 1;
+        });
+        const std::optional<ProcessResult> ending = endingOf(copy);
+        ASSERT_TRUE(ending) << "the copy waits for work that nobody in it does";
         EXPECT_TRUE(ending->succeeded()) << ending->message;
     }
 }
