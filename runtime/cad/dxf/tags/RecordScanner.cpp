@@ -63,8 +63,6 @@ void RecordScanner::takeNextBatch() {
         scan_.get();
     std::swap(current_, coming_);
     index_ = 0;
-    // Its work is done or no longer wanted, and the scan is about to reuse what it worked on.
-    coming_.foresight.reset();
     if (current_.isLast)
         return;
     Foresee foresee = prepareForesight_ ? prepareForesight_() : Foresee();
@@ -168,6 +166,8 @@ void RecordScanner::foresee(std::function<Foresee()> prepare) {
         piece->job.wait();
         piece->batch.foresight.reset();
     }
+    for (Batch& batch : spareBatches_)
+        batch.foresight.reset();
 }
 
 void RecordScanner::foreseeFrom(Batch& batch, std::size_t first, const Foresee& foresee) {
@@ -182,6 +182,9 @@ void RecordScanner::foreseeFrom(Batch& batch, std::size_t first, const Foresee& 
 }
 
 void RecordScanner::scanBatch(Scan& scan, Batch& batch, std::size_t stopAt, std::size_t most) {
+    // What was worked out for the batch before is no longer wanted, and may still be worked on. Letting it go
+    // here spares the reading thread the wait.
+    batch.foresight.reset();
     batch.tags.clear();
     batch.entries.clear();
     batch.endsWithinRecord = false;

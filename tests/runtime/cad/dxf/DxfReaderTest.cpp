@@ -18,12 +18,14 @@
 #include "runtime/cad/entities/text/AcDbMText.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/process/WorkerPool.h"
 #include "tests/support/Drawing.h"
 #include "tests/support/Files.h"
 
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <future>
 #include <map>
 #include <random>
 #include <sstream>
@@ -292,6 +294,25 @@ TEST(DxfReader, ALongFileIsReadInOrderUpToItsDamage) {
     const Loaded damaged(entitiesFile(entities + "stray|"));
     EXPECT_EQ(damaged.all<AcDbLine>().size(), kCount - 1);
     EXPECT_THAT(damaged.warnings, ElementsAre(HasSubstr("damaged at line 120007,")));
+}
+
+// Records that no worker has taken up are read in their turn, so the reading never waits for a worker, and
+// the work that the workers take up later finds nothing left to read.
+TEST(DxfReader, ReadsInTheirTurnTheRecordsThatNoBusyWorkerTookUp) {
+    constexpr int kMoreThanWorkers = 64;
+    constexpr std::size_t kCount = 300;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int i = 0; i < kMoreThanWorkers; ++i)
+        WorkerPool::shared().post([released] { released.wait(); });
+    std::string entities;
+    for (std::size_t i = 0; i < kCount; ++i)
+        entities += "0|LINE|10|" + std::to_string(i) + "|";
+    const Loaded drawing(entitiesFile(entities));
+    release.set_value();
+    const std::vector<const AcDbLine*> read = drawing.all<AcDbLine>();
+    ASSERT_EQ(read.size(), kCount);
+    EXPECT_TRUE(std::ranges::is_sorted(read, {}, [](const AcDbLine* line) { return line->startPoint().x; }));
 }
 
 TEST(DxfReader, ALongFileScannedInPartsTellsTheLinesOfItsDamageAsInOrder) {
