@@ -55,6 +55,7 @@ const Record* RecordScanner::next() {
         takeNextBatch();
     }
     place_ = current_.entries[index_].place;
+    place_.line += current_.linesBefore;
     return &current_.records[index_++];
 }
 
@@ -142,8 +143,7 @@ void RecordScanner::takePiece(Piece& piece) {
     inOrder_.nextType = piece.scan.nextType;
     if (piece.scan.hasMetSection)
         inOrder_.section = piece.scan.section;
-    for (Entry& entry : piece.batch.entries)
-        entry.place.line += linesBefore;
+    piece.batch.linesBefore = linesBefore;
     piece.batch.end.line += linesBefore;
     std::swap(coming_, piece.batch);
     // One that an earlier and larger batch made large would hold memory for nothing.
@@ -188,6 +188,7 @@ void RecordScanner::scanBatch(Scan& scan, Batch& batch, std::size_t stopAt, std:
     batch.tags.clear();
     batch.entries.clear();
     batch.endsWithinRecord = false;
+    batch.linesBefore = 0;
     try {
         while (scan.nextType && scan.scanner.place().offset < stopAt &&
                batch.tags.size() + batch.entries.size() < most)
