@@ -49,28 +49,28 @@ constexpr std::size_t kLargestPart = 2048;
 class PartAhead {
 public:
     explicit PartAhead(std::span<const Record> records)
-        : records_(records), entities_(records.size()), isRead_(records.size()) {}
+        : records_(records), done_(records.size()), isRead_(records.size()) {}
 
     /// On a worker, with a view of the context as it stood when the batch's scan started.
     void read(ReadContext view) {
         const WarningsRefused refused;
         isReading_ = true;
         for (std::size_t index = next_++; index < records_.size(); index = next_++) {
-            entities_[index] = readAhead(records_[index], view);
+            done_[index] = {readAhead(records_[index], view), spaceMarksOf(records_[index])};
             isRead_[index].store(true, std::memory_order_release);
         }
         isReading_ = false;
     }
 
-    /// On the reading thread, in the order of the records; null for one that it is to read itself.
-    ReadEntity take(std::size_t index) {
+    /// On the reading thread, in the order of the records; nothing for one that it is to read itself.
+    RecordAhead take(std::size_t index) {
         // Those before it that were never asked for are read in another way, as vertices are.
         for (std::size_t unclaimed = next_.load(); unclaimed <= index;)
             if (next_.compare_exchange_weak(unclaimed, index + 1))
                 return {};
         if (!isRead_[index].load(std::memory_order_acquire) && !awaitRead(index))
             return {};
-        return std::move(entities_[index]);
+        return std::move(done_[index]);
     }
 
     /// Leaves nothing for a worker to claim, and waits for the record that one may be reading, so that the
@@ -107,7 +107,7 @@ private:
     }
 
     std::span<const Record> records_;
-    std::vector<ReadEntity> entities_;
+    std::vector<RecordAhead> done_;
     std::vector<std::atomic<bool>> isRead_;
     std::atomic<std::size_t> next_ = 0; ///< the first record that nobody has claimed
     std::atomic<bool> isReading_ = false;
@@ -134,7 +134,7 @@ public:
     }
 
     /// Of records in the order of the batch.
-    ReadEntity take(std::size_t index) {
+    RecordAhead take(std::size_t index) {
         while (index >= parts_[reached_].first + parts_[reached_].ahead->size())
             ++reached_;
         const Part& part = parts_[reached_];
@@ -170,10 +170,10 @@ ReadingAhead::~ReadingAhead() {
     cursor_.foresee(nullptr);
 }
 
-ReadEntity takeReadAhead(const RecordCursor& cursor) {
+RecordAhead takeReadAhead(const RecordCursor& cursor) {
     // No other foresight is asked for while entities are read.
     auto* const ahead = static_cast<EntitiesAhead*>(cursor.foresight());
-    return ahead ? ahead->take(cursor.indexInForesight()) : ReadEntity{};
+    return ahead ? ahead->take(cursor.indexInForesight()) : RecordAhead{};
 }
 
 } // namespace sheetwright::dxf
