@@ -70,6 +70,7 @@ public:
                 return {};
         if (!isRead_[index].load(std::memory_order_acquire) && !awaitRead(index))
             return {};
+        prefetchEntity(index + kPrefetchDistance);
         return std::move(done_[index]);
     }
 
@@ -84,6 +85,18 @@ public:
     std::size_t size() const { return records_.size(); }
 
 private:
+    /// How many records ahead the reading thread asks for the memory of an entity. It is the entity's first
+    /// use on that thread, which would otherwise wait for it to come from the worker's cache.
+    static constexpr std::size_t kPrefetchDistance = 4;
+
+    void prefetchEntity(std::size_t index) const {
+        if (index < records_.size() && isRead_[index].load(std::memory_order_acquire))
+            if (const AcDbEntity* entity = done_[index].read.entity.get()) {
+                __builtin_prefetch(entity);
+                __builtin_prefetch(reinterpret_cast<const char*>(entity) + 64);
+            }
+    }
+
     // A worker that has claimed the record is nearly always about to finish it, but one that the system has
     // put aside, or that waits for memory, may keep it for milliseconds.
     bool awaitRead(std::size_t index) const {
