@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <span>
+#include <unordered_set>
 #include <utility>
 
 namespace sheetwright::dxf {
@@ -20,6 +21,23 @@ constexpr std::size_t kFirstBatchSize = 4'096;
 constexpr std::size_t kPieceSize = std::size_t{256} << 10;
 constexpr std::size_t kPiecesAhead = 8;
 constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
+
+// The reading thread compares the type of every record with a few names. A type that is one of the usual ones
+// is given in the spelling here, which stays in that thread's cache, rather than in the bytes of the file,
+// which only the scanning thread has read.
+std::string_view usualSpelling(std::string_view type) {
+    static const std::unordered_set<std::string_view> usual = {
+        "3DFACE",       "3DSOLID",  "ACAD_TABLE", "ARC",        "ATTDEF",  "ATTRIB", "BLOCK",
+        "BLOCK_RECORD", "CIRCLE",   "DIMENSION",  "DICTIONARY", "ELLIPSE", "ENDBLK", "ENDSEC",
+        "ENDTAB",       "EOF",      "HATCH",      "IMAGE",      "INSERT",  "LAYER",  "LAYOUT",
+        "LEADER",       "LINE",     "LTYPE",      "LWPOLYLINE", "MLEADER", "MTEXT",  "MULTILEADER",
+        "POINT",        "POLYLINE", "RAY",        "SECTION",    "SEQEND",  "SHAPE",  "SOLID",
+        "SPLINE",       "STYLE",    "TABLE",      "TEXT",       "TRACE",   "VERTEX", "VIEWPORT",
+        "WIPEOUT",      "XLINE",    "XRECORD",
+    };
+    const auto found = usual.find(type);
+    return found == usual.end() ? type : *found;
+}
 
 } // namespace
 
@@ -294,7 +312,7 @@ bool RecordScanner::gatherTags(Scan& scan, Batch& batch, Entry& entry) {
     }
     // A tag that the end of the file cuts short has no value.
     if (tags.back().code == group::kRecordType && tags.back().raw.data())
-        scan.nextType = tags.back().keyword();
+        scan.nextType = usualSpelling(tags.back().keyword());
     tags.pop_back();
     return scan.nextType.has_value();
 }
