@@ -64,12 +64,16 @@ public:
 
     /// On the reading thread, in the order of the records; nothing for one that it is to read itself.
     RecordAhead take(std::size_t index) {
-        // Those before it that were never asked for are read in another way, as vertices are.
-        for (std::size_t unclaimed = next_.load(); unclaimed <= index;)
-            if (next_.compare_exchange_weak(unclaimed, index + 1))
+        // A record that is read was claimed by a worker. Only for one that is not does the reading thread ask
+        // where the claims stand, which a worker changes at every record.
+        if (!isRead_[index].load(std::memory_order_acquire)) {
+            // Those before it that were never asked for are read in another way, as vertices are.
+            for (std::size_t unclaimed = next_.load(); unclaimed <= index;)
+                if (next_.compare_exchange_weak(unclaimed, index + 1))
+                    return {};
+            if (!awaitRead(index))
                 return {};
-        if (!isRead_[index].load(std::memory_order_acquire) && !awaitRead(index))
-            return {};
+        }
         prefetchEntity(index + kPrefetchDistance);
         return std::move(done_[index]);
     }
