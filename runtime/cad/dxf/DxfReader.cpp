@@ -7,6 +7,7 @@
 #include "runtime/system/Text.h"
 #include "runtime/system/files/Files.h"
 #include "runtime/system/process/HeapGrowth.h"
+#include "runtime/system/process/WorkerPool.h"
 
 #include <fmt/format.h>
 
@@ -136,8 +137,13 @@ void read(const NativePath& path, AcDbDatabase& database, std::uint64_t maxSize)
     constexpr std::size_t kLargeFile = std::size_t{8} << 20;
     const MappedFile file(path, maxSize);
     HeapGrowth heap;
+    Job<void> releasing; // after the file, so that it is waited for before the file goes
     RecordCursor cursor(file.text(), path.str(), [&](std::size_t offset) {
-        file.releaseUpTo(offset);
+        // Giving back memory holds up the thread that does it, and the system interrupts every other one to
+        // forget the pages. While one step is still under way the next is left out, as a later one gives back
+        // all that came before it.
+        if (!releasing.valid() || releasing.isReady())
+            releasing = WorkerPool::shared().runFirst([&file, offset] { file.releaseUpTo(offset); });
         if (offset > kLargeFile)
             heap.expectMore();
     });

@@ -96,11 +96,13 @@ MappedFile::MappedFile(const NativePath& path, std::uint64_t maxSize) {
 }
 
 MappedFile::MappedFile(MappedFile&& other) noexcept
-    : address_(std::exchange(other.address_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+    : address_(std::exchange(other.address_, nullptr)), size_(std::exchange(other.size_, 0)),
+      released_(std::exchange(other.released_, 0)) {}
 
 MappedFile& MappedFile::operator=(MappedFile other) noexcept {
     std::swap(address_, other.address_);
     std::swap(size_, other.size_);
+    std::swap(released_, other.released_);
     return *this;
 }
 
@@ -109,10 +111,15 @@ MappedFile::~MappedFile() {
         ::munmap(address_, size_);
 }
 
+// Releasing the whole start again each time would have the system walk ever more pages that it has already
+// taken back.
 void MappedFile::releaseUpTo(std::size_t size) const {
     const auto pageSize = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    if (address_)
-        ::madvise(address_, std::min(size, size_) / pageSize * pageSize, MADV_DONTNEED);
+    const std::size_t end = std::min(size, size_) / pageSize * pageSize;
+    if (!address_ || end <= released_)
+        return;
+    ::madvise(static_cast<char*>(address_) + released_, end - released_, MADV_DONTNEED);
+    released_ = end;
 }
 
 std::optional<FileInfo> fileInfo(const NativePath& path) {

@@ -50,6 +50,8 @@ public:
 private:
     void* address_ = nullptr;
     std::size_t size_ = 0;
+    /// What was released before, which a reader that goes on through the file does not read again.
+    mutable std::size_t released_ = 0;
 };
 
 struct FileInfo {

@@ -65,6 +65,10 @@ public:
     /// The same before all work that waits: for what the caller will want next, ahead of work for later.
     template <class Work>
     auto runFirst(Work work) -> Job<decltype(work())>;
+    /// Work that nobody waits for, which must therefore own all that it uses. Where no thread could be
+    /// started, it is done at once.
+    template <class Work>
+    void post(Work work);
 
 private:
     enum class Turn { Last, First };
@@ -94,6 +98,14 @@ auto WorkerPool::run(Work work) -> Job<decltype(work())> {
 template <class Work>
 auto WorkerPool::runFirst(Work work) -> Job<decltype(work())> {
     return start(std::move(work), Turn::First);
+}
+
+template <class Work>
+void WorkerPool::post(Work work) {
+    if (threads_.empty())
+        work();
+    else
+        enqueue(std::move(work), Turn::Last);
 }
 
 template <class Work>

@@ -27,6 +27,18 @@ TEST(WorkerPool, EveryJobIsDoneBeforeItGoes) {
     }
 }
 
+TEST(WorkerPool, PostedWorkIsDoneThoughNobodyWaitsForIt) {
+    for (const unsigned threads : {0u, 2u}) {
+        std::promise<std::thread::id> done;
+        std::future<std::thread::id> doneBy = done.get_future();
+        {
+            WorkerPool pool(threads);
+            pool.post([&done] { done.set_value(std::this_thread::get_id()); });
+        }
+        EXPECT_EQ(doneBy.get() == std::this_thread::get_id(), threads == 0) << threads;
+    }
+}
+
 TEST(WorkerPool, AJobGivesItsWorksResultOrError) {
     WorkerPool pool(2);
     EXPECT_EQ(pool.run([] { return 6 * 7; }).get(), 42);

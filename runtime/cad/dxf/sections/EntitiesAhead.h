@@ -6,6 +6,8 @@
 #include "runtime/cad/dxf/sections/RecordCursor.h"
 #include "runtime/cad/rx/AcDbObjectId.h"
 
+#include <optional>
+
 namespace sheetwright::dxf {
 
 struct ReadEntity {
@@ -15,6 +17,20 @@ struct ReadEntity {
 
 /// Reads the entity of one record, which may be left out. Its properties and extended data are read with it.
 ReadEntity readEntity(const Record& record, ReadContext& context);
+
+/// The groups that tell which space an entity of the ENTITIES section belongs to.
+struct SpaceMarks {
+    std::uint64_t owner = 0; ///< a handle, or 0
+    bool isOnPaper = false;
+};
+
+SpaceMarks spaceMarksOf(const Record& record);
+
+/// What was worked out ahead for one record.
+struct RecordAhead {
+    ReadEntity read; ///< null when the record is to be read in its turn
+    std::optional<SpaceMarks> marks;
+};
 
 /// While one lives, the records of each batch that the cursor reaches from the one after next are read ahead
 /// where they can be, with views of the context as it stands when the batch's scan starts.
@@ -29,7 +45,7 @@ private:
     RecordCursor& cursor_;
 };
 
-/// The entity read ahead from the record at the cursor; null when it was not, and must be read in its turn.
-ReadEntity takeReadAhead(const RecordCursor& cursor);
+/// What was worked out ahead for the record at the cursor; nothing when it was not.
+RecordAhead takeReadAhead(const RecordCursor& cursor);
 
 } // namespace sheetwright::dxf

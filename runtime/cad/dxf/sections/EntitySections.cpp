@@ -67,8 +67,7 @@ ReadEntity finished(EntityPtr entity, const Record& record, ReadContext& context
     return {std::move(entity), handleOf(record)};
 }
 
-ReadEntity readSingle(RecordCursor& cursor, ReadContext& context) {
-    ReadEntity read = takeReadAhead(cursor);
+ReadEntity readSingle(RecordCursor& cursor, ReadContext& context, ReadEntity read) {
     if (!read.entity)
         read = readEntity(cursor.record(), context);
     cursor.advance();
@@ -84,15 +83,17 @@ ReadEntity readPolyline(RecordCursor& cursor, ReadContext& context) {
     return finished(reader.finish(), polyline.get(), context);
 }
 
-// Reads an entity with the vertices or attributes that follow it, and moves past them.
-void readInto(AcDbBlockTableRecord& block, RecordCursor& cursor, ReadContext& context) {
-    ReadEntity read = cursor.isAt("POLYLINE") ? readPolyline(cursor, context) : readSingle(cursor, context);
+// Reads an entity with the vertices or attributes that follow it, and moves past them. What was read ahead is
+// of the record at the cursor.
+void readInto(AcDbBlockTableRecord& block, RecordCursor& cursor, ReadContext& context, ReadEntity ahead) {
+    ReadEntity read = cursor.isAt("POLYLINE") ? readPolyline(cursor, context)
+                                              : readSingle(cursor, context, std::move(ahead));
     if (!read.entity)
         return;
     AcDbEntity* const entity = read.entity.get();
     block.appendAcDbEntity(std::move(read.entity), read.handle);
     while (cursor.isAt("ATTRIB") && AcDbBlockReference::cast(entity))
-        if (ReadEntity attribute = readSingle(cursor, context); attribute.entity)
+        if (ReadEntity attribute = readSingle(cursor, context, takeReadAhead(cursor).read); attribute.entity)
             AcDbBlockReference::cast(entity)->appendAttribute(std::move(attribute.entity), attribute.handle);
 }
 
@@ -118,26 +119,30 @@ public:
           paper_(*objectOf<AcDbBlockTableRecord>(context.database().paperSpaceId())) {}
 
     // Some producers put the entities of every sheet here, and only their owners tell the sheets apart.
-    AcDbBlockTableRecord& of(const Record& record) {
-        if (const std::string_view owner = record.raw(group::kOwner); owner != lastOwner_) {
-            lastOwner_ = owner;
-            sheet_ = objectOf<AcDbBlockTableRecord>(context_.idOf(record.handle(group::kOwner)));
+    AcDbBlockTableRecord& of(const SpaceMarks& marks) {
+        if (marks.owner != lastOwner_) {
+            lastOwner_ = marks.owner;
+            sheet_ = objectOf<AcDbBlockTableRecord>(context_.idOf(marks.owner));
             if (sheet_ && !startsWithIgnoringCase(sheet_->getName(), u"*Paper_Space"))
                 sheet_ = nullptr;
         }
-        constexpr int kIsOnPaper = 67;
-        return sheet_ ? *sheet_ : record.flag(kIsOnPaper) ? paper_ : model_;
+        return sheet_ ? *sheet_ : marks.isOnPaper ? paper_ : model_;
     }
 
 private:
     ReadContext& context_;
     AcDbBlockTableRecord& model_;
     AcDbBlockTableRecord& paper_;
-    std::string_view lastOwner_;
+    std::uint64_t lastOwner_ = 0;
     AcDbBlockTableRecord* sheet_ = nullptr;
 };
 
 } // namespace
+
+SpaceMarks spaceMarksOf(const Record& record) {
+    constexpr int kIsOnPaper = 67;
+    return {record.handle(group::kOwner), record.flag(kIsOnPaper)};
+}
 
 ReadEntity readEntity(const Record& record, ReadContext& context) {
     if (isMisplaced(record))
@@ -154,7 +159,7 @@ void readBlocks(RecordCursor& cursor, ReadContext& context) {
             block = cursor.isAt("BLOCK") ? startBlock(cursor.record(), context) : nullptr;
             cursor.advance();
         } else if (block) {
-            readInto(*block, cursor, context);
+            readInto(*block, cursor, context, takeReadAhead(cursor).read);
         } else {
             warn("entity outside any block left out");
             cursor.advance();
@@ -165,8 +170,11 @@ void readBlocks(RecordCursor& cursor, ReadContext& context) {
 void readEntities(RecordCursor& cursor, ReadContext& context) {
     const ReadingAhead ahead(cursor, context);
     Spaces spaces(context);
-    while (!cursor.isAtEndOfSection())
-        readInto(spaces.of(cursor.record()), cursor, context);
+    while (!cursor.isAtEndOfSection()) {
+        RecordAhead ahead = takeReadAhead(cursor);
+        const SpaceMarks marks = ahead.marks ? *ahead.marks : spaceMarksOf(cursor.record());
+        readInto(spaces.of(marks), cursor, context, std::move(ahead.read));
+    }
 }
 
 } // namespace sheetwright::dxf

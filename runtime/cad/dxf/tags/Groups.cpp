@@ -55,9 +55,23 @@ AcGeVector3d Groups::vector(int code, const AcGeVector3d& fallback) const {
     return {found.x, found.y, found.z};
 }
 
+// Nearly every record lacks all three, so they are looked for in one pass rather than in three.
 AcGeVector3d Groups::normal(int code) const {
-    const AcGeVector3d direction =
-        has(code) ? vector(code) : AcGeVector3d(0, real(code + kToY), real(code + kToZ));
+    const Tag* x = nullptr;
+    const Tag* y = nullptr;
+    const Tag* z = nullptr;
+    for (const Tag& tag : *this) {
+        if (tag.code == code) {
+            x = &tag;
+            break;
+        }
+        if (tag.code == code + kToY && !y)
+            y = &tag;
+        else if (tag.code == code + kToZ && !z)
+            z = &tag;
+    }
+    const AcGePoint3d found = x ? pointAt(x) : AcGePoint3d(0, y ? y->real : 0, z ? z->real : 0);
+    const AcGeVector3d direction(found.x, found.y, found.z);
     return direction.isZeroLength() ? AcGeVector3d::kZAxis : direction.normal();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <span>
+#include <unordered_set>
 #include <utility>
 
 namespace sheetwright::dxf {
@@ -20,6 +21,23 @@ constexpr std::size_t kFirstBatchSize = 4'096;
 constexpr std::size_t kPieceSize = std::size_t{256} << 10;
 constexpr std::size_t kPiecesAhead = 8;
 constexpr std::size_t kNowhere = std::numeric_limits<std::size_t>::max();
+
+// The reading thread compares the type of every record with a few names. A type that is one of the usual ones
+// is given in the spelling here, which stays in that thread's cache, rather than in the bytes of the file,
+// which only the scanning thread has read.
+std::string_view usualSpelling(std::string_view type) {
+    static const std::unordered_set<std::string_view> usual = {
+        "3DFACE",       "3DSOLID",  "ACAD_TABLE", "ARC",        "ATTDEF",  "ATTRIB", "BLOCK",
+        "BLOCK_RECORD", "CIRCLE",   "DIMENSION",  "DICTIONARY", "ELLIPSE", "ENDBLK", "ENDSEC",
+        "ENDTAB",       "EOF",      "HATCH",      "IMAGE",      "INSERT",  "LAYER",  "LAYOUT",
+        "LEADER",       "LINE",     "LTYPE",      "LWPOLYLINE", "MLEADER", "MTEXT",  "MULTILEADER",
+        "POINT",        "POLYLINE", "RAY",        "SECTION",    "SEQEND",  "SHAPE",  "SOLID",
+        "SPLINE",       "STYLE",    "TABLE",      "TEXT",       "TRACE",   "VERTEX", "VIEWPORT",
+        "WIPEOUT",      "XLINE",    "XRECORD",
+    };
+    const auto found = usual.find(type);
+    return found == usual.end() ? type : *found;
+}
 
 } // namespace
 
@@ -55,6 +73,7 @@ const Record* RecordScanner::next() {
         takeNextBatch();
     }
     place_ = current_.entries[index_].place;
+    place_.line += current_.linesBefore;
     return &current_.records[index_++];
 }
 
@@ -63,8 +82,6 @@ void RecordScanner::takeNextBatch() {
         scan_.get();
     std::swap(current_, coming_);
     index_ = 0;
-    // Its work is done or no longer wanted, and the scan is about to reuse what it worked on.
-    coming_.foresight.reset();
     if (current_.isLast)
         return;
     Foresee foresee = prepareForesight_ ? prepareForesight_() : Foresee();
@@ -144,8 +161,7 @@ void RecordScanner::takePiece(Piece& piece) {
     inOrder_.nextType = piece.scan.nextType;
     if (piece.scan.hasMetSection)
         inOrder_.section = piece.scan.section;
-    for (Entry& entry : piece.batch.entries)
-        entry.place.line += linesBefore;
+    piece.batch.linesBefore = linesBefore;
     piece.batch.end.line += linesBefore;
     std::swap(coming_, piece.batch);
     // One that an earlier and larger batch made large would hold memory for nothing.
@@ -168,6 +184,8 @@ void RecordScanner::foresee(std::function<Foresee()> prepare) {
         piece->job.wait();
         piece->batch.foresight.reset();
     }
+    for (Batch& batch : spareBatches_)
+        batch.foresight.reset();
 }
 
 void RecordScanner::foreseeFrom(Batch& batch, std::size_t first, const Foresee& foresee) {
@@ -182,9 +200,13 @@ void RecordScanner::foreseeFrom(Batch& batch, std::size_t first, const Foresee& 
 }
 
 void RecordScanner::scanBatch(Scan& scan, Batch& batch, std::size_t stopAt, std::size_t most) {
+    // What was worked out for the batch before is no longer wanted, and may still be worked on. Letting it go
+    // here spares the reading thread the wait.
+    batch.foresight.reset();
     batch.tags.clear();
     batch.entries.clear();
     batch.endsWithinRecord = false;
+    batch.linesBefore = 0;
     try {
         while (scan.nextType && scan.scanner.place().offset < stopAt &&
                batch.tags.size() + batch.entries.size() < most)
@@ -290,7 +312,7 @@ bool RecordScanner::gatherTags(Scan& scan, Batch& batch, Entry& entry) {
     }
     // A tag that the end of the file cuts short has no value.
     if (tags.back().code == group::kRecordType && tags.back().raw.data())
-        scan.nextType = tags.back().keyword();
+        scan.nextType = usualSpelling(tags.back().keyword());
     tags.pop_back();
     return scan.nextType.has_value();
 }

@@ -95,6 +95,8 @@ private:
         bool isLast = false;
         bool endsWithinRecord = false;
         FilePlace end;
+        /// To be added to the lines of its entries' places: a piece counts them from its own start.
+        std::size_t linesBefore = 0;
         std::exception_ptr error; ///< To be thrown when the records before it have been read.
         /// The index of the first record that the foresight was worked out from.
         std::size_t foreseenFrom = 0;

@@ -18,12 +18,14 @@
 #include "runtime/cad/entities/text/AcDbMText.h"
 #include "runtime/system/Diagnostics.h"
 #include "runtime/system/Text.h"
+#include "runtime/system/process/WorkerPool.h"
 #include "tests/support/Drawing.h"
 #include "tests/support/Files.h"
 
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <future>
 #include <map>
 #include <random>
 #include <sstream>
@@ -292,6 +294,60 @@ TEST(DxfReader, ALongFileIsReadInOrderUpToItsDamage) {
     const Loaded damaged(entitiesFile(entities + "stray|"));
     EXPECT_EQ(damaged.all<AcDbLine>().size(), kCount - 1);
     EXPECT_THAT(damaged.warnings, ElementsAre(HasSubstr("damaged at line 120007,")));
+}
+
+// Records that no worker has taken up are read in their turn, so the reading never waits for a worker, and
+// the work that the workers take up later finds nothing left to read.
+TEST(DxfReader, ReadsInTheirTurnTheRecordsThatNoBusyWorkerTookUp) {
+    constexpr int kMoreThanWorkers = 64;
+    constexpr std::size_t kCount = 300;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int i = 0; i < kMoreThanWorkers; ++i)
+        WorkerPool::shared().post([released] { released.wait(); });
+    std::string entities;
+    for (std::size_t i = 0; i < kCount; ++i)
+        entities += "0|LINE|10|" + std::to_string(i) + "|";
+    const Loaded drawing(entitiesFile(entities));
+    release.set_value();
+    const std::vector<const AcDbLine*> read = drawing.all<AcDbLine>();
+    ASSERT_EQ(read.size(), kCount);
+    EXPECT_TRUE(std::ranges::is_sorted(read, {}, [](const AcDbLine* line) { return line->startPoint().x; }));
+}
+
+// Whichever thread reads an entity, the groups that place it are those of its own record.
+TEST(DxfReader, EachOfThousandsOfEntitiesGoesToTheSpaceThatItsRecordNames) {
+    struct Placed {
+        std::string groups;
+        std::string space;
+    };
+    // Owners that name no sheet, one that does, one that is never declared, and a flag under the same owner.
+    const std::array<Placed, 5> kinds = {{{"330|2B|", "*Model_Space"},
+                                          {"330|2B|67|1|", "*Paper_Space"},
+                                          {"330|2A|", "*Paper_Space0"},
+                                          {"67|1|", "*Paper_Space"},
+                                          {"330|FFFF|67|0|", "*Model_Space"}}};
+    constexpr std::size_t kCount = 30'000;
+    std::string entities;
+    std::map<std::string, std::vector<double>> expected;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        const Placed& placed = kinds[i % kinds.size()];
+        entities += "0|LINE|" + placed.groups + "10|" + std::to_string(i) + "|";
+        expected[placed.space].push_back(static_cast<double>(i));
+    }
+    const Loaded drawing(
+        lines("0|SECTION|2|TABLES|0|TABLE|2|BLOCK_RECORD|0|BLOCK_RECORD|5|2A|2|*Paper_Space0|"
+              "0|BLOCK_RECORD|5|2B|2|PART|0|ENDTAB|0|ENDSEC|0|SECTION|2|ENTITIES|" +
+              entities + "0|ENDSEC|0|EOF|"));
+    for (const auto& [name, xs] : expected) {
+        const auto* block =
+            objectOf<AcDbBlockTableRecord>(AcDbBlockTable::of(drawing.database).getAt(fromUtf8(name)));
+        ASSERT_TRUE(block) << name;
+        std::vector<double> read;
+        for (const AcDbObjectId id : block->entityIds())
+            read.push_back(objectOf<AcDbLine>(id)->startPoint().x);
+        EXPECT_EQ(read, xs) << name;
+    }
 }
 
 TEST(DxfReader, ALongFileScannedInPartsTellsTheLinesOfItsDamageAsInOrder) {
