@@ -92,7 +92,8 @@ void PdfGiSubEntityTraits::emitColor() {
     const std::uint32_t rgb = flattened(pen ? pen->plottedRgb(own) : own);
     const bool gray = pen && pen->isGrayscale();
     graphicsState.fill = graphicsState.stroke =
-        gray ? folium::Color{deviceSpaces().gray, {floatToFixed(grayLevel(rgb))}} : rgbColor(deviceSpaces().rgb, rgb);
+        gray ? folium::Color{deviceSpaces().gray, {floatToFixed(grayLevel(rgb))}}
+             : rgbColor(deviceSpaces().rgb, rgb);
 
     if (pen && !gray && pen->fillStyle != PlotStyleFill::Object) {
         graphicsState.fill.space = context_.resourceCache.patternColorSpace();
