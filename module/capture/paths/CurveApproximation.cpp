@@ -6,7 +6,9 @@
 #include "runtime/system/Diagnostics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace sheetwright {
 namespace {
@@ -18,6 +20,25 @@ std::size_t segmentCount(const ConicArc& arc) {
     return count > 0 ? static_cast<std::size_t>(std::min(count, 6.0)) : 0;
 }
 
+/// How far a segment turns, and how long its handles are on the unit circle.
+struct SegmentTurn {
+    double step = 0;
+    double handle = 0;
+    AcGeVector2d turn{1, 0};
+
+    explicit SegmentTurn(double angle)
+        : step(angle), handle(4.0 / 3 * std::tan(angle / 4)), turn(AcGeVector2d::atAngle(angle)) {}
+};
+
+/// Every full circle has segments of the same turn, which is worked out once for a run of them.
+const SegmentTurn& segmentTurn(double step) {
+    thread_local SegmentTurn last(0);
+    // Compared bit for bit, so that the turn is the very one that the step gives.
+    if (std::bit_cast<std::uint64_t>(step) != std::bit_cast<std::uint64_t>(last.step))
+        last = SegmentTurn(step);
+    return last;
+}
+
 } // namespace
 
 ArcSegments ArcToBezier(const ConicArc& arc) {
@@ -26,9 +47,9 @@ ArcSegments ArcToBezier(const ConicArc& arc) {
     if (result.count == 0)
         return result;
 
-    const double step = arc.sweep() / static_cast<double>(result.count);
-    const double handle = 4.0 / 3 * std::tan(step / 4);
-    const AcGeVector2d turn = AcGeVector2d::atAngle(step);
+    const SegmentTurn& segment = segmentTurn(arc.sweep() / static_cast<double>(result.count));
+    const double handle = segment.handle;
+    const AcGeVector2d turn = segment.turn;
     const auto inSpace = [&](const AcGeVector2d& onUnitCircle) {
         return arc.u * onUnitCircle.x + arc.v * onUnitCircle.y;
     };

@@ -5,6 +5,7 @@
 #include "runtime/folium/api/Numbers.h"
 #include "runtime/folium/api/PathData.h"
 
+#include <cstring>
 #include <vector>
 
 namespace sheetwright {
@@ -29,30 +30,7 @@ public:
             words_.resize(end_ + count);
     }
 
-    /// Writes nothing when the path already stands there.
-    [[gnu::always_inline]] void moveTo(const AcGePoint2d& point) {
-        const FixedPoint at = fixed(point);
-        if (!standing_ || at != current_)
-            write(folium::kMoveTo, {at});
-    }
-    [[gnu::always_inline]] void beginFigure(const AcGePoint2d& point) {
-        write(folium::kMoveTo, {fixed(point)});
-    }
-    [[gnu::always_inline]] void lineTo(const AcGePoint2d& point) { write(folium::kLineTo, {fixed(point)}); }
-    [[gnu::always_inline]] void curveTo(const AcGePoint2d& control1, const AcGePoint2d& control2,
-                                        const AcGePoint2d& end) {
-        write(folium::kCurveTo, {fixed(control1), fixed(control2), fixed(end)});
-    }
-    [[gnu::always_inline]] void close() {
-        PathWord* const at = room(1);
-        *at = folium::kClosePath;
-        ++end_;
-        standing_ = false;
-    }
-
-private:
-    using PathWord = folium::PathWord;
-
+    /// A point of the page as the words give it.
     struct FixedPoint {
         folium::Fixed x;
         folium::Fixed y;
@@ -64,6 +42,34 @@ private:
         return {folium::floatToFixed(point.x), folium::floatToFixed(point.y)};
     }
 
+    /// Writes nothing when the path already stands there.
+    [[gnu::always_inline]] void moveTo(const FixedPoint& at) {
+        if (!standing_ || at != current_)
+            write(folium::kMoveTo, {at});
+    }
+    [[gnu::always_inline]] void beginFigure(const FixedPoint& at) { write(folium::kMoveTo, {at}); }
+    [[gnu::always_inline]] void lineTo(const FixedPoint& at) { write(folium::kLineTo, {at}); }
+    [[gnu::always_inline]] void curveTo(const FixedPoint& control1, const FixedPoint& control2,
+                                        const FixedPoint& end) {
+        write(folium::kCurveTo, {control1, control2, end});
+    }
+
+    void moveTo(const AcGePoint2d& point) { moveTo(fixed(point)); }
+    void beginFigure(const AcGePoint2d& point) { beginFigure(fixed(point)); }
+    void lineTo(const AcGePoint2d& point) { lineTo(fixed(point)); }
+    void curveTo(const AcGePoint2d& control1, const AcGePoint2d& control2, const AcGePoint2d& end) {
+        curveTo(fixed(control1), fixed(control2), fixed(end));
+    }
+    [[gnu::always_inline]] void close() {
+        PathWord* const at = room(1);
+        *at = folium::kClosePath;
+        ++end_;
+        standing_ = false;
+    }
+
+private:
+    using PathWord = folium::PathWord;
+
     /// Where the next `count` words go.
     [[gnu::always_inline]] PathWord* room(std::size_t count) {
         if (words_.size() < end_ + count)
@@ -73,12 +79,10 @@ private:
 
     template <std::size_t Count>
     [[gnu::always_inline]] void write(folium::PathOperator op, const FixedPoint (&points)[Count]) {
-        PathWord* at = room(1 + 2 * Count);
-        *at++ = op;
-        for (const FixedPoint& point : points) {
-            *at++ = point.x;
-            *at++ = point.y;
-        }
+        static_assert(sizeof points == 2 * Count * sizeof(PathWord));
+        PathWord* const at = room(1 + 2 * Count);
+        *at = op;
+        std::memcpy(at + 1, points, sizeof points);
         end_ += 1 + 2 * Count;
         current_ = points[Count - 1];
         standing_ = true;

@@ -67,9 +67,9 @@ void fillBox(ContentWriter& content, const AcDbExtents2d& box, const folium::Gra
     {
         PathWriter path(words);
         path.moveTo(box.minPoint());
-        path.lineTo({box.maxPoint().x, box.minPoint().y});
+        path.lineTo(AcGePoint2d(box.maxPoint().x, box.minPoint().y));
         path.lineTo(box.maxPoint());
-        path.lineTo({box.minPoint().x, box.maxPoint().y});
+        path.lineTo(AcGePoint2d(box.minPoint().x, box.maxPoint().y));
         path.close();
     }
     content.appendPath(words, state, folium::PaintOp::Fill);

@@ -131,6 +131,13 @@ private:
     AcDbObjectId resolvePlotStyleName(const AcDbEntity& entity);
     std::uint8_t resolveAlpha(AcCmTransparency transparency, AcDbObjectId layerId);
 
+    /// The colour spaces of the colours that entities are drawn in, looked up once.
+    struct DeviceSpaces {
+        const folium::ColorSpace* gray = nullptr;
+        const folium::ColorSpace* rgb = nullptr;
+    };
+    const DeviceSpaces& deviceSpaces();
+
     void setNamedPlotStyle(AcDbObjectId nameId);
     void setPen(const PlotStyleEntry* pen);
     void emitColor();
@@ -159,6 +166,7 @@ private:
     std::int64_t selectionMarker_ = 0;
 
     AcCmEntityColor effectiveColor_;
+    DeviceSpaces deviceSpaces_;
     const PlotStyleEntry* plotStylePen_ = nullptr;
     std::unordered_map<AcDbObjectId, const PlotStyleEntry*> namedPlotStyles_;
 

@@ -8,6 +8,7 @@
 #include "runtime/cad/database/objects/AcDbDictionary.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace sheetwright {
@@ -17,13 +18,17 @@ using folium::floatToFixed;
 
 constexpr double kCappedOpacity = 0.75;
 
-folium::Color rgbColor(std::uint32_t rgb) {
-    const auto component = [&](int shift) { return floatToFixed((rgb >> shift & 0xFF) / 255.0); };
-    return {PageCraft.newColorSpaceByName("DeviceRGB"_atom), {component(16), component(8), component(0)}};
-}
+/// Each level of a byte as a colour component, worked out once rather than for every entity.
+constexpr auto kByteComponents = [] {
+    std::array<folium::Fixed, 256> components{};
+    for (std::size_t level = 0; level < components.size(); ++level)
+        components[level] = floatToFixed(static_cast<double>(level) / 255.0);
+    return components;
+}();
 
-folium::Color grayColor(std::uint32_t rgb) {
-    return {PageCraft.newColorSpaceByName("DeviceGray"_atom), {floatToFixed(grayLevel(rgb))}};
+folium::Color rgbColor(const folium::ColorSpace* space, std::uint32_t rgb) {
+    const auto component = [&](int shift) { return kByteComponents[rgb >> shift & 0xFF]; };
+    return {space, {component(16), component(8), component(0)}};
 }
 
 folium::LineCap lineCapOf(const PlotStyleEntry* pen) {
@@ -86,12 +91,21 @@ void PdfGiSubEntityTraits::emitColor() {
     const std::uint32_t own = effectiveColor_.trueColor();
     const std::uint32_t rgb = flattened(pen ? pen->plottedRgb(own) : own);
     const bool gray = pen && pen->isGrayscale();
-    graphicsState.fill = graphicsState.stroke = gray ? grayColor(rgb) : rgbColor(rgb);
+    graphicsState.fill = graphicsState.stroke =
+        gray ? folium::Color{deviceSpaces().gray, {floatToFixed(grayLevel(rgb))}}
+             : rgbColor(deviceSpaces().rgb, rgb);
 
     if (pen && !gray && pen->fillStyle != PlotStyleFill::Object) {
         graphicsState.fill.space = context_.resourceCache.patternColorSpace();
         graphicsState.fill.pattern = context_.resourceCache.fillPattern(pen->fillStyle);
     }
+}
+
+const PdfGiSubEntityTraits::DeviceSpaces& PdfGiSubEntityTraits::deviceSpaces() {
+    if (!deviceSpaces_.rgb)
+        deviceSpaces_ = {.gray = PageCraft.newColorSpaceByName("DeviceGray"_atom),
+                         .rgb = PageCraft.newColorSpaceByName("DeviceRGB"_atom)};
+    return deviceSpaces_;
 }
 
 void PdfGiSubEntityTraits::applyAlpha(std::uint8_t alpha) {

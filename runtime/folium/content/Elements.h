@@ -30,7 +30,9 @@ public:
     /// Holds all that the clip lets through.
     Rect bounds() const;
 
-    ArenaVector<Ref<ElementBase>> paths;
+    // Apart from the count of references, which the drawing thread changes for every element that it clips
+    // while the writing aside reads the paths of the same clip.
+    alignas(64) ArenaVector<Ref<ElementBase>> paths;
 };
 
 class ElementBase : public Element {

@@ -4,11 +4,13 @@
 #include "module/capture/paths/HatchEdges.h"
 #include "module/capture/paths/NormalizePath.h"
 #include "module/capture/paths/PathData.h"
+#include "module/capture/paths/PathWriter.h"
 #include "runtime/cad/geometry/InfiniteLine.h"
 #include "runtime/cad/geometry/curves/AcGeCurve2d.h"
 #include "runtime/folium/api/Numbers.h"
 #include "tests/runtime/cad/geometry/Near.h"
 
+#include <cstring>
 #include <sstream>
 
 namespace sheetwright::test {
@@ -73,6 +75,59 @@ TEST(ArcToBezier, FollowsTheCircleInSegmentsOfAtMostSixtyDegrees) {
     EXPECT_EQ(arc(kTwoPi).count, 6u);
     for (const CubicBezier& segment : arc(kTwoPi))
         EXPECT_NEAR(segment.pointAt(0.2).asVector().length(), 10, 3e-4);
+}
+
+TEST(ArcToBezier, AnArcHasTheSameSegmentsWhateverArcsCameBefore) {
+    const auto arc = [](double sweep) {
+        return ArcToBezier({{3, 4, 0}, {10, 0, 0}, {0, 7, 0}, 0.25, 0.25 + sweep});
+    };
+    const auto sameBits = [](const ArcSegments& a, const ArcSegments& b) {
+        return a.count == b.count &&
+               std::memcmp(a.segments.data(), b.segments.data(), sizeof a.segments) == 0;
+    };
+    // Sweeps whose segments turn alike, nearly alike, and otherwise, one after another.
+    const double sweeps[] = {2.25, 2.25 + 1e-12, 2.25, 1.0, kTwoPi, kTwoPi, 2.25};
+    std::vector<ArcSegments> afterAnother;
+    for (const double sweep : sweeps) {
+        arc(0.1);
+        afterAnother.push_back(arc(sweep));
+    }
+    for (std::size_t i = 0; i < std::size(sweeps); ++i)
+        EXPECT_TRUE(sameBits(arc(sweeps[i]), afterAnother[i]))
+            << "a sweep of " << sweeps[i] << " in turn " << i;
+}
+
+TEST(PathData, EachCoordinateIsRoundedAsAloneAndTheGuardBoxHoldsItsEdge) {
+    // Halves of a word round away from zero, on both sides of it.
+    constexpr double kHalfWord = 0.5 / folium::kFixedOne;
+    const AcGeMatrix3d turned = AcGeMatrix3d::rotation(0.3, AcGeVector3d::kZAxis, {1, 2, 0}) *
+                                AcGeMatrix3d::scaling(1.7) * AcGeMatrix3d::translation({0.1, -0.2, 0.3});
+    const struct {
+        AcGePoint3d point;
+        const AcGeMatrix3d& toPage;
+        bool cut;
+    } cases[] = {
+        {{kHalfWord, -kHalfWord, 0}, AcGeMatrix3d::kIdentity, false},
+        {{3 * kHalfWord, -3 * kHalfWord, 0}, AcGeMatrix3d::kIdentity, false},
+        {{-0.0, 0.0, 0}, AcGeMatrix3d::kIdentity, false},
+        {{kGuardReach, -kGuardReach, 0}, AcGeMatrix3d::kIdentity, false},
+        {{kGuardReach + 1e-9, 0, 0}, AcGeMatrix3d::kIdentity, true},
+        {{0, -kGuardReach - 1e-9, 0}, AcGeMatrix3d::kIdentity, true},
+        {{123.456789, -987.654321, 55.5}, turned, false},
+    };
+    for (const auto& each : cases) {
+        GeometricPath path;
+        path.addLine({0.25, 0.5, 0}, each.point);
+        std::vector<folium::PathWord> words;
+        EXPECT_EQ(EmitPathData(path, words, each.toPage, {}), each.cut)
+            << each.point.x << ' ' << each.point.y;
+        if (each.cut)
+            continue;
+        const AcGePoint2d onPage = (each.toPage * each.point).xy();
+        ASSERT_EQ(words.size(), 6u);
+        EXPECT_EQ(words[4], folium::floatToFixed(onPage.x)) << each.point.x;
+        EXPECT_EQ(words[5], folium::floatToFixed(onPage.y)) << each.point.y;
+    }
 }
 
 TEST(NormalizePath, JoinsLoosePiecesWhicheverWayTheyRun) {
