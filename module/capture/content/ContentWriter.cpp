@@ -10,6 +10,7 @@
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/PdfObjects.h"
 #include "runtime/cad/geometry/AcGeMatrix3d.h"
+#include "runtime/system/ScopeExit.h"
 #include "runtime/system/WorkBudget.h"
 
 #include <algorithm>
@@ -157,27 +158,34 @@ std::optional<Ref<folium::Figure>> ContentWriter::flushRecurringFigure(const AcG
     return figure;
 }
 
-bool ContentWriter::placeRecurringFigures(std::span<const folium::Figure* const> figures,
-                                          std::span<const AcGePoint3d> origins,
-                                          const AcGeVector2d& baseline) {
+bool ContentWriter::holdRecurringFigures(std::span<const folium::Figure* const> figures,
+                                         std::span<const AcGePoint3d> origins, const AcGeVector2d& baseline) {
     if (flushSuspended_ || !pendingPath.empty())
         return false;
-    placing_.clear();
-    frames_.clear();
+    const std::size_t held = placing_.size();
     const bool affine = modelToPage_.isAffine();
     const bool turnsOnly = baseline.lengthSqrd() > 0.5;
     for (std::size_t index = 0; index < figures.size(); ++index) {
         if (!figures[index])
             continue;
         const AcGePoint2d at = onPage(modelToPage_, origins[index], affine);
-        if (!kGuardBox.contains(at) || !turnsOnly)
+        if (!kGuardBox.contains(at) || !turnsOnly) {
+            placing_.resize(held);
+            frames_.resize(held);
             return false;
+        }
         placing_.push_back(figures[index]);
         frames_.push_back(frameAt(at, baseline));
     }
-    if (!placing_.empty())
-        keepingErrors([&] { appendRecurringFigures(placing_, frames_); });
     return true;
+}
+
+void ContentWriter::placeHeld() {
+    const ScopeExit letGo([&] {
+        placing_.clear();
+        frames_.clear();
+    });
+    keepingErrors([&] { appendRecurringFigures(placing_, frames_); });
 }
 
 void ContentWriter::appendRecurringFigures(std::span<const folium::Figure* const> figures,

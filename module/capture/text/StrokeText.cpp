@@ -48,6 +48,7 @@ void drawWords(const PlacedText& text, ShapeDraw& pen, std::uint32_t lines, std:
         // The word ends where its last character does, before the room that tracking leaves after it.
         word.end = drawer.position - AcGeVector3d(drawer.spreadAfterLast, 0, 0);
     }
+    pen.placeWords();
 }
 
 /// Hidden characters show nothing, so those of mirrored text may stand upright over the same box, where

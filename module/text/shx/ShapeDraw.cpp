@@ -43,6 +43,7 @@ void ShapeDraw::setTransform(const AcGeMatrix3d& glyphToWorld) {
     // bits are compared, as a zero of the other sign may be written otherwise.
     if (std::memcmp(&glyphToWorld, &transform(), sizeof(AcGeMatrix3d)) == 0)
         return;
+    knowStrokeStart();
     GlyphDraw::setTransform(glyphToWorld);
     toPage_.reset();
     baselineOnPage_.reset();
@@ -51,7 +52,7 @@ void ShapeDraw::setTransform(const AcGeMatrix3d& glyphToWorld) {
 
 void ShapeDraw::moveTo(const AcGePoint3d& point) {
     drawStroke();
-    stroke_[0] = transform() * point;
+    strokeStartKnown_ = false;
     touch(point);
 }
 
@@ -60,6 +61,7 @@ void ShapeDraw::lineTo(const AcGePoint3d& point) {
     // With a thickness every corner gets an upright, which a polyline has at its ends only.
     if (strokeSize_ == stroke_.size() || CurrentPdfGiSubEntityTraits->thickness() != 0)
         drawStroke();
+    knowStrokeStart();
     stroke_[strokeSize_++] = transform() * point;
     touch(point);
 }
@@ -80,7 +82,7 @@ void ShapeDraw::arc(const AcGePoint3d& center, const AcGeVector3d& normal, doubl
     }
 
     const AcGePoint3d end = center + startVector.rotatedBy(sweep, normal);
-    stroke_[0] = toWorld * end;
+    strokeStartKnown_ = false;
     for (const AcGePoint3d& point :
          {center, center + startVector, center + startVector.rotatedBy(sweep / 2, normal), end})
         touch(point);
@@ -132,8 +134,8 @@ bool ShapeDraw::redrawCharacter(const CharacterKey& key, AcGePoint3d& position) 
 
     position = origin + figure->advance;
     penAt_ = position;
-    stroke_[0] = transform() * position;
-    touchInkOf(*figure, origin);
+    strokeStartKnown_ = false;
+    touchInkOf(*figure, origin, extents_);
     if (placedLetters_)
         placedLetters_->push_back({figure, key.inBigFont});
     return true;
@@ -153,25 +155,45 @@ std::optional<WordSetting> ShapeDraw::wordSettingOf(const ShxTextDrawer& drawer,
 }
 
 void ShapeDraw::drawWord(ShxTextDrawer& drawer, std::u16string_view word, bool vertical, bool raw) {
-    const std::optional<WordSetting> setting = wordSettingOf(drawer, vertical, raw);
-    if (!setting)
-        return DrawShxText(drawer, word, *this, vertical, raw);
-    RecurringFigures& figures = CurrentPdfGiWorldGeometry->content.figures;
-    if (const RecurringWord* known = figures.findWord(word, *setting)) {
-        if (redrawWord(known->figures, known->endsInBigFont, drawer))
-            return;
-    } else if (word.size() > 1) { // a word of one character is its own letter, which was looked for
-        // Kept from word to word, for its room.
-        thread_local std::vector<const RecurringFigure*> spelled;
-        bool endsInBigFont = false;
-        if (spell(word, *setting, drawer, raw, spelled, endsInBigFont) &&
-            redrawWord(spelled, endsInBigFont, drawer)) {
-            if (figures.isMetAgain(word, *setting))
-                figures.rememberWord(word, *setting, {spelled, endsInBigFont});
-            return;
-        }
+    if (!wordSettingKnown_) {
+        wordSetting_ = wordSettingOf(drawer, vertical, raw);
+        wordSettingKnown_ = true;
     }
-    drawAndRemember(drawer, word, vertical, raw, *setting);
+    if (redrawKnownWord(drawer, word, raw))
+        return;
+    // Drawing the word may change all that its setting follows from, and it draws after the words before it.
+    wordSettingKnown_ = false;
+    placeWords();
+    if (!wordSetting_)
+        return DrawShxText(drawer, word, *this, vertical, raw);
+    drawAndRemember(drawer, word, vertical, raw, *wordSetting_);
+}
+
+bool ShapeDraw::redrawKnownWord(ShxTextDrawer& drawer, std::u16string_view word, bool raw) {
+    if (!wordSetting_)
+        return false;
+    const WordSetting& setting = *wordSetting_;
+    RecurringFigures& figures = CurrentPdfGiWorldGeometry->content.figures;
+    if (const RecurringWord* known = figures.findWord(word, setting))
+        return redrawWord(known->figures, known->endsInBigFont, drawer);
+    if (word.size() == 1) // a word of one character is its own letter, which was looked for
+        return false;
+    // Kept from word to word, for its room.
+    thread_local std::vector<const RecurringFigure*> spelled;
+    bool endsInBigFont = false;
+    if (!spell(word, setting, drawer, raw, spelled, endsInBigFont))
+        return false;
+    // The setting changes with the word's placing, and the word is remembered by the one that it began with.
+    const WordSetting begunWith = setting;
+    if (!redrawWord(spelled, endsInBigFont, drawer))
+        return false;
+    if (figures.isMetAgain(word, begunWith))
+        figures.rememberWord(word, begunWith, {spelled, endsInBigFont});
+    return true;
+}
+
+void ShapeDraw::placeWords() {
+    CurrentPdfGiWorldGeometry->content.placeHeldFigures();
 }
 
 bool ShapeDraw::spell(std::u16string_view word, WordSetting setting, const ShxTextDrawer& drawer, bool raw,
@@ -241,26 +263,25 @@ bool ShapeDraw::redrawWord(std::span<const RecurringFigure* const> figures, bool
     thread_local std::vector<AcGePoint3d> origins;
     paths.clear();
     origins.clear();
+    // The ink counts once the word is placed.
+    AcDbExtents extents = extents_;
     AcGePoint3d position = drawer.position;
     for (const RecurringFigure* figure : figures) {
         if (figure->path) {
             paths.push_back(figure->path.get());
             origins.push_back(transform() * position);
         }
+        touchInkOf(*figure, position, extents);
         position = position + figure->advance;
     }
-    if (!CurrentPdfGiWorldGeometry->content.placeRecurringFigures(paths, origins, baselineOnPage()))
+    if (!CurrentPdfGiWorldGeometry->content.holdRecurringFigures(paths, origins, baselineOnPage()))
         return false;
 
+    extents_ = extents;
     recording_.reset();
-    position = drawer.position;
-    for (const RecurringFigure* figure : figures) {
-        const AcGePoint3d origin = position;
-        position = origin + figure->advance;
-        touchInkOf(*figure, origin);
-    }
     drawer.position = position;
     drawer.resumeAfter({.inBigFont = endsInBigFont});
+    wordSetting_->flags = startingIn(wordSetting_->flags, endsInBigFont);
     moveTo(drawer.position);
     return true;
 }

@@ -35,19 +35,29 @@ public:
     /// Everything the pen touched, lifted or not, in glyph space.
     const AcDbExtents& extents() const { return extents_; }
 
-    /// Draws a word as DrawShxText would. A word each of whose characters was placed as a remembered figure
-    /// the last time that it was met, in the same state, is placed from those figures at once, and so is a
-    /// word all of whose letters were, each by itself or in a word: neither needs a search for a character.
+    /// Draws a word of the pen's text as DrawShxText would. A word each of whose characters was placed as a
+    /// remembered figure the last time that it was met, in the same state, is placed from those figures at
+    /// once, and so is a word all of whose letters were, each by itself or in a word: neither needs a search
+    /// for a character. The figures of such words wait to be placed together, until a word is drawn
+    /// otherwise or `placeWords` is called, which must be before anything else is drawn.
     void drawWord(ShxTextDrawer& drawer, std::u16string_view word, bool vertical, bool raw);
+    void placeWords();
 
 private:
     void drawStroke();
     void touch(const AcGePoint3d& point);
     /// What a figure placed at `origin` covers, as its strokes would have touched it.
-    void touchInkOf(const RecurringFigure& figure, const AcGePoint3d& origin) {
+    static void touchInkOf(const RecurringFigure& figure, const AcGePoint3d& origin, AcDbExtents& extents) {
         if (figure.ink.isValid()) {
-            extents_.addPoint(origin + figure.ink.minPoint().asVector());
-            extents_.addPoint(origin + figure.ink.maxPoint().asVector());
+            extents.addPoint(origin + figure.ink.minPoint().asVector());
+            extents.addPoint(origin + figure.ink.maxPoint().asVector());
+        }
+    }
+    /// The pen's position in the world, as the start of a stroke.
+    void knowStrokeStart() {
+        if (!strokeStartKnown_) {
+            stroke_[0] = transform() * penAt_;
+            strokeStartKnown_ = true;
         }
     }
     const AcGeVector2d& baselineOnPage();
@@ -67,6 +77,10 @@ private:
     /// The figures of a word all of whose characters are letters remembered; false where one is not.
     bool spell(std::u16string_view word, WordSetting setting, const ShxTextDrawer& drawer, bool raw,
                std::vector<const RecurringFigure*>& figures, bool& endsInBigFont) const;
+    /// Places the word from the figures of its own or of its letters; false, having drawn nothing, where
+    /// neither are remembered.
+    bool redrawKnownWord(ShxTextDrawer& drawer, std::u16string_view word, bool raw);
+    /// Sets the word's setting to the one the next word starts from.
     bool redrawWord(std::span<const RecurringFigure* const> figures, bool endsInBigFont,
                     ShxTextDrawer& drawer);
     /// Draws the word character by character, and remembers the figures that it placed, if that was all it
@@ -87,6 +101,8 @@ private:
     std::array<AcGePoint3d, 64> stroke_; ///< in the world; its last point is the pen's position
     std::size_t strokeSize_ = 1;
     AcGePoint3d penAt_; ///< in glyph space
+    /// Whether the stroke's first point is where the pen is; most moves of the pen start no stroke.
+    bool strokeStartKnown_ = true;
     std::optional<Recording> recording_;
     std::optional<std::optional<std::array<double, 4>>> toPage_; ///< known once it was asked for
     std::optional<AcGeVector2d> baselineOnPage_;                 ///< likewise
@@ -99,6 +115,11 @@ private:
     };
     std::vector<PlacedLetter>* placedLetters_ = nullptr;
     bool wordIsWhole_ = true;
+
+    /// What the next word follows from, kept while only remembered words are placed, which change nothing of
+    /// it but where the search starts.
+    std::optional<WordSetting> wordSetting_;
+    bool wordSettingKnown_ = false;
 };
 
 } // namespace sheetwright
