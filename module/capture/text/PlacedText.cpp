@@ -6,6 +6,7 @@
 #include "runtime/cad/graphics/AcGiTextStyle.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -49,10 +50,13 @@ MatrixColumns columnsOf(const AcGeMatrix3d& m) {
 
 /// Bit for bit, so that a box is placed as it would be alone even where a zero's sign would tell.
 bool haveSameAxes(const AcGeMatrix3d& a, const AcGeMatrix3d& b) {
+    // Every box of a text is compared, so without a call and all at once.
+    std::uint64_t differences = 0;
     for (int row = 0; row < 4; ++row)
-        if (std::memcmp(a.entry[row], b.entry[row], kAxisColumns * sizeof(double)) != 0)
-            return false;
-    return true;
+        for (int column = 0; column < kAxisColumns; ++column)
+            differences |=
+                std::bit_cast<std::uint64_t>(a(row, column)) ^ std::bit_cast<std::uint64_t>(b(row, column));
+    return differences == 0;
 }
 
 /// A text's matrix on the page follows from the images of its origin and of the ends of its unit axes, which
@@ -124,7 +128,8 @@ BoxesOnPage::BoxesOnPage(const PdfGiWorldGeometry& geometry, const AcGeMatrix3d&
     : modelToPage_(columnsOf(geometry.modelToPage())), textToModel_(columnsOf(textToModel)) {}
 
 std::optional<folium::Matrix> BoxesOnPage::matrixOf(const AcGeMatrix3d& box) {
-    const auto toPage = [&](int column) {
+    // Every box of a text takes its origin to the page, so without a call.
+    const auto toPage = [&](int column) __attribute__((always_inline)) {
         return times(modelToPage_, times(textToModel_, columnOf(box, column)));
     };
     if (!hasAxes_ || !haveSameAxes(box, lastBox_)) {

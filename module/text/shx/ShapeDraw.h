@@ -46,12 +46,21 @@ public:
 private:
     void drawStroke();
     void touch(const AcGePoint3d& point);
-    /// What a figure placed at `origin` covers, as its strokes would have touched it.
+    /// What a figure placed at `origin` covers, as its strokes would have touched it. Its low corner stays
+    /// below its high one when moved, so each corner can widen only its own sides of the box. Neither is
+    /// minus zero, which the ink kept as a difference added to zero never holds, so the box is to the bit
+    /// what adding both corners would make it.
     static void touchInkOf(const RecurringFigure& figure, const AcGePoint3d& origin, AcDbExtents& extents) {
-        if (figure.ink.isValid()) {
-            extents.addPoint(origin + figure.ink.minPoint().asVector());
-            extents.addPoint(origin + figure.ink.maxPoint().asVector());
-        }
+        if (!figure.ink.isValid())
+            return;
+        const AcGePoint3d low = origin + figure.ink.minPoint().asVector();
+        const AcGePoint3d high = origin + figure.ink.maxPoint().asVector();
+        const AcGePoint3d& min = extents.minPoint();
+        const AcGePoint3d& max = extents.maxPoint();
+        extents.set(
+            {low.x < min.x ? low.x : min.x, low.y < min.y ? low.y : min.y, low.z < min.z ? low.z : min.z},
+            {high.x > max.x ? high.x : max.x, high.y > max.y ? high.y : max.y,
+             high.z > max.z ? high.z : max.z});
     }
     /// The pen's position in the world, as the start of a stroke.
     void knowStrokeStart() {
