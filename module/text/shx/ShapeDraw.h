@@ -107,7 +107,10 @@ private:
 
     bool uniformScale_ = true;
     AcDbExtents extents_;
-    std::array<AcGePoint3d, 64> stroke_; ///< in the world; its last point is the pen's position
+    // Each point is written before it is read, so that a pen, made for every text, need not clear them first.
+    union {
+        std::array<AcGePoint3d, 64> stroke_; ///< in the world; its last point is the pen's position
+    };
     std::size_t strokeSize_ = 1;
     AcGePoint3d penAt_; ///< in glyph space
     /// Whether the stroke's first point is where the pen is; most moves of the pen start no stroke.
