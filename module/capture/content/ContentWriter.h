@@ -64,20 +64,21 @@ public:
     std::optional<folium::Ref<folium::Figure>> flushRecurringFigure(const AcGePoint3d& origin,
                                                                     const AcGeVector2d& baseline);
 
-    /// Places figures that `flushRecurringFigure` gave, each at its own origin, as it would place the same
-    /// figures drawn there again. Returns false, having placed none, where one of them would not have been a
-    /// recurring figure.
-    bool placeRecurringFigures(std::span<const folium::Figure* const> figures,
-                               std::span<const AcGePoint3d> origins, const AcGeVector2d& baseline) {
-        if (!holdRecurringFigures(figures, origins, baseline))
+    /// Places figures that `flushRecurringFigure` gave one after the other, as it would place the same
+    /// figures drawn there again: the first at `start`, in their own space, which `toModel` takes to the
+    /// model, and each after it where the one before it moved the pen. Returns false, having placed none,
+    /// where one of them would not have been a recurring figure.
+    bool placeRecurringFigures(std::span<const RecurringFigure* const> figures, const AcGePoint3d& start,
+                               const AcGeMatrix3d& toModel, const AcGeVector2d& baseline) {
+        if (!holdRecurringFigures(figures, start, toModel, baseline))
             return false;
         placeHeldFigures();
         return true;
     }
     /// The same, but the figures wait, after any held before them, until `placeHeldFigures`: the words of a
     /// text are placed in one go. Nothing else may be drawn, nor anything changed, while figures wait.
-    bool holdRecurringFigures(std::span<const folium::Figure* const> figures,
-                              std::span<const AcGePoint3d> origins, const AcGeVector2d& baseline);
+    bool holdRecurringFigures(std::span<const RecurringFigure* const> figures, AcGePoint3d start,
+                              const AcGeMatrix3d& toModel, const AcGeVector2d& baseline);
     void placeHeldFigures() {
         if (!placing_.empty())
             placeHeld();

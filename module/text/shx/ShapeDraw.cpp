@@ -126,10 +126,7 @@ bool ShapeDraw::redrawCharacter(const CharacterKey& key, AcGePoint3d& position) 
         return false;
     }
     const AcGePoint3d origin = position;
-    const folium::Figure* const path = figure->path;
-    const AcGePoint3d at = path ? transform() * origin : AcGePoint3d();
-    const std::size_t drawn = path ? 1 : 0;
-    if (!content.placeRecurringFigures({&path, drawn}, {&at, drawn}, baselineOnPage()))
+    if (!content.placeRecurringFigures({&figure, 1}, origin, transform(), baselineOnPage()))
         return false;
 
     position = origin + figure->advance;
@@ -256,27 +253,17 @@ bool ShapeDraw::redrawWord(std::span<const RecurringFigure* const> figures, bool
                            ShxTextDrawer& drawer) {
     moveTo(drawer.position);
     drawer.spreadAfterLast = 0;
-    if (!mayPlaceFigure())
+    if (!mayPlaceFigure() || !CurrentPdfGiWorldGeometry->content.holdRecurringFigures(
+                                 figures, drawer.position, transform(), baselineOnPage()))
         return false;
-    // Kept from word to word, for their room.
-    thread_local std::vector<const folium::Figure*> paths;
-    thread_local std::vector<AcGePoint3d> origins;
-    paths.clear();
-    origins.clear();
-    // The ink counts once the word is placed.
+
+    // The box is widened in a copy, which the loop can keep out of memory.
     AcDbExtents extents = extents_;
     AcGePoint3d position = drawer.position;
     for (const RecurringFigure* figure : figures) {
-        if (figure->path) {
-            paths.push_back(figure->path.get());
-            origins.push_back(transform() * position);
-        }
         touchInkOf(*figure, position, extents);
         position = position + figure->advance;
     }
-    if (!CurrentPdfGiWorldGeometry->content.holdRecurringFigures(paths, origins, baselineOnPage()))
-        return false;
-
     extents_ = extents;
     recording_.reset();
     drawer.position = position;
