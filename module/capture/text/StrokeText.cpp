@@ -70,11 +70,10 @@ public:
 
     void add(const DrawnWord& word) {
         const std::u16string_view characters = charactersOf(word);
-        const AcGeMatrix3d box = boxOver(word);
-        const double height = box.yAxis().length();
-        const double characterWidth = box.xAxis().length() / static_cast<double>(characters.size());
-        const auto matrix = boxes_.matrixOf(
-            AcGeMatrix3d::coordSystem(box.origin(), box.xAxis().normal() * height, box.yAxis(), box.zAxis()));
+        const TextBox box = boxOver(word);
+        const double height = box.y.length();
+        const double characterWidth = box.x.length() / static_cast<double>(characters.size());
+        const auto matrix = boxes_.matrixOf({box.origin, box.x.normal() * height, box.y, box.z});
         if (characters.empty() || !matrix)
             return;
 
@@ -124,22 +123,21 @@ private:
         return decoded_;
     }
 
-    /// Takes the unit square to the word: along its advance, and across all that the text has drawn.
-    AcGeMatrix3d boxOver(const DrawnWord& word) const {
+    /// Along the word's advance, and across all that the text has drawn.
+    TextBox boxOver(const DrawnWord& word) const {
         const AcGePoint3d low = ink_.minPoint();
         const AcGeVector3d size = ink_.maxPoint() - low;
         const double stretch = text_.style.xScale;
         if (text_.style.vertical && word.end.y < word.start.y) {
-            return AcGeMatrix3d::coordSystem({low.x * stretch, word.start.y, 0},
-                                             {0, word.end.y - word.start.y, 0}, {size.x * stretch, 0, 0},
-                                             AcGeVector3d::kZAxis);
+            return {{low.x * stretch, word.start.y, 0},
+                    {0, word.end.y - word.start.y, 0},
+                    {size.x * stretch, 0, 0}};
         }
         // Where the pen does not advance, only the strokes say how wide the word is.
         const bool advances = word.end.x > word.start.x;
         const double left = advances ? word.start.x : low.x;
         const double width = advances ? word.end.x - word.start.x : size.x;
-        return AcGeMatrix3d::coordSystem({left * stretch, low.y, 0}, {width * stretch, 0, 0}, {0, size.y, 0},
-                                         AcGeVector3d::kZAxis);
+        return {{left * stretch, low.y, 0}, {width * stretch, 0, 0}, {0, size.y, 0}};
     }
 
     const PlacedText& text_;

@@ -9,9 +9,9 @@
 
 namespace sheetwright::folium {
 
-/// Keeps as many as `kKept` lists, none of them with room for more than `kLongestKept` items: a longer list is
-/// rare enough to let go. The lists go with their thread; a list dropped after that, as the process ends, is
-/// let go.
+/// Keeps as many as `kKept` lists, none of them with room for more than `kLongestKept` items: a longer list
+/// is rare enough to let go. The lists go with their thread; a list dropped after that, as the process ends,
+/// is let go.
 template <class List, std::size_t kKept, std::size_t kLongestKept>
 class SpareLists {
 public:
