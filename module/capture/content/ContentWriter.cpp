@@ -14,7 +14,6 @@
 #include "runtime/system/WorkBudget.h"
 
 #include <algorithm>
-#include <array>
 
 namespace sheetwright {
 namespace {
@@ -52,32 +51,6 @@ Ref<folium::Content> addContainer(folium::Content* parent, folium::Object group)
 inline AcGePoint2d onPage(const AcGeMatrix3d& toPage, const AcGePoint3d& point, bool affine) {
     return affine ? FlatToPage::imageOf(toPage, point) : inPerspective(toPage, point);
 }
-
-/// The product of a transform with points, as `AcGeMatrix3d` takes it, which sums the same terms in the same
-/// order, two rows at a time: the figures of every word are placed through it.
-class PointProduct {
-public:
-    explicit PointProduct(const AcGeMatrix3d& m) {
-        for (std::size_t column = 0; column < columns_.size(); ++column) {
-            const int at = static_cast<int>(column);
-            columns_[column] = {Pair{m(0, at), m(1, at)}, Pair{m(2, at), m(3, at)}};
-        }
-    }
-
-    AcGePoint3d operator()(const AcGePoint3d& p) const {
-        Pair image[2];
-        for (std::size_t rows = 0; rows < 2; ++rows) {
-            Pair sum = columns_[0][rows] * p.x + columns_[1][rows] * p.y;
-            sum += columns_[2][rows] * p.z;
-            image[rows] = columns_[3][rows] + sum;
-        }
-        return AcGeMatrix3d::projected({image[0][0], image[0][1], image[1][0]}, image[1][1]);
-    }
-
-private:
-    using Pair = double __attribute__((vector_size(2 * sizeof(double))));
-    std::array<std::array<Pair, 2>, 4> columns_;
-};
 
 /// A figure's frame turns and moves only, which leaves the line width as it is.
 folium::Matrix frameAt(const AcGePoint2d& at, const AcGeVector2d& along) {
@@ -186,16 +159,15 @@ std::optional<Ref<folium::Figure>> ContentWriter::flushRecurringFigure(const AcG
 }
 
 bool ContentWriter::holdRecurringFigures(std::span<const RecurringFigure* const> figures, AcGePoint3d start,
-                                         const AcGeMatrix3d& toModel, const AcGeVector2d& baseline) {
+                                         const PointProduct& toModel, const AcGeVector2d& baseline) {
     if (flushSuspended_ || !pendingPath.empty())
         return false;
     const std::size_t held = placing_.size();
     const bool affine = modelToPage_.isAffine();
     const bool turnsOnly = baseline.lengthSqrd() > 0.5;
-    const PointProduct inModel(toModel);
     for (AcGePoint3d origin = start; const RecurringFigure* figure : figures) {
         if (figure->path) {
-            const AcGePoint2d at = onPage(modelToPage_, inModel(origin), affine);
+            const AcGePoint2d at = onPage(modelToPage_, toModel(origin), affine);
             if (!kGuardBox.contains(at) || !turnsOnly) {
                 placing_.resize(held);
                 frames_.resize(held);

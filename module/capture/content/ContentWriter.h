@@ -3,6 +3,7 @@
 // operator, the transform, the clip or the layer.
 #pragma once
 
+#include "module/capture/content/PointProduct.h"
 #include "module/capture/content/RecurringFigures.h"
 #include "module/capture/paths/GeometricPath.h"
 #include "runtime/cad/rx/AcDbObjectId.h"
@@ -69,7 +70,7 @@ public:
     /// model, and each after it where the one before it moved the pen. Returns false, having placed none,
     /// where one of them would not have been a recurring figure.
     bool placeRecurringFigures(std::span<const RecurringFigure* const> figures, const AcGePoint3d& start,
-                               const AcGeMatrix3d& toModel, const AcGeVector2d& baseline) {
+                               const PointProduct& toModel, const AcGeVector2d& baseline) {
         if (!holdRecurringFigures(figures, start, toModel, baseline))
             return false;
         placeHeldFigures();
@@ -78,7 +79,7 @@ public:
     /// The same, but the figures wait, after any held before them, until `placeHeldFigures`: the words of a
     /// text are placed in one go. Nothing else may be drawn, nor anything changed, while figures wait.
     bool holdRecurringFigures(std::span<const RecurringFigure* const> figures, AcGePoint3d start,
-                              const AcGeMatrix3d& toModel, const AcGeVector2d& baseline);
+                              const PointProduct& toModel, const AcGeVector2d& baseline);
     void placeHeldFigures() {
         if (!placing_.empty())
             placeHeld();

@@ -47,6 +47,7 @@ void ShapeDraw::setTransform(const AcGeMatrix3d& glyphToWorld) {
     GlyphDraw::setTransform(glyphToWorld);
     toPage_.reset();
     baselineOnPage_.reset();
+    toWorld_.reset();
     uniformScale_ = glyphToWorld.isUniScaledOrtho();
 }
 
@@ -126,7 +127,7 @@ bool ShapeDraw::redrawCharacter(const CharacterKey& key, AcGePoint3d& position) 
         return false;
     }
     const AcGePoint3d origin = position;
-    if (!content.placeRecurringFigures({&figure, 1}, origin, transform(), baselineOnPage()))
+    if (!content.placeRecurringFigures({&figure, 1}, origin, toWorld(), baselineOnPage()))
         return false;
 
     position = origin + figure->advance;
@@ -254,7 +255,7 @@ bool ShapeDraw::redrawWord(std::span<const RecurringFigure* const> figures, bool
     moveTo(drawer.position);
     drawer.spreadAfterLast = 0;
     if (!mayPlaceFigure() || !CurrentPdfGiWorldGeometry->content.holdRecurringFigures(
-                                 figures, drawer.position, transform(), baselineOnPage()))
+                                 figures, drawer.position, toWorld(), baselineOnPage()))
         return false;
 
     // The box is widened in a copy, which the loop can keep out of memory.

@@ -3,6 +3,7 @@
 
 #include "formats/shx/GlyphDraw.h"
 #include "formats/shx/ShxTextDrawer.h"
+#include "module/capture/content/PointProduct.h"
 #include "module/capture/content/RecurringFigures.h"
 #include "runtime/cad/geometry/AcDbExtents.h"
 
@@ -78,6 +79,12 @@ private:
         return *toPage_;
     }
     void findToPage();
+    /// The product of the transform with the points that figures are placed at.
+    const PointProduct& toWorld() {
+        if (!toWorld_)
+            toWorld_.emplace(transform());
+        return *toWorld_;
+    }
     /// Whether the character about to be drawn may be placed as a figure.
     bool mayPlaceFigure() const;
     /// What the words that the drawer draws now follow from; nothing where they are drawn otherwise each
@@ -118,6 +125,7 @@ private:
     std::optional<Recording> recording_;
     std::optional<std::optional<std::array<double, 4>>> toPage_; ///< known once it was asked for
     std::optional<AcGeVector2d> baselineOnPage_;                 ///< likewise
+    std::optional<PointProduct> toWorld_;                        ///< likewise
 
     /// Of the word being drawn, while it may be remembered: each figure that it placed, with whether the
     /// search for its character ended in the big font.
