@@ -293,10 +293,8 @@ void ShapeDraw::endCharacter(const AcGePoint3d& origin, const AcGePoint3d& end,
     CurrentPdfGiWorldGeometry->content.figures.remember(recording->key, {*figure, end - origin, ink});
 }
 
-const AcGeVector2d& ShapeDraw::baselineOnPage() {
-    if (!baselineOnPage_)
-        baselineOnPage_ = CurrentPdfGiWorldGeometry->content.baselineOnPage(transform().xAxis());
-    return *baselineOnPage_;
+void ShapeDraw::findBaselineOnPage() {
+    baselineOnPage_ = CurrentPdfGiWorldGeometry->content.baselineOnPage(transform().xAxis());
 }
 
 void ShapeDraw::drawStroke() {

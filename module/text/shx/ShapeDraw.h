@@ -70,7 +70,13 @@ private:
             strokeStartKnown_ = true;
         }
     }
-    const AcGeVector2d& baselineOnPage();
+    /// Where the baseline of the characters runs on the page, found once for all of them.
+    const AcGeVector2d& baselineOnPage() {
+        if (!baselineOnPage_)
+            findBaselineOnPage();
+        return *baselineOnPage_;
+    }
+    void findBaselineOnPage();
     /// The linear part of the way that characters lie on the page; nothing where they are never placed again.
     const std::optional<std::array<double, 4>>& toPage() {
         // Every character of a text lies on the page in the same way.
