@@ -11,6 +11,8 @@
 #include "runtime/cad/graphics/AcGiTextStyle.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <vector>
 
 namespace sheetwright {
@@ -59,6 +61,8 @@ folium::Matrix uprightOf(const folium::Matrix& m) {
     return {m.a, m.b, -m.c, -m.d, m.h + m.c, m.v + m.d};
 }
 
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+
 /// Hidden characters are all equally wide, so each word is stretched over its own strokes.
 class HiddenText {
 public:
@@ -85,7 +89,7 @@ public:
                                           .horizontalScaling =
                                               folium::floatToFixed(100 * characterWidth / height)};
         const folium::Matrix forwards = uprightOf(*matrix);
-        if (ReadsFromItsGlyphs(forwards)) {
+        if (readsFromItsGlyphs(forwards)) {
             addRun(characters, textState, forwards);
             // A code of the hidden font reads as one unit of UTF-16, which half a character is not.
             if (std::ranges::any_of(characters,
@@ -102,6 +106,16 @@ public:
     }
 
 private:
+    /// The words of a text mostly lie on the page as the one before, so that only their places differ.
+    bool readsFromItsGlyphs(const folium::Matrix& m) {
+        const std::array linear{m.a, m.b, m.c, m.d};
+        if (linear != lastLinear_) {
+            readsFromItsGlyphs_ = ReadsFromItsGlyphs(m);
+            lastLinear_ = linear;
+        }
+        return readsFromItsGlyphs_;
+    }
+
     /// The runs of a text share their font and state, so those after the first take them from it unchecked.
     void addRun(std::u16string_view characters, const folium::TextState& textState,
                 const folium::Matrix& matrix) {
@@ -147,6 +161,10 @@ private:
     const int pieceCount_;
     folium::Ref<folium::Element> element_;
     bool hasRun_ = false; ///< added here, in `state_`
+    /// The last word's matrix but for its place, and whether it reads from its glyphs. Either sign of a zero
+    /// gives the same answer, and no number is equal to one that is none, which the first is.
+    std::array<double, 4> lastLinear_{kNoNumber, kNoNumber, kNoNumber, kNoNumber};
+    bool readsFromItsGlyphs_ = false;
     std::u16string decoded_;
     EncodedText encoded_;
 };

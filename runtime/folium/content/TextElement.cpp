@@ -102,7 +102,9 @@ TextElement::~TextElement() {
 
 const TextRun& TextElement::addRunLikeLast(std::string_view codes, const TextState& textState,
                                            const Matrix& matrix) {
-    const TextRun& last = itemAt(runs, static_cast<int>(runs.size()) - 1);
+    if (runs.empty())
+        fail(ErrorCode::BadParameter, "a run was added like the last of a text that has none");
+    const TextRun& last = runs.back();
     return append(codes, *last.font, last.state, textState, matrix);
 }
 
