@@ -220,8 +220,14 @@ void ContentWriter::startFigureRow() {
 std::optional<std::array<double, 4>> ContentWriter::figureToPage(const AcGeMatrix3d& figureToModel) const {
     if (modelToPage_.isPerspective())
         return std::nullopt;
-    const AcGeMatrix3d toPage = modelToPage_ * figureToModel;
-    return std::array{toPage(0, 0), toPage(0, 1), toPage(1, 0), toPage(1, 1)};
+    // Of the product, only what acts within the page: each entry summed as the whole product sums it.
+    const auto entryOfProduct = [&](int row, int column) {
+        const AcGeMatrix3d& m = modelToPage_;
+        const AcGeMatrix3d& f = figureToModel;
+        return m(row, 0) * f(0, column) + m(row, 1) * f(1, column) + m(row, 2) * f(2, column) +
+               m(row, 3) * f(3, column);
+    };
+    return std::array{entryOfProduct(0, 0), entryOfProduct(0, 1), entryOfProduct(1, 0), entryOfProduct(1, 1)};
 }
 
 void ContentWriter::onPendingPathFull() {

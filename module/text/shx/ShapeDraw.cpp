@@ -48,7 +48,7 @@ void ShapeDraw::setTransform(const AcGeMatrix3d& glyphToWorld) {
     toPage_.reset();
     baselineOnPage_.reset();
     toWorld_.reset();
-    uniformScale_ = glyphToWorld.isUniScaledOrtho();
+    uniformScale_.reset();
 }
 
 void ShapeDraw::moveTo(const AcGePoint3d& point) {
@@ -72,7 +72,10 @@ void ShapeDraw::arc(const AcGePoint3d& center, const AcGeVector3d& normal, doubl
     noteDrawn();
     drawStroke();
     const AcGeMatrix3d& toWorld = transform();
-    if (uniformScale_) {
+    // Most texts place their letters again, and draw no arc to ask this for.
+    if (!uniformScale_)
+        uniformScale_ = toWorld.isUniScaledOrtho();
+    if (*uniformScale_) {
         CurrentPdfGiWorldGeometry->circularArc(toWorld * center, radius * toWorld.xAxis().length(),
                                                toWorld * normal, toWorld * startVector, sweep,
                                                kAcGiArcSimple);

@@ -118,7 +118,7 @@ private:
         AcDbExtents ink;
     };
 
-    bool uniformScale_ = true;
+    std::optional<bool> uniformScale_; ///< known once it was asked for
     AcDbExtents extents_;
     // Each point is written before it is read, so that a pen, made for every text, need not clear them first.
     union {
