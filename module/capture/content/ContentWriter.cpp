@@ -10,6 +10,7 @@
 #include "module/platform/folium/FoliumTables.h"
 #include "module/platform/folium/PdfObjects.h"
 #include "runtime/cad/geometry/AcGeMatrix3d.h"
+#include "runtime/system/ScopeExit.h"
 #include "runtime/system/WorkBudget.h"
 
 #include <algorithm>
@@ -157,27 +158,35 @@ std::optional<Ref<folium::Figure>> ContentWriter::flushRecurringFigure(const AcG
     return figure;
 }
 
-bool ContentWriter::placeRecurringFigures(std::span<const folium::Figure* const> figures,
-                                          std::span<const AcGePoint3d> origins,
-                                          const AcGeVector2d& baseline) {
+bool ContentWriter::holdRecurringFigures(std::span<const RecurringFigure* const> figures, AcGePoint3d start,
+                                         const PointProduct& toModel, const AcGeVector2d& baseline) {
     if (flushSuspended_ || !pendingPath.empty())
         return false;
-    placing_.clear();
-    frames_.clear();
+    const std::size_t held = placing_.size();
     const bool affine = modelToPage_.isAffine();
     const bool turnsOnly = baseline.lengthSqrd() > 0.5;
-    for (std::size_t index = 0; index < figures.size(); ++index) {
-        if (!figures[index])
-            continue;
-        const AcGePoint2d at = onPage(modelToPage_, origins[index], affine);
-        if (!kGuardBox.contains(at) || !turnsOnly)
-            return false;
-        placing_.push_back(figures[index]);
-        frames_.push_back(frameAt(at, baseline));
+    for (AcGePoint3d origin = start; const RecurringFigure* figure : figures) {
+        if (figure->path) {
+            const AcGePoint2d at = onPage(modelToPage_, toModel(origin), affine);
+            if (!kGuardBox.contains(at) || !turnsOnly) {
+                placing_.resize(held);
+                frames_.resize(held);
+                return false;
+            }
+            placing_.push_back(figure->path.get());
+            frames_.push_back(frameAt(at, baseline));
+        }
+        origin = origin + figure->advance;
     }
-    if (!placing_.empty())
-        keepingErrors([&] { appendRecurringFigures(placing_, frames_); });
     return true;
+}
+
+void ContentWriter::placeHeld() {
+    const ScopeExit letGo([&] {
+        placing_.clear();
+        frames_.clear();
+    });
+    keepingErrors([&] { appendRecurringFigures(placing_, frames_); });
 }
 
 void ContentWriter::appendRecurringFigures(std::span<const folium::Figure* const> figures,
@@ -211,8 +220,14 @@ void ContentWriter::startFigureRow() {
 std::optional<std::array<double, 4>> ContentWriter::figureToPage(const AcGeMatrix3d& figureToModel) const {
     if (modelToPage_.isPerspective())
         return std::nullopt;
-    const AcGeMatrix3d toPage = modelToPage_ * figureToModel;
-    return std::array{toPage(0, 0), toPage(0, 1), toPage(1, 0), toPage(1, 1)};
+    // Of the product, only what acts within the page: each entry summed as the whole product sums it.
+    const auto entryOfProduct = [&](int row, int column) {
+        const AcGeMatrix3d& m = modelToPage_;
+        const AcGeMatrix3d& f = figureToModel;
+        return m(row, 0) * f(0, column) + m(row, 1) * f(1, column) + m(row, 2) * f(2, column) +
+               m(row, 3) * f(3, column);
+    };
+    return std::array{entryOfProduct(0, 0), entryOfProduct(0, 1), entryOfProduct(1, 0), entryOfProduct(1, 1)};
 }
 
 void ContentWriter::onPendingPathFull() {

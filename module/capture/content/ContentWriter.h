@@ -3,6 +3,7 @@
 // operator, the transform, the clip or the layer.
 #pragma once
 
+#include "module/capture/content/PointProduct.h"
 #include "module/capture/content/RecurringFigures.h"
 #include "module/capture/paths/GeometricPath.h"
 #include "runtime/cad/rx/AcDbObjectId.h"
@@ -64,11 +65,25 @@ public:
     std::optional<folium::Ref<folium::Figure>> flushRecurringFigure(const AcGePoint3d& origin,
                                                                     const AcGeVector2d& baseline);
 
-    /// Places figures that `flushRecurringFigure` gave, each at its own origin, as it would place the same
-    /// figures drawn there again. Returns false, having placed none, where one of them would not have been a
-    /// recurring figure.
-    bool placeRecurringFigures(std::span<const folium::Figure* const> figures,
-                               std::span<const AcGePoint3d> origins, const AcGeVector2d& baseline);
+    /// Places figures that `flushRecurringFigure` gave one after the other, as it would place the same
+    /// figures drawn there again: the first at `start`, in their own space, which `toModel` takes to the
+    /// model, and each after it where the one before it moved the pen. Returns false, having placed none,
+    /// where one of them would not have been a recurring figure.
+    bool placeRecurringFigures(std::span<const RecurringFigure* const> figures, const AcGePoint3d& start,
+                               const PointProduct& toModel, const AcGeVector2d& baseline) {
+        if (!holdRecurringFigures(figures, start, toModel, baseline))
+            return false;
+        placeHeldFigures();
+        return true;
+    }
+    /// The same, but the figures wait, after any held before them, until `placeHeldFigures`: the words of a
+    /// text are placed in one go. Nothing else may be drawn, nor anything changed, while figures wait.
+    bool holdRecurringFigures(std::span<const RecurringFigure* const> figures, AcGePoint3d start,
+                              const PointProduct& toModel, const AcGeVector2d& baseline);
+    void placeHeldFigures() {
+        if (!placing_.empty())
+            placeHeld();
+    }
 
     /// Where a figure's baseline runs on the page, which is the same for every figure of a text.
     AcGeVector2d baselineOnPage(const AcGeVector3d& baseline) const;
@@ -131,6 +146,7 @@ private:
     /// Adds figures that follow one another, with nothing changed between them that a row goes by.
     void appendRecurringFigures(std::span<const folium::Figure* const> figures,
                                 std::span<const folium::Matrix> frames);
+    void placeHeld();
     void startFigureRow();
     bool isTargetFull() const;
     /// How many elements the target takes before it is written out.
@@ -160,7 +176,7 @@ private:
     folium::GraphicsState figureRowState_;
 
     std::vector<folium::PathWord> pathData_;
-    std::vector<const folium::Figure*> placing_; ///< the figures being placed at once that draw something
+    std::vector<const folium::Figure*> placing_; ///< the figures held, to be placed at once, that draw
     std::vector<folium::Matrix> frames_;         ///< and their frames
     folium::PaintOp drawingMode_ = folium::PaintOp::Stroke;
     bool flushSuspended_ = false;

@@ -150,7 +150,13 @@ private:
         bool operator()(const A& a, const B& b) const {
             const WordView first = viewOf(a);
             const WordView second = viewOf(b);
-            return std::ranges::equal(first.text, second.text) && first.setting == second.setting;
+            // Words are short, and most often equal where their hashes agree: no call is worth making.
+            if (first.text.size() != second.text.size())
+                return false;
+            for (std::size_t at = 0; at < first.text.size(); ++at)
+                if (first.text[at] != second.text[at])
+                    return false;
+            return first.setting == second.setting;
         }
     };
 

@@ -6,6 +6,7 @@
 #include "runtime/cad/graphics/AcGiTextStyle.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -48,11 +49,22 @@ MatrixColumns columnsOf(const AcGeMatrix3d& m) {
 }
 
 /// Bit for bit, so that a box is placed as it would be alone even where a zero's sign would tell.
-bool haveSameAxes(const AcGeMatrix3d& a, const AcGeMatrix3d& b) {
-    for (int row = 0; row < 4; ++row)
-        if (std::memcmp(a.entry[row], b.entry[row], kAxisColumns * sizeof(double)) != 0)
-            return false;
-    return true;
+bool haveSameAxes(const TextBox& a, const TextBox& b) {
+    const auto differenceOf = [](const AcGeVector3d& u, const AcGeVector3d& v) {
+        return (std::bit_cast<std::uint64_t>(u.x) ^ std::bit_cast<std::uint64_t>(v.x)) |
+               (std::bit_cast<std::uint64_t>(u.y) ^ std::bit_cast<std::uint64_t>(v.y)) |
+               (std::bit_cast<std::uint64_t>(u.z) ^ std::bit_cast<std::uint64_t>(v.z));
+    };
+    // Every box of a text is compared, so without a call and all at once.
+    return (differenceOf(a.x, b.x) | differenceOf(a.y, b.y) | differenceOf(a.z, b.z)) == 0;
+}
+
+/// The columns of a box's matrix.
+Column columnOf(const AcGeVector3d& edge) {
+    return {edge.x, edge.y, edge.z, 0};
+}
+Column columnOf(const AcGePoint3d& origin) {
+    return {origin.x, origin.y, origin.z, 1};
 }
 
 /// A text's matrix on the page follows from the images of its origin and of the ends of its unit axes, which
@@ -123,22 +135,24 @@ std::optional<folium::Matrix> TextMatrixOnPage(const PdfGiWorldGeometry& geometr
 BoxesOnPage::BoxesOnPage(const PdfGiWorldGeometry& geometry, const AcGeMatrix3d& textToModel)
     : modelToPage_(columnsOf(geometry.modelToPage())), textToModel_(columnsOf(textToModel)) {}
 
-std::optional<folium::Matrix> BoxesOnPage::matrixOf(const AcGeMatrix3d& box) {
-    const auto toPage = [&](int column) {
-        return times(modelToPage_, times(textToModel_, columnOf(box, column)));
+std::optional<folium::Matrix> BoxesOnPage::matrixOf(const TextBox& box) {
+    // Every box of a text takes its origin to the page, so without a call.
+    const auto toPage = [&](const Column& column) __attribute__((always_inline)) {
+        return times(modelToPage_, times(textToModel_, column));
     };
     if (!hasAxes_ || !haveSameAxes(box, lastBox_)) {
+        const std::array<Column, kAxisColumns> axes{toPage(columnOf(box.x)), toPage(columnOf(box.y)),
+                                                    toPage(columnOf(box.z))};
         AcGeMatrix3d boxToPage;
-        for (int column = 0; column < kAxisColumns; ++column) {
-            const Column axis = toPage(column);
+        for (int column = 0; column < kAxisColumns; ++column)
             for (int row = 0; row < 4; ++row)
-                boxToPage(row, column) = axis[static_cast<std::size_t>(row)];
-        }
+                boxToPage(row, column) =
+                    axes[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
         linearParts_ = linearPartsOf(boxToPage);
         lastBox_ = box;
         hasAxes_ = true;
     }
-    return matrixOnPage(linearParts_, toPage(kOriginColumn));
+    return matrixOnPage(linearParts_, toPage(columnOf(box.origin)));
 }
 
 folium::GraphicsState TextGraphicsState(const PdfGiWorldGeometry& geometry) {

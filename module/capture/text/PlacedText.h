@@ -56,21 +56,32 @@ using LinearParts = std::array<AcGeVector3d, 3>;
 /// A matrix by columns, each of its four rows.
 using MatrixColumns = std::array<std::array<double, 4>, 4>;
 
+/// A box in the space of a text: the corner that it starts from, and its edges from there.
+struct TextBox {
+    AcGePoint3d origin;
+    AcGeVector3d x;
+    AcGeVector3d y;
+    AcGeVector3d z = AcGeVector3d::kZAxis;
+
+    /// Takes the unit cube to the box.
+    AcGeMatrix3d matrix() const { return AcGeMatrix3d::coordSystem(origin, x, y, z); }
+};
+
 /// The page matrices of many boxes in the space of one text, such as those over its words: each the same to
-/// the bit as `TextMatrixOnPage(geometry, textToModel * box)`. A column of a product depends on that column
-/// of the right factor alone, so the axes that the boxes share are taken to the page once, and each box only
-/// adds its origin.
+/// the bit as `TextMatrixOnPage(geometry, textToModel * box.matrix())`. A column of a product depends on that
+/// column of the right factor alone, so the axes that the boxes share are taken to the page once, and each
+/// box only adds its origin.
 class BoxesOnPage {
 public:
     BoxesOnPage(const PdfGiWorldGeometry& geometry, const AcGeMatrix3d& textToModel);
 
-    std::optional<folium::Matrix> matrixOf(const AcGeMatrix3d& box);
+    std::optional<folium::Matrix> matrixOf(const TextBox& box);
 
 private:
     const MatrixColumns modelToPage_;
     const MatrixColumns textToModel_;
     bool hasAxes_ = false;
-    AcGeMatrix3d lastBox_; ///< whose axes give the parts below
+    TextBox lastBox_; ///< whose axes give the parts below
     LinearParts linearParts_;
 };
 

@@ -11,6 +11,8 @@
 #include "runtime/cad/graphics/AcGiTextStyle.h"
 
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <vector>
 
 namespace sheetwright {
@@ -48,6 +50,7 @@ void drawWords(const PlacedText& text, ShapeDraw& pen, std::uint32_t lines, std:
         // The word ends where its last character does, before the room that tracking leaves after it.
         word.end = drawer.position - AcGeVector3d(drawer.spreadAfterLast, 0, 0);
     }
+    pen.placeWords();
 }
 
 /// Hidden characters show nothing, so those of mirrored text may stand upright over the same box, where
@@ -57,6 +60,8 @@ folium::Matrix uprightOf(const folium::Matrix& m) {
         return m;
     return {m.a, m.b, -m.c, -m.d, m.h + m.c, m.v + m.d};
 }
+
+constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 /// Hidden characters are all equally wide, so each word is stretched over its own strokes.
 class HiddenText {
@@ -69,11 +74,10 @@ public:
 
     void add(const DrawnWord& word) {
         const std::u16string_view characters = charactersOf(word);
-        const AcGeMatrix3d box = boxOver(word);
-        const double height = box.yAxis().length();
-        const double characterWidth = box.xAxis().length() / static_cast<double>(characters.size());
-        const auto matrix = boxes_.matrixOf(
-            AcGeMatrix3d::coordSystem(box.origin(), box.xAxis().normal() * height, box.yAxis(), box.zAxis()));
+        const TextBox box = boxOver(word);
+        const double height = box.y.length();
+        const double characterWidth = box.x.length() / static_cast<double>(characters.size());
+        const auto matrix = boxes_.matrixOf({box.origin, box.x.normal() * height, box.y, box.z});
         if (characters.empty() || !matrix)
             return;
 
@@ -85,7 +89,7 @@ public:
                                           .horizontalScaling =
                                               folium::floatToFixed(100 * characterWidth / height)};
         const folium::Matrix forwards = uprightOf(*matrix);
-        if (ReadsFromItsGlyphs(forwards)) {
+        if (readsFromItsGlyphs(forwards)) {
             addRun(characters, textState, forwards);
             // A code of the hidden font reads as one unit of UTF-16, which half a character is not.
             if (std::ranges::any_of(characters,
@@ -102,6 +106,16 @@ public:
     }
 
 private:
+    /// The words of a text mostly lie on the page as the one before, so that only their places differ.
+    bool readsFromItsGlyphs(const folium::Matrix& m) {
+        const std::array linear{m.a, m.b, m.c, m.d};
+        if (linear != lastLinear_) {
+            readsFromItsGlyphs_ = ReadsFromItsGlyphs(m);
+            lastLinear_ = linear;
+        }
+        return readsFromItsGlyphs_;
+    }
+
     /// The runs of a text share their font and state, so those after the first take them from it unchecked.
     void addRun(std::u16string_view characters, const folium::TextState& textState,
                 const folium::Matrix& matrix) {
@@ -123,22 +137,21 @@ private:
         return decoded_;
     }
 
-    /// Takes the unit square to the word: along its advance, and across all that the text has drawn.
-    AcGeMatrix3d boxOver(const DrawnWord& word) const {
+    /// Along the word's advance, and across all that the text has drawn.
+    TextBox boxOver(const DrawnWord& word) const {
         const AcGePoint3d low = ink_.minPoint();
         const AcGeVector3d size = ink_.maxPoint() - low;
         const double stretch = text_.style.xScale;
         if (text_.style.vertical && word.end.y < word.start.y) {
-            return AcGeMatrix3d::coordSystem({low.x * stretch, word.start.y, 0},
-                                             {0, word.end.y - word.start.y, 0}, {size.x * stretch, 0, 0},
-                                             AcGeVector3d::kZAxis);
+            return {{low.x * stretch, word.start.y, 0},
+                    {0, word.end.y - word.start.y, 0},
+                    {size.x * stretch, 0, 0}};
         }
         // Where the pen does not advance, only the strokes say how wide the word is.
         const bool advances = word.end.x > word.start.x;
         const double left = advances ? word.start.x : low.x;
         const double width = advances ? word.end.x - word.start.x : size.x;
-        return AcGeMatrix3d::coordSystem({left * stretch, low.y, 0}, {width * stretch, 0, 0}, {0, size.y, 0},
-                                         AcGeVector3d::kZAxis);
+        return {{left * stretch, low.y, 0}, {width * stretch, 0, 0}, {0, size.y, 0}};
     }
 
     const PlacedText& text_;
@@ -148,6 +161,10 @@ private:
     const int pieceCount_;
     folium::Ref<folium::Element> element_;
     bool hasRun_ = false; ///< added here, in `state_`
+    /// The last word's matrix but for its place, and whether it reads from its glyphs. Either sign of a zero
+    /// gives the same answer, and no number is equal to one that is none, which the first is.
+    std::array<double, 4> lastLinear_{kNoNumber, kNoNumber, kNoNumber, kNoNumber};
+    bool readsFromItsGlyphs_ = false;
     std::u16string decoded_;
     EncodedText encoded_;
 };

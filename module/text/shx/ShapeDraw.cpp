@@ -43,15 +43,17 @@ void ShapeDraw::setTransform(const AcGeMatrix3d& glyphToWorld) {
     // bits are compared, as a zero of the other sign may be written otherwise.
     if (std::memcmp(&glyphToWorld, &transform(), sizeof(AcGeMatrix3d)) == 0)
         return;
+    knowStrokeStart();
     GlyphDraw::setTransform(glyphToWorld);
     toPage_.reset();
     baselineOnPage_.reset();
-    uniformScale_ = glyphToWorld.isUniScaledOrtho();
+    toWorld_.reset();
+    uniformScale_.reset();
 }
 
 void ShapeDraw::moveTo(const AcGePoint3d& point) {
     drawStroke();
-    stroke_[0] = transform() * point;
+    strokeStartKnown_ = false;
     touch(point);
 }
 
@@ -60,6 +62,7 @@ void ShapeDraw::lineTo(const AcGePoint3d& point) {
     // With a thickness every corner gets an upright, which a polyline has at its ends only.
     if (strokeSize_ == stroke_.size() || CurrentPdfGiSubEntityTraits->thickness() != 0)
         drawStroke();
+    knowStrokeStart();
     stroke_[strokeSize_++] = transform() * point;
     touch(point);
 }
@@ -69,7 +72,10 @@ void ShapeDraw::arc(const AcGePoint3d& center, const AcGeVector3d& normal, doubl
     noteDrawn();
     drawStroke();
     const AcGeMatrix3d& toWorld = transform();
-    if (uniformScale_) {
+    // Most texts place their letters again, and draw no arc to ask this for.
+    if (!uniformScale_)
+        uniformScale_ = toWorld.isUniScaledOrtho();
+    if (*uniformScale_) {
         CurrentPdfGiWorldGeometry->circularArc(toWorld * center, radius * toWorld.xAxis().length(),
                                                toWorld * normal, toWorld * startVector, sweep,
                                                kAcGiArcSimple);
@@ -80,7 +86,7 @@ void ShapeDraw::arc(const AcGePoint3d& center, const AcGeVector3d& normal, doubl
     }
 
     const AcGePoint3d end = center + startVector.rotatedBy(sweep, normal);
-    stroke_[0] = toWorld * end;
+    strokeStartKnown_ = false;
     for (const AcGePoint3d& point :
          {center, center + startVector, center + startVector.rotatedBy(sweep / 2, normal), end})
         touch(point);
@@ -124,16 +130,13 @@ bool ShapeDraw::redrawCharacter(const CharacterKey& key, AcGePoint3d& position) 
         return false;
     }
     const AcGePoint3d origin = position;
-    const folium::Figure* const path = figure->path;
-    const AcGePoint3d at = path ? transform() * origin : AcGePoint3d();
-    const std::size_t drawn = path ? 1 : 0;
-    if (!content.placeRecurringFigures({&path, drawn}, {&at, drawn}, baselineOnPage()))
+    if (!content.placeRecurringFigures({&figure, 1}, origin, toWorld(), baselineOnPage()))
         return false;
 
     position = origin + figure->advance;
     penAt_ = position;
-    stroke_[0] = transform() * position;
-    touchInkOf(*figure, origin);
+    strokeStartKnown_ = false;
+    touchInkOf(*figure, origin, extents_);
     if (placedLetters_)
         placedLetters_->push_back({figure, key.inBigFont});
     return true;
@@ -153,25 +156,45 @@ std::optional<WordSetting> ShapeDraw::wordSettingOf(const ShxTextDrawer& drawer,
 }
 
 void ShapeDraw::drawWord(ShxTextDrawer& drawer, std::u16string_view word, bool vertical, bool raw) {
-    const std::optional<WordSetting> setting = wordSettingOf(drawer, vertical, raw);
-    if (!setting)
-        return DrawShxText(drawer, word, *this, vertical, raw);
-    RecurringFigures& figures = CurrentPdfGiWorldGeometry->content.figures;
-    if (const RecurringWord* known = figures.findWord(word, *setting)) {
-        if (redrawWord(known->figures, known->endsInBigFont, drawer))
-            return;
-    } else if (word.size() > 1) { // a word of one character is its own letter, which was looked for
-        // Kept from word to word, for its room.
-        thread_local std::vector<const RecurringFigure*> spelled;
-        bool endsInBigFont = false;
-        if (spell(word, *setting, drawer, raw, spelled, endsInBigFont) &&
-            redrawWord(spelled, endsInBigFont, drawer)) {
-            if (figures.isMetAgain(word, *setting))
-                figures.rememberWord(word, *setting, {spelled, endsInBigFont});
-            return;
-        }
+    if (!wordSettingKnown_) {
+        wordSetting_ = wordSettingOf(drawer, vertical, raw);
+        wordSettingKnown_ = true;
     }
-    drawAndRemember(drawer, word, vertical, raw, *setting);
+    if (redrawKnownWord(drawer, word, raw))
+        return;
+    // Drawing the word may change all that its setting follows from, and it draws after the words before it.
+    wordSettingKnown_ = false;
+    placeWords();
+    if (!wordSetting_)
+        return DrawShxText(drawer, word, *this, vertical, raw);
+    drawAndRemember(drawer, word, vertical, raw, *wordSetting_);
+}
+
+bool ShapeDraw::redrawKnownWord(ShxTextDrawer& drawer, std::u16string_view word, bool raw) {
+    if (!wordSetting_)
+        return false;
+    const WordSetting& setting = *wordSetting_;
+    RecurringFigures& figures = CurrentPdfGiWorldGeometry->content.figures;
+    if (const RecurringWord* known = figures.findWord(word, setting))
+        return redrawWord(known->figures, known->endsInBigFont, drawer);
+    if (word.size() == 1) // a word of one character is its own letter, which was looked for
+        return false;
+    // Kept from word to word, for its room.
+    thread_local std::vector<const RecurringFigure*> spelled;
+    bool endsInBigFont = false;
+    if (!spell(word, setting, drawer, raw, spelled, endsInBigFont))
+        return false;
+    // The setting changes with the word's placing, and the word is remembered by the one that it began with.
+    const WordSetting begunWith = setting;
+    if (!redrawWord(spelled, endsInBigFont, drawer))
+        return false;
+    if (figures.isMetAgain(word, begunWith))
+        figures.rememberWord(word, begunWith, {spelled, endsInBigFont});
+    return true;
+}
+
+void ShapeDraw::placeWords() {
+    CurrentPdfGiWorldGeometry->content.placeHeldFigures();
 }
 
 bool ShapeDraw::spell(std::u16string_view word, WordSetting setting, const ShxTextDrawer& drawer, bool raw,
@@ -234,33 +257,22 @@ bool ShapeDraw::redrawWord(std::span<const RecurringFigure* const> figures, bool
                            ShxTextDrawer& drawer) {
     moveTo(drawer.position);
     drawer.spreadAfterLast = 0;
-    if (!mayPlaceFigure())
-        return false;
-    // Kept from word to word, for their room.
-    thread_local std::vector<const folium::Figure*> paths;
-    thread_local std::vector<AcGePoint3d> origins;
-    paths.clear();
-    origins.clear();
-    AcGePoint3d position = drawer.position;
-    for (const RecurringFigure* figure : figures) {
-        if (figure->path) {
-            paths.push_back(figure->path.get());
-            origins.push_back(transform() * position);
-        }
-        position = position + figure->advance;
-    }
-    if (!CurrentPdfGiWorldGeometry->content.placeRecurringFigures(paths, origins, baselineOnPage()))
+    if (!mayPlaceFigure() || !CurrentPdfGiWorldGeometry->content.holdRecurringFigures(
+                                 figures, drawer.position, toWorld(), baselineOnPage()))
         return false;
 
-    recording_.reset();
-    position = drawer.position;
+    // The box is widened in a copy, which the loop can keep out of memory.
+    AcDbExtents extents = extents_;
+    AcGePoint3d position = drawer.position;
     for (const RecurringFigure* figure : figures) {
-        const AcGePoint3d origin = position;
-        position = origin + figure->advance;
-        touchInkOf(*figure, origin);
+        touchInkOf(*figure, position, extents);
+        position = position + figure->advance;
     }
+    extents_ = extents;
+    recording_.reset();
     drawer.position = position;
     drawer.resumeAfter({.inBigFont = endsInBigFont});
+    wordSetting_->flags = startingIn(wordSetting_->flags, endsInBigFont);
     moveTo(drawer.position);
     return true;
 }
@@ -284,10 +296,8 @@ void ShapeDraw::endCharacter(const AcGePoint3d& origin, const AcGePoint3d& end,
     CurrentPdfGiWorldGeometry->content.figures.remember(recording->key, {*figure, end - origin, ink});
 }
 
-const AcGeVector2d& ShapeDraw::baselineOnPage() {
-    if (!baselineOnPage_)
-        baselineOnPage_ = CurrentPdfGiWorldGeometry->content.baselineOnPage(transform().xAxis());
-    return *baselineOnPage_;
+void ShapeDraw::findBaselineOnPage() {
+    baselineOnPage_ = CurrentPdfGiWorldGeometry->content.baselineOnPage(transform().xAxis());
 }
 
 void ShapeDraw::drawStroke() {

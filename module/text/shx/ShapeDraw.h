@@ -3,6 +3,7 @@
 
 #include "formats/shx/GlyphDraw.h"
 #include "formats/shx/ShxTextDrawer.h"
+#include "module/capture/content/PointProduct.h"
 #include "module/capture/content/RecurringFigures.h"
 #include "runtime/cad/geometry/AcDbExtents.h"
 
@@ -35,22 +36,47 @@ public:
     /// Everything the pen touched, lifted or not, in glyph space.
     const AcDbExtents& extents() const { return extents_; }
 
-    /// Draws a word as DrawShxText would. A word each of whose characters was placed as a remembered figure
-    /// the last time that it was met, in the same state, is placed from those figures at once, and so is a
-    /// word all of whose letters were, each by itself or in a word: neither needs a search for a character.
+    /// Draws a word of the pen's text as DrawShxText would. A word each of whose characters was placed as a
+    /// remembered figure the last time that it was met, in the same state, is placed from those figures at
+    /// once, and so is a word all of whose letters were, each by itself or in a word: neither needs a search
+    /// for a character. The figures of such words wait to be placed together, until a word is drawn
+    /// otherwise or `placeWords` is called, which must be before anything else is drawn.
     void drawWord(ShxTextDrawer& drawer, std::u16string_view word, bool vertical, bool raw);
+    void placeWords();
 
 private:
     void drawStroke();
     void touch(const AcGePoint3d& point);
-    /// What a figure placed at `origin` covers, as its strokes would have touched it.
-    void touchInkOf(const RecurringFigure& figure, const AcGePoint3d& origin) {
-        if (figure.ink.isValid()) {
-            extents_.addPoint(origin + figure.ink.minPoint().asVector());
-            extents_.addPoint(origin + figure.ink.maxPoint().asVector());
+    /// What a figure placed at `origin` covers, as its strokes would have touched it. Its low corner stays
+    /// below its high one when moved, so each corner can widen only its own sides of the box. Neither is
+    /// minus zero, which the ink kept as a difference added to zero never holds, so the box is to the bit
+    /// what adding both corners would make it.
+    static void touchInkOf(const RecurringFigure& figure, const AcGePoint3d& origin, AcDbExtents& extents) {
+        if (!figure.ink.isValid())
+            return;
+        const AcGePoint3d low = origin + figure.ink.minPoint().asVector();
+        const AcGePoint3d high = origin + figure.ink.maxPoint().asVector();
+        const AcGePoint3d& min = extents.minPoint();
+        const AcGePoint3d& max = extents.maxPoint();
+        extents.set(
+            {low.x < min.x ? low.x : min.x, low.y < min.y ? low.y : min.y, low.z < min.z ? low.z : min.z},
+            {high.x > max.x ? high.x : max.x, high.y > max.y ? high.y : max.y,
+             high.z > max.z ? high.z : max.z});
+    }
+    /// The pen's position in the world, as the start of a stroke.
+    void knowStrokeStart() {
+        if (!strokeStartKnown_) {
+            stroke_[0] = transform() * penAt_;
+            strokeStartKnown_ = true;
         }
     }
-    const AcGeVector2d& baselineOnPage();
+    /// Where the baseline of the characters runs on the page, found once for all of them.
+    const AcGeVector2d& baselineOnPage() {
+        if (!baselineOnPage_)
+            findBaselineOnPage();
+        return *baselineOnPage_;
+    }
+    void findBaselineOnPage();
     /// The linear part of the way that characters lie on the page; nothing where they are never placed again.
     const std::optional<std::array<double, 4>>& toPage() {
         // Every character of a text lies on the page in the same way.
@@ -59,6 +85,12 @@ private:
         return *toPage_;
     }
     void findToPage();
+    /// The product of the transform with the points that figures are placed at.
+    const PointProduct& toWorld() {
+        if (!toWorld_)
+            toWorld_.emplace(transform());
+        return *toWorld_;
+    }
     /// Whether the character about to be drawn may be placed as a figure.
     bool mayPlaceFigure() const;
     /// What the words that the drawer draws now follow from; nothing where they are drawn otherwise each
@@ -67,6 +99,10 @@ private:
     /// The figures of a word all of whose characters are letters remembered; false where one is not.
     bool spell(std::u16string_view word, WordSetting setting, const ShxTextDrawer& drawer, bool raw,
                std::vector<const RecurringFigure*>& figures, bool& endsInBigFont) const;
+    /// Places the word from the figures of its own or of its letters; false, having drawn nothing, where
+    /// neither are remembered.
+    bool redrawKnownWord(ShxTextDrawer& drawer, std::u16string_view word, bool raw);
+    /// Sets the word's setting to the one the next word starts from.
     bool redrawWord(std::span<const RecurringFigure* const> figures, bool endsInBigFont,
                     ShxTextDrawer& drawer);
     /// Draws the word character by character, and remembers the figures that it placed, if that was all it
@@ -82,14 +118,20 @@ private:
         AcDbExtents ink;
     };
 
-    bool uniformScale_ = true;
+    std::optional<bool> uniformScale_; ///< known once it was asked for
     AcDbExtents extents_;
-    std::array<AcGePoint3d, 64> stroke_; ///< in the world; its last point is the pen's position
+    // Each point is written before it is read, so that a pen, made for every text, need not clear them first.
+    union {
+        std::array<AcGePoint3d, 64> stroke_; ///< in the world; its last point is the pen's position
+    };
     std::size_t strokeSize_ = 1;
     AcGePoint3d penAt_; ///< in glyph space
+    /// Whether the stroke's first point is where the pen is; most moves of the pen start no stroke.
+    bool strokeStartKnown_ = true;
     std::optional<Recording> recording_;
     std::optional<std::optional<std::array<double, 4>>> toPage_; ///< known once it was asked for
     std::optional<AcGeVector2d> baselineOnPage_;                 ///< likewise
+    std::optional<PointProduct> toWorld_;                        ///< likewise
 
     /// Of the word being drawn, while it may be remembered: each figure that it placed, with whether the
     /// search for its character ended in the big font.
@@ -99,6 +141,11 @@ private:
     };
     std::vector<PlacedLetter>* placedLetters_ = nullptr;
     bool wordIsWhole_ = true;
+
+    /// What the next word follows from, kept while only remembered words are placed, which change nothing of
+    /// it but where the search starts.
+    std::optional<WordSetting> wordSetting_;
+    bool wordSettingKnown_ = false;
 };
 
 } // namespace sheetwright

@@ -1,59 +1,16 @@
 #include "runtime/folium/content/FigureRow.h"
 
 #include "runtime/folium/content/PathElement.h"
+#include "runtime/folium/content/SpareLists.h"
 #include "runtime/folium/core/Matrices.h"
 #include "runtime/folium/core/Tables.h"
-
-#include <array>
-#include <new>
-#include <utility>
 
 namespace sheetwright::folium {
 
 namespace {
 
-/// The lists of the rows dropped on this thread, emptied, for the rows made next: a page makes a row for
-/// every stroked text, which would otherwise take and grow a list each time.
-struct SpareLists {
-    /// A longer list, such as that of a block of notes, is rare enough to let go.
-    static constexpr std::size_t kLongestKept = 256;
-
-    /// As many as the rows that a page holds until it is written out, where each is a short text.
-    std::array<FigureRowElement::Placements, 256> lists;
-    std::size_t count = 0;
-};
-
-// The lists go with their thread; a row dropped after that, as the process ends, lets its list go.
-thread_local SpareLists* spareLists = nullptr;
-thread_local bool spareListsGone = false;
-
-struct SpareListsOwner {
-    ~SpareListsOwner() {
-        delete std::exchange(spareLists, nullptr);
-        spareListsGone = true;
-    }
-};
-thread_local SpareListsOwner spareListsOwner;
-
-FigureRowElement::Placements takeSpareList() {
-    if (spareLists && spareLists->count > 0)
-        return std::move(spareLists->lists[--spareLists->count]);
-    FigureRowElement::Placements list;
-    list.reserve(FigureRowElement::kUsualLength);
-    return list;
-}
-
-void keepSpareList(FigureRowElement::Placements& list) noexcept {
-    if (!spareLists && !spareListsGone) {
-        (void)&spareListsOwner; // to be made, and so to end with the thread
-        spareLists = new (std::nothrow) SpareLists;
-    }
-    if (spareLists && spareLists->count < spareLists->lists.size() &&
-        list.capacity() <= SpareLists::kLongestKept) {
-        list.clear();
-        spareLists->lists[spareLists->count++] = std::move(list);
-    }
-}
+/// As many as the rows that a page holds until it is written out, where each is a short text.
+using SpareRowLists = SpareLists<FigureRowElement::Placements, 256, 256>;
 
 Ref<Figure> newFigure(PathData data) {
     checkOperations(data);
@@ -83,10 +40,10 @@ void figureRowAddAll(Element* row, std::span<const Figure* const> figures, std::
 } // namespace
 
 FigureRowElement::FigureRowElement(const GraphicsState& state, PaintOp op)
-    : ElementBase(kType), placements(takeSpareList()), state_(state), op_(op) {}
+    : ElementBase(kType), placements(SpareRowLists::take(kUsualLength)), state_(state), op_(op) {}
 
 FigureRowElement::~FigureRowElement() {
-    keepSpareList(placements);
+    SpareRowLists::keep(placements);
 }
 
 Rect FigureRowElement::bounds(Extent extent) const {

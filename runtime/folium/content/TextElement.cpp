@@ -1,5 +1,6 @@
 #include "runtime/folium/content/TextElement.h"
 
+#include "runtime/folium/content/SpareLists.h"
 #include "runtime/folium/core/Matrices.h"
 #include "runtime/folium/core/Tables.h"
 
@@ -9,6 +10,9 @@
 namespace sheetwright::folium {
 
 namespace {
+
+/// As many as the texts that a page holds until it is written out, where each is a word or a few.
+using SpareRunLists = SpareLists<std::vector<TextRun>, 256, 32>;
 
 // In text space. Vertical text hangs from the middle of its top edge.
 Rect boxOf(const TextRun& run) {
@@ -90,9 +94,17 @@ const TextRun& TextElement::addRun(std::string_view codes, ContentFont& font, co
                   textState, matrix);
 }
 
+TextElement::TextElement() : ElementBase(kType), runs(SpareRunLists::take(0)) {}
+
+TextElement::~TextElement() {
+    SpareRunLists::keep(runs);
+}
+
 const TextRun& TextElement::addRunLikeLast(std::string_view codes, const TextState& textState,
                                            const Matrix& matrix) {
-    const TextRun& last = itemAt(runs, static_cast<int>(runs.size()) - 1);
+    if (runs.empty())
+        fail(ErrorCode::BadParameter, "a run was added like the last of a text that has none");
+    const TextRun& last = runs.back();
     return append(codes, *last.font, last.state, textState, matrix);
 }
 

@@ -35,7 +35,9 @@ class TextElement : public ElementBase, public InElementArena {
 public:
     static constexpr ElementType kType = ElementType::Text;
 
-    TextElement() : ElementBase(kType) {}
+    /// The runs take the room of those of a text dropped before it.
+    TextElement();
+    ~TextElement() override;
 
     const TextRun& addRun(std::string_view codes, ContentFont& font, const GraphicsState& state,
                           const TextState& textState, const Matrix& matrix);

@@ -21,13 +21,13 @@ std::vector<std::uint64_t> bitsOf(const std::optional<folium::Matrix>& matrix) {
     return bits;
 }
 
-AcGeMatrix3d box(AcGePoint3d origin, AcGeVector3d x, AcGeVector3d y) {
-    return AcGeMatrix3d::coordSystem(origin, x, y, AcGeVector3d::kZAxis);
+TextBox box(AcGePoint3d origin, AcGeVector3d x, AcGeVector3d y) {
+    return {origin, x, y};
 }
 
 TEST_F(PlacedTextOnPage, EachBoxOfATextIsPlacedAsIfAloneWhateverBoxesCameBefore) {
     // The boxes over the words of one text mostly share their axes, but not always.
-    const AcGeMatrix3d boxes[] = {
+    const TextBox boxes[] = {
         box({0, -1, 0}, {5, 0, 0}, {0, 7, 0}),         box({31.25, -1, 0}, {5, 0, 0}, {0, 7, 0}),
         box({-0.0, -1, 0}, {5, 0, 0}, {0, 7, 0}),      box({40, -1, 0}, {-5, 0, 0}, {0, 7, 0}),
         box({40, -1, 0}, {0, 0, 0}, {0, 7, 0}),        box({2, 60, 0}, {0, -7, 0}, {4.5, 0, 0}),
@@ -46,10 +46,10 @@ TEST_F(PlacedTextOnPage, EachBoxOfATextIsPlacedAsIfAloneWhateverBoxesCameBefore)
         if (inPerspective)
             geometry().pushModelTransform(perspective);
         BoxesOnPage placed(geometry(), textToModel);
-        for (const AcGeMatrix3d& each : boxes) {
+        for (const TextBox& each : boxes) {
             SCOPED_TRACE(&each - boxes);
             EXPECT_EQ(bitsOf(placed.matrixOf(each)),
-                      bitsOf(TextMatrixOnPage(geometry(), textToModel * each)));
+                      bitsOf(TextMatrixOnPage(geometry(), textToModel * each.matrix())));
         }
     }
 }
