@@ -22,6 +22,10 @@ public:
 struct AheadWork {
     /// Run on a worker. It may make nothing, for the entity to do the work itself as usual.
     std::function<std::unique_ptr<MadeAhead>()> make;
+    /// What the work reads besides the entity, which the loop keeps until the work is done. Entities side by
+    /// side often share it, and a work that holds only a pointer to it and one to its entity takes no memory
+    /// of its own.
+    std::shared_ptr<const void> reads;
     bool isLater = false;
 
     static AheadWork later() { return {.isLater = true}; }

@@ -78,30 +78,18 @@ void WorkAhead::dropPassed() {
 }
 
 void WorkAhead::fillWindow() {
-    // With no thread beside the loop, the loop would make it all itself, and gain nothing by it.
-    if (!WorkerPool::shared().worksBeside())
-        return;
     const std::size_t farthest = std::min(ids_.size(), index_ + kBatchesAhead * kBatchSpan);
     // Most steps of the loop find the window full.
     if (batches_.size() >= kBatchesAhead || scanned_ >= farthest)
+        return;
+    // With no thread beside the loop, the loop would make it all itself, and gain nothing by it.
+    if (!WorkerPool::shared().worksBeside())
         return;
     bool isHalted = false;
     const ScopedValue scan(scanNumber_, ++scans_);
     while (batches_.size() < kBatchesAhead && scanned_ < farthest && !isHalted) {
         Batch batch;
-        const std::size_t end = std::min(ids_.size(), scanned_ + kBatchSpan);
-        for (; batch.work.size() < kBatchSize && (scanned_ = comeTo(scanned_)) < end; ++scanned_) {
-            const auto* entity = objectOf<AcDbEntity>(ids_[scanned_]);
-            AheadWork answer = entity ? entity->workAhead(use_) : AheadWork();
-            if (answer.isLater) {
-                isHalted = true;
-                break;
-            }
-            if (answer.make) {
-                batch.entries.push_back({scanned_, entity});
-                batch.work.push_back(std::move(answer.make));
-            }
-        }
+        isHalted = !fill(batch);
         if (batch.work.empty())
             continue;
         // The work stays where it is as the batch moves, and the batch waits for the job before it goes.
@@ -112,6 +100,25 @@ void WorkAhead::fillWindow() {
             });
         batches_.push_back(std::move(batch));
     }
+}
+
+bool WorkAhead::fill(Batch& batch) {
+    batch.entries.reserve(kBatchSize);
+    batch.work.reserve(kBatchSize);
+    const std::size_t end = std::min(ids_.size(), scanned_ + kBatchSpan);
+    for (; batch.work.size() < kBatchSize && (scanned_ = comeTo(scanned_)) < end; ++scanned_) {
+        const auto* entity = objectOf<AcDbEntity>(ids_[scanned_]);
+        AheadWork answer = entity ? entity->workAhead(use_) : AheadWork();
+        if (answer.isLater)
+            return false;
+        if (!answer.make)
+            continue;
+        batch.entries.push_back({scanned_, entity});
+        batch.work.push_back(std::move(answer.make));
+        if (answer.reads && (batch.reads.empty() || batch.reads.back() != answer.reads))
+            batch.reads.push_back(std::move(answer.reads));
+    }
+    return true;
 }
 
 std::size_t WorkAhead::comeTo(std::size_t index) const {
