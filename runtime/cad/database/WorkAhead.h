@@ -68,6 +68,7 @@ private:
 
     std::span<const AcDbObjectId> ids_;
     AheadUse use_;
+    std::size_t batchesAhead_;
     Leap leap_;
     std::size_t index_ = 0;
     std::size_t scanned_ = 0; ///< the ids before it have been asked for their work
