@@ -124,8 +124,8 @@ bool WorkAhead::fill(Batch& batch) {
             continue;
         batch.entries.push_back({scanned_, entity});
         batch.work.push_back(std::move(answer.make));
-        if (answer.reads && (batch.reads.empty() || batch.reads.back() != answer.reads))
-            batch.reads.push_back(std::move(answer.reads));
+        if (answer.reads && (batch.reads.empty() || batch.reads.back() != *answer.reads))
+            batch.reads.push_back(*answer.reads);
     }
     return true;
 }

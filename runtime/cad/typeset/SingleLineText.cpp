@@ -123,20 +123,20 @@ TypesetText layOutIn(const SingleLineText& text, std::u16string_view shown, AcGi
 struct StyleOfScan {
     std::uint64_t scan = 0;
     AcDbObjectId styleId;
-    std::shared_ptr<const DetachedStyle> detached;
+    const DetachedStyle* detached = nullptr;
+    std::shared_ptr<const void> owner;
 };
 
-const std::shared_ptr<const DetachedStyle>& styleOfScan(AcDbObjectId styleId) {
+const StyleOfScan& styleOfScan(AcDbObjectId styleId) {
     static thread_local StyleOfScan last;
     const std::uint64_t scan = WorkAhead::scanNumber();
     if (scan == 0 || scan != last.scan || styleId != last.styleId) {
         AcGiTextStyle style = textStyleOrStandard(styleId);
         const Font* font = knownFontOf(style);
-        last = {.scan = scan,
-                .styleId = styleId,
-                .detached = std::make_shared<const DetachedStyle>(std::move(style), font)};
+        auto detached = std::make_shared<const DetachedStyle>(std::move(style), font);
+        last = {.scan = scan, .styleId = styleId, .detached = detached.get(), .owner = std::move(detached)};
     }
-    return last.detached;
+    return last;
 }
 
 } // namespace
@@ -182,12 +182,12 @@ TypesetText layOut(const SingleLineText& text, std::u16string_view shown) {
 // are FreeType's, whose faces no two threads may share. A character whose glyph is not ready, because it was
 // never measured or because the font lacks it and another stands in, sends the text back to the drawing's
 // thread, where it warns as it always did.
-std::shared_ptr<const DetachedStyle> detachedStyle(const SingleLineText& text) {
-    const std::shared_ptr<const DetachedStyle>& style = styleOfScan(text.styleId);
-    const Font* font = style->font;
+SharedDetachedStyle detachedStyle(const SingleLineText& text) {
+    const StyleOfScan& style = styleOfScan(text.styleId);
+    const Font* font = style.detached->font;
     if (font && (!font->source().shapes || font->source().face))
-        return nullptr;
-    return style;
+        return {};
+    return {.style = style.detached, .owner = &style.owner};
 }
 
 std::optional<TypesetText> layOutDetached(const SingleLineText& text, const DetachedStyle& style) {

@@ -70,9 +70,15 @@ struct DetachedStyle {
     const Font* font = nullptr; ///< null when the text's font is still to be chosen
 };
 
-/// Null for a text whose layout can only be made on the drawing's thread. The texts of one style that one
-/// scan asks share it.
-std::shared_ptr<const DetachedStyle> detachedStyle(const SingleLineText& text);
+/// A detached style and an owner that keeps it, both of which stay as they are until the drawing's thread
+/// asks for another. The texts of one style that one scan asks share them.
+struct SharedDetachedStyle {
+    /// Null for a text whose layout can only be made on the drawing's thread.
+    const DetachedStyle* style = nullptr;
+    const std::shared_ptr<const void>* owner = nullptr;
+};
+
+SharedDetachedStyle detachedStyle(const SingleLineText& text);
 
 /// None when a character has no glyph ready, for the text to be laid out on the drawing's thread. The text
 /// must not change until it is made.

@@ -53,24 +53,24 @@ typeset::TypesetText AcDbText::layOut() const {
 }
 
 AheadWork AcDbText::workAhead(AheadUse use) const {
-    std::shared_ptr<const typeset::DetachedStyle> style = typeset::detachedStyle(text_);
-    if (!style)
+    const typeset::SharedDetachedStyle style = typeset::detachedStyle(text_);
+    if (!style.style)
         return {};
-    if (!style->font)
+    if (!style.style->font)
         return AheadWork::later();
-    const typeset::DetachedStyle* detached = style.get();
+    const typeset::DetachedStyle* detached = style.style;
     if (use == AheadUse::Measuring)
         return {.make = [this, detached]() -> std::unique_ptr<MadeAhead> {
                     const std::optional<typeset::TypesetText> frame =
                         typeset::frameDetached(text_, *detached);
                     return frame ? std::make_unique<MadeText>(extentsOf(*frame)) : nullptr;
                 },
-                .reads = std::move(style)};
+                .reads = style.owner};
     return {.make = [this, detached]() -> std::unique_ptr<MadeAhead> {
                 std::optional<typeset::TypesetText> text = typeset::layOutDetached(text_, *detached);
                 return text ? std::make_unique<MadeLayout>(extentsOf(*text), std::move(*text)) : nullptr;
             },
-            .reads = std::move(style)};
+            .reads = style.owner};
 }
 
 template <class Use>

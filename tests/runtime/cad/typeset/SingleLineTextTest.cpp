@@ -100,7 +100,7 @@ TEST(SingleLineText, ALayoutMadeOnAWorkerHasTheExtentsOfOneMadeInTurnToTheBit) {
         const typeset::SingleLineText& data = drawing.entity<AcDbText>().data();
         // Choosing the font and measuring the glyphs is left to the drawing's thread.
         const std::optional<AcDbExtents> inTurn = typeset::layOut(data, data.string).extents();
-        const std::shared_ptr<const typeset::DetachedStyle> style = typeset::detachedStyle(data);
+        const typeset::DetachedStyle* style = typeset::detachedStyle(data).style;
         ASSERT_TRUE(style && style->font) << index;
         const std::optional<typeset::TypesetText> frame = typeset::frameDetached(data, *style);
         const std::optional<typeset::TypesetText> whole = typeset::layOutDetached(data, *style);
@@ -116,12 +116,12 @@ TEST(SingleLineText, ALayoutThatNeedsTheDrawingsThreadIsNotMadeOnAWorker) {
         Drawing().add(text("HH", {0, 0}, 21).with({{7, "Sans"}})).add(text("Hא", {0, 0}, 21)));
     const typeset::SingleLineText& inFace = drawing.entity<AcDbText>(0).data();
     typeset::layOut(inFace, inFace.string);
-    EXPECT_FALSE(typeset::detachedStyle(inFace));
+    EXPECT_FALSE(typeset::detachedStyle(inFace).style);
 
     // The shape font lacks the second character, which another font lends.
     const typeset::SingleLineText& lacking = drawing.entity<AcDbText>(1).data();
     typeset::layOut(lacking, u"H");
-    const std::shared_ptr<const typeset::DetachedStyle> style = typeset::detachedStyle(lacking);
+    const typeset::DetachedStyle* style = typeset::detachedStyle(lacking).style;
     ASSERT_TRUE(style && style->font);
     EXPECT_FALSE(typeset::frameDetached(lacking, *style));
     EXPECT_FALSE(typeset::layOutDetached(lacking, *style));
