@@ -22,6 +22,11 @@ public:
 struct AheadWork {
     /// Run on a worker. It may make nothing, for the entity to do the work itself as usual.
     std::function<std::unique_ptr<MadeAhead>()> make;
+    /// An owner of what the work reads besides the entity, of which the loop keeps a copy until the work is
+    /// done; it need last only until the loop asks the next entity. Entities side by side often share it,
+    /// and the loop then copies it once. A work that holds only a pointer to what it reads and one to its
+    /// entity takes no memory of its own.
+    const std::shared_ptr<const void>* reads = nullptr;
     bool isLater = false;
 
     static AheadWork later() { return {.isLater = true}; }

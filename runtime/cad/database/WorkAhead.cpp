@@ -15,7 +15,15 @@ namespace {
 // layouts in waiting take a few hundred kilobytes.
 constexpr std::size_t kBatchSize = 128;
 constexpr std::size_t kBatchSpan = 512;
-constexpr std::size_t kBatchesAhead = 4;
+
+/// A loop that measures takes back only boxes, so every worker may have a batch in hand; with fewer, the loop
+/// waits, since a worker takes several times as long to measure a text as the loop to take its box. The
+/// layouts that a drawing takes back are far larger, and the loop takes longer over each.
+std::size_t batchesAhead(AheadUse use) {
+    constexpr std::size_t kBatchesOfExtents = 8;
+    constexpr std::size_t kBatchesOfLayouts = 4;
+    return use == AheadUse::Measuring ? kBatchesOfExtents : kBatchesOfLayouts;
+}
 
 using Work = decltype(AheadWork::make);
 
@@ -49,7 +57,8 @@ void warmUp(const MadeAhead* made) {
 } // namespace
 
 WorkAhead::WorkAhead(std::span<const AcDbObjectId> ids, AheadUse use, Leap leap)
-    : ids_(ids), use_(use), leap_(std::move(leap)), outer_(std::exchange(current_, this)) {}
+    : ids_(ids), use_(use), batchesAhead_(batchesAhead(use)), leap_(std::move(leap)),
+      outer_(std::exchange(current_, this)) {}
 
 WorkAhead::~WorkAhead() {
     current_ = outer_;
@@ -78,30 +87,18 @@ void WorkAhead::dropPassed() {
 }
 
 void WorkAhead::fillWindow() {
+    const std::size_t farthest = std::min(ids_.size(), index_ + batchesAhead_ * kBatchSpan);
+    // Most steps of the loop find the window full.
+    if (batches_.size() >= batchesAhead_ || scanned_ >= farthest)
+        return;
     // With no thread beside the loop, the loop would make it all itself, and gain nothing by it.
     if (!WorkerPool::shared().worksBeside())
         return;
-    const std::size_t farthest = std::min(ids_.size(), index_ + kBatchesAhead * kBatchSpan);
-    // Most steps of the loop find the window full.
-    if (batches_.size() >= kBatchesAhead || scanned_ >= farthest)
-        return;
     bool isHalted = false;
     const ScopedValue scan(scanNumber_, ++scans_);
-    while (batches_.size() < kBatchesAhead && scanned_ < farthest && !isHalted) {
+    while (batches_.size() < batchesAhead_ && scanned_ < farthest && !isHalted) {
         Batch batch;
-        const std::size_t end = std::min(ids_.size(), scanned_ + kBatchSpan);
-        for (; batch.work.size() < kBatchSize && (scanned_ = comeTo(scanned_)) < end; ++scanned_) {
-            const auto* entity = objectOf<AcDbEntity>(ids_[scanned_]);
-            AheadWork answer = entity ? entity->workAhead(use_) : AheadWork();
-            if (answer.isLater) {
-                isHalted = true;
-                break;
-            }
-            if (answer.make) {
-                batch.entries.push_back({scanned_, entity});
-                batch.work.push_back(std::move(answer.make));
-            }
-        }
+        isHalted = !fill(batch);
         if (batch.work.empty())
             continue;
         // The work stays where it is as the batch moves, and the batch waits for the job before it goes.
@@ -112,6 +109,25 @@ void WorkAhead::fillWindow() {
             });
         batches_.push_back(std::move(batch));
     }
+}
+
+bool WorkAhead::fill(Batch& batch) {
+    batch.entries.reserve(kBatchSize);
+    batch.work.reserve(kBatchSize);
+    const std::size_t end = std::min(ids_.size(), scanned_ + kBatchSpan);
+    for (; batch.work.size() < kBatchSize && (scanned_ = comeTo(scanned_)) < end; ++scanned_) {
+        const auto* entity = objectOf<AcDbEntity>(ids_[scanned_]);
+        AheadWork answer = entity ? entity->workAhead(use_) : AheadWork();
+        if (answer.isLater)
+            return false;
+        if (!answer.make)
+            continue;
+        batch.entries.push_back({scanned_, entity});
+        batch.work.push_back(std::move(answer.make));
+        if (answer.reads && (batch.reads.empty() || batch.reads.back() != *answer.reads))
+            batch.reads.push_back(*answer.reads);
+    }
+    return true;
 }
 
 std::size_t WorkAhead::comeTo(std::size_t index) const {

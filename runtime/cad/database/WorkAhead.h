@@ -53,6 +53,7 @@ private:
     struct Batch {
         std::vector<Entry> entries;
         std::vector<decltype(AheadWork::make)> work; ///< freed by the thread that made it
+        std::vector<std::shared_ptr<const void>> reads;
         Job<Made> job;
         Made made;
         std::size_t next = 0; ///< the first entry that was neither taken nor passed
@@ -60,11 +61,14 @@ private:
 
     void dropPassed();
     void fillWindow();
+    /// Asks the entities from `scanned_` on for the work of one batch; false when one cannot tell yet.
+    bool fill(Batch& batch);
     std::size_t comeTo(std::size_t index) const;
     const MadeAhead* takeAt(const AcDbEntity& entity);
 
     std::span<const AcDbObjectId> ids_;
     AheadUse use_;
+    std::size_t batchesAhead_;
     Leap leap_;
     std::size_t index_ = 0;
     std::size_t scanned_ = 0; ///< the ids before it have been asked for their work

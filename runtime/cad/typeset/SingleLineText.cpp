@@ -90,9 +90,9 @@ Lettering align(const SingleLineText& text, const AcGiTextStyle& style, const Gl
     return lettering;
 }
 
-TypesetText layOutIn(const SingleLineText& text, std::u16string_view shown, AcGiTextStyle style,
-                     const Font& font) {
-    const GlyphRow row(font, shown, false);
+/// The place and the ink of the row in the text's plane, which are all that the extents need. The style takes
+/// the size, the slant and the mirroring that the row is drawn with.
+TypesetText frameOf(const SingleLineText& text, const GlyphRow& row, AcGiTextStyle& style) {
     const Lettering lettering = align(text, style, row);
     style.textSize = lettering.height;
     style.xScale = lettering.widthFactor;
@@ -101,12 +101,17 @@ TypesetText layOutIn(const SingleLineText& text, std::u16string_view shown, AcGi
     style.upsideDown = lettering.mirroredInY;
 
     const GlyphAxes axes(lettering);
-    TypesetText typeset{
+    return {
         .toWorld = AcGeMatrix3d::coordSystem(lettering.position, axes.along, axes.up, lettering.normal),
         .normal = lettering.normal,
         .direction = lettering.direction(),
         .ink = sizedInk(row.inkWithLines(style), style, {}),
     };
+}
+
+TypesetText layOutIn(const SingleLineText& text, std::u16string_view shown, AcGiTextStyle style,
+                     const GlyphRow& row) {
+    TypesetText typeset = frameOf(text, row, style);
     if (row.needsOtherFonts())
         row.appendFragments(typeset, style, {}, std::nullopt);
     else
@@ -118,16 +123,18 @@ TypesetText layOutIn(const SingleLineText& text, std::u16string_view shown, AcGi
 struct StyleOfScan {
     std::uint64_t scan = 0;
     AcDbObjectId styleId;
-    std::shared_ptr<const AcGiTextStyle> style;
-    const Font* font = nullptr;
+    const DetachedStyle* detached = nullptr;
+    std::shared_ptr<const void> owner;
 };
 
 const StyleOfScan& styleOfScan(AcDbObjectId styleId) {
     static thread_local StyleOfScan last;
     const std::uint64_t scan = WorkAhead::scanNumber();
     if (scan == 0 || scan != last.scan || styleId != last.styleId) {
-        auto style = std::make_shared<const AcGiTextStyle>(textStyleOrStandard(styleId));
-        last = {.scan = scan, .styleId = styleId, .style = style, .font = knownFontOf(*style)};
+        AcGiTextStyle style = textStyleOrStandard(styleId);
+        const Font* font = knownFontOf(style);
+        auto detached = std::make_shared<const DetachedStyle>(std::move(style), font);
+        last = {.scan = scan, .styleId = styleId, .detached = detached.get(), .owner = std::move(detached)};
     }
     return last;
 }
@@ -164,8 +171,8 @@ Lettering alignedLettering(const SingleLineText& text) {
 
 TypesetText layOut(const SingleLineText& text, std::u16string_view shown) {
     AcGiTextStyle style = textStyleOrStandard(text.styleId);
-    const Font& font = fontOf(style);
-    return layOutIn(text, shown, std::move(style), font);
+    const GlyphRow row(fontOf(style), shown, false);
+    return layOutIn(text, shown, std::move(style), row);
 }
 
 // A worker may make a layout only from what nothing changes while it works: the text, the style as found
@@ -175,18 +182,27 @@ TypesetText layOut(const SingleLineText& text, std::u16string_view shown) {
 // are FreeType's, whose faces no two threads may share. A character whose glyph is not ready, because it was
 // never measured or because the font lacks it and another stands in, sends the text back to the drawing's
 // thread, where it warns as it always did.
-std::optional<DetachedLayout> detachedLayout(const SingleLineText& text) {
+SharedDetachedStyle detachedStyle(const SingleLineText& text) {
     const StyleOfScan& style = styleOfScan(text.styleId);
-    const Font* font = style.font;
+    const Font* font = style.detached->font;
     if (font && (!font->source().shapes || font->source().face))
-        return std::nullopt;
-    return DetachedLayout{.text = &text, .style = style.style, .font = font};
+        return {};
+    return {.style = style.detached, .owner = &style.owner};
 }
 
-std::optional<TypesetText> DetachedLayout::make() const {
-    if (!GlyphRow::hasOwnGlyphsMeasured(*font, text->string, false))
+std::optional<TypesetText> layOutDetached(const SingleLineText& text, const DetachedStyle& style) {
+    const std::optional<GlyphRow> row = GlyphRow::ofMeasuredOwnGlyphs(*style.font, text.string, false);
+    if (!row)
         return std::nullopt;
-    return layOutIn(*text, text->string, *style, *font);
+    return layOutIn(text, text.string, style.style, *row);
+}
+
+std::optional<TypesetText> frameDetached(const SingleLineText& text, const DetachedStyle& style) {
+    const std::optional<GlyphRow> row = GlyphRow::ofMeasuredOwnGlyphs(*style.font, text.string, false);
+    if (!row)
+        return std::nullopt;
+    AcGiTextStyle lettered = style.style;
+    return frameOf(text, *row, lettered);
 }
 
 } // namespace sheetwright::typeset

@@ -63,19 +63,28 @@ Lettering alignedLettering(const SingleLineText& text);
 /// some of its characters.
 TypesetText layOut(const SingleLineText& text, std::u16string_view shown);
 
-/// A text's layout with what it needs of the drawing and the fonts found already, to be made on a worker
-/// thread.
-struct DetachedLayout {
-    const SingleLineText* text; ///< which must not change until the layout is made
-    std::shared_ptr<const AcGiTextStyle> style;
-    const Font* font; ///< null when the text's font is still to be chosen
-
-    /// None when a character has no glyph ready, for the text to be laid out on the drawing's thread.
-    std::optional<TypesetText> make() const;
+/// What a text's layout needs of the drawing and the fonts, found already, for the layout to be made on a
+/// worker thread.
+struct DetachedStyle {
+    AcGiTextStyle style;
+    const Font* font = nullptr; ///< null when the text's font is still to be chosen
 };
 
-/// None for a text whose layout can only be made on the drawing's thread.
-std::optional<DetachedLayout> detachedLayout(const SingleLineText& text);
+/// A detached style and an owner that keeps it, both of which stay as they are until the drawing's thread
+/// asks for another. The texts of one style that one scan asks share them.
+struct SharedDetachedStyle {
+    /// Null for a text whose layout can only be made on the drawing's thread.
+    const DetachedStyle* style = nullptr;
+    const std::shared_ptr<const void>* owner = nullptr;
+};
+
+SharedDetachedStyle detachedStyle(const SingleLineText& text);
+
+/// None when a character has no glyph ready, for the text to be laid out on the drawing's thread. The text
+/// must not change until it is made.
+std::optional<TypesetText> layOutDetached(const SingleLineText& text, const DetachedStyle& style);
+/// The layout without its fragments, which is all that its extents need; none as for `layOutDetached`.
+std::optional<TypesetText> frameDetached(const SingleLineText& text, const DetachedStyle& style);
 
 } // namespace typeset
 } // namespace sheetwright

@@ -24,10 +24,21 @@ AcDbText::AcDbText(const AcGePoint3d& position, std::u16string_view string, AcDb
 
 namespace {
 
-/// A loop that only measures has no use for the layout, which is far more to carry back than its extents.
-struct MadeText final : MadeAhead {
-    std::optional<typeset::TypesetText> layout;
+/// What a worker made for a text. A loop that only measures has no use for the layout, which is far more to
+/// carry back than its extents.
+struct MadeText : MadeAhead {
+    explicit MadeText(std::optional<AcDbExtents> extents) : extents(extents) {}
+    virtual const typeset::TypesetText* layout() const { return nullptr; }
+
     std::optional<AcDbExtents> extents;
+};
+
+struct MadeLayout final : MadeText {
+    MadeLayout(std::optional<AcDbExtents> extents, typeset::TypesetText text)
+        : MadeText(extents), text(std::move(text)) {}
+    const typeset::TypesetText* layout() const override { return &text; }
+
+    typeset::TypesetText text;
 };
 
 /// What a loop made for the text, which only the text's own work makes.
@@ -42,21 +53,24 @@ typeset::TypesetText AcDbText::layOut() const {
 }
 
 AheadWork AcDbText::workAhead(AheadUse use) const {
-    std::optional<typeset::DetachedLayout> layout = typeset::detachedLayout(text_);
-    if (!layout)
+    const typeset::SharedDetachedStyle style = typeset::detachedStyle(text_);
+    if (!style.style)
         return {};
-    if (!layout->font)
+    if (!style.style->font)
         return AheadWork::later();
-    return {.make = [this, layout = std::move(*layout), use]() -> std::unique_ptr<MadeAhead> {
-        std::optional<typeset::TypesetText> text = layout.make();
-        if (!text)
-            return nullptr;
-        auto made = std::make_unique<MadeText>();
-        made->extents = extentsOf(*text);
-        if (use == AheadUse::Drawing)
-            made->layout = std::move(text);
-        return made;
-    }};
+    const typeset::DetachedStyle* detached = style.style;
+    if (use == AheadUse::Measuring)
+        return {.make = [this, detached]() -> std::unique_ptr<MadeAhead> {
+                    const std::optional<typeset::TypesetText> frame =
+                        typeset::frameDetached(text_, *detached);
+                    return frame ? std::make_unique<MadeText>(extentsOf(*frame)) : nullptr;
+                },
+                .reads = style.owner};
+    return {.make = [this, detached]() -> std::unique_ptr<MadeAhead> {
+                std::optional<typeset::TypesetText> text = typeset::layOutDetached(text_, *detached);
+                return text ? std::make_unique<MadeLayout>(extentsOf(*text), std::move(*text)) : nullptr;
+            },
+            .reads = style.owner};
 }
 
 template <class Use>
@@ -78,8 +92,7 @@ std::optional<AcDbExtents> AcDbText::extentsOf(const typeset::TypesetText& text)
 
 bool AcDbText::worldDraw(AcGiWorldDraw& draw) const {
     const MadeText* made = madeFor(*this);
-    usingLayout([&](const typeset::TypesetText& text) { text.draw(draw); },
-                made && made->layout ? &*made->layout : nullptr);
+    usingLayout([&](const typeset::TypesetText& text) { text.draw(draw); }, made ? made->layout() : nullptr);
     return true;
 }
 
@@ -87,8 +100,8 @@ bool AcDbText::worldDraw(AcGiWorldDraw& draw) const {
 // memo.
 std::optional<AcDbExtents> AcDbText::geomExtents() const {
     if (const MadeText* made = madeFor(*this)) {
-        if (typeset::LayoutMemo* memo = typeset::LayoutMemo::of(this); memo && made->layout)
-            memo->keep(*made->layout);
+        if (typeset::LayoutMemo* memo = typeset::LayoutMemo::of(this); memo && made->layout())
+            memo->keep(*made->layout());
         return made->extents;
     }
     return usingLayout([this](const typeset::TypesetText& text) { return extentsOf(text); }, nullptr);

@@ -30,30 +30,39 @@ bool everyCharacter(std::u16string_view text, bool raw, const Font& font, Use us
 } // namespace
 
 GlyphRow::GlyphRow(const Font& font, std::u16string_view text, bool raw, double tracking)
-    : font_(font), tracking_(tracking) {
+    : GlyphRow(font, tracking) {
     entries_.reserve(text.size());
     everyCharacter(text, raw, font, [this](char32_t character, std::uint32_t lines) {
-        add(character, lines);
+        add(character, font_.glyphOf(character), lines);
         return true;
     });
     shapeAndOrder();
 }
 
-bool GlyphRow::hasOwnGlyphsMeasured(const Font& font, std::u16string_view text, bool raw) {
-    return everyCharacter(
-        text, raw, font, [&](char32_t character, std::uint32_t) { return font.measuredOwnGlyph(character); });
+std::optional<GlyphRow> GlyphRow::ofMeasuredOwnGlyphs(const Font& font, std::u16string_view text, bool raw) {
+    GlyphRow row(font, 1);
+    row.entries_.reserve(text.size());
+    const bool isMeasured = everyCharacter(text, raw, font, [&row](char32_t character, std::uint32_t lines) {
+        const Glyph* glyph = row.font_.measuredOwnGlyph(character);
+        if (glyph)
+            row.add(character, *glyph, lines);
+        return glyph != nullptr;
+    });
+    if (!isMeasured)
+        return std::nullopt;
+    row.shapeAndOrder();
+    return row;
 }
 
 GlyphRow::GlyphRow(const Font& font, std::u32string_view characters, double tracking)
-    : font_(font), tracking_(tracking) {
+    : GlyphRow(font, tracking) {
     entries_.reserve(characters.size());
     for (const char32_t character : characters)
-        add(character, 0);
+        add(character, font_.glyphOf(character), 0);
     shapeAndOrder();
 }
 
-void GlyphRow::add(char32_t character, std::uint32_t lines) {
-    const Glyph& glyph = font_.glyphOf(character);
+void GlyphRow::add(char32_t character, const Glyph& glyph, std::uint32_t lines) {
     entries_.push_back({character, &glyph, advance_, lines, glyph.advance});
     lines_ |= lines;
     needsOtherFonts_ |= glyph.font != &font_;

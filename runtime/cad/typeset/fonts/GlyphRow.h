@@ -7,6 +7,7 @@
 #include "runtime/system/TextDirection.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,9 @@ public:
     /// each character's advance.
     GlyphRow(const Font& font, std::u16string_view text, bool raw, double tracking = 1);
 
-    /// Whether the font has a glyph of its own, measured already, for each character of the text. Such a
-    /// row can then be made on any thread.
-    static bool hasOwnGlyphsMeasured(const Font& font, std::u16string_view text, bool raw);
+    /// The row of a text for each character of which the font has a glyph of its own, measured already;
+    /// none for any other text. Any thread may make it, while the owning thread measures other glyphs.
+    static std::optional<GlyphRow> ofMeasuredOwnGlyphs(const Font& font, std::u16string_view text, bool raw);
 
     /// Takes characters as they are. Tracking is a factor on each one's advance.
     GlyphRow(const Font& font, std::u32string_view characters, double tracking = 1);
@@ -58,7 +59,9 @@ public:
                          std::optional<AcCmEntityColor> color) const;
 
 private:
-    void add(char32_t character, std::uint32_t lines);
+    GlyphRow(const Font& font, double tracking) : font_(font), tracking_(tracking) {}
+
+    void add(char32_t character, const Glyph& glyph, std::uint32_t lines);
     /// For characters that their faces shape, or that are not all written from left to right.
     void shapeAndOrder();
     static void shapeRuns(std::span<Entry> entries, std::span<const DirectionalRun> runs);

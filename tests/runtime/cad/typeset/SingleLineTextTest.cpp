@@ -82,6 +82,51 @@ TEST(SingleLineText, CharactersThatTheFontLacksAreBorrowed) {
     EXPECT_THAT(takeWarnings(), Contains(HasSubstr("lacks some characters")).Times(1));
 }
 
+// A loop that only measures has a worker make the frame of each text, without its fragments; a loop that
+// draws has it make the whole layout. Either must end where the layout made in the drawing's thread ends.
+TEST(SingleLineText, ALayoutMadeOnAWorkerHasTheExtentsOfOneMadeInTurnToTheBit) {
+    const Entity cases[] = {
+        aligned(0, 0).with({{1, "%%uHH%%o"}}),
+        aligned(1, 3).with({{51, 15.0}, {41, 0.7}}),
+        aligned(3, 0).with({{50, 30.0}}),
+        aligned(4, 0).with({{71, 6}}),
+        aligned(5, 0).with(pointTags(210, {0.6, 0, 0.8})),
+        aligned(2, 1).with({{7, "Column"}}),
+        text("", {0, 0}, 5),
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const OpenDrawing drawing(
+            Drawing().record("STYLE", "Column", {{70, 4}, {3, "txt"}}).add(cases[index]));
+        const typeset::SingleLineText& data = drawing.entity<AcDbText>().data();
+        // Choosing the font and measuring the glyphs is left to the drawing's thread.
+        const std::optional<AcDbExtents> inTurn = typeset::layOut(data, data.string).extents();
+        const typeset::DetachedStyle* style = typeset::detachedStyle(data).style;
+        ASSERT_TRUE(style && style->font) << index;
+        const std::optional<typeset::TypesetText> frame = typeset::frameDetached(data, *style);
+        const std::optional<typeset::TypesetText> whole = typeset::layOutDetached(data, *style);
+        ASSERT_TRUE(frame && whole) << index;
+        EXPECT_EQ(frame->extents(), inTurn) << index;
+        EXPECT_EQ(whole->extents(), inTurn) << index;
+        EXPECT_TRUE(frame->fragments.empty()) << index;
+    }
+}
+
+TEST(SingleLineText, ALayoutThatNeedsTheDrawingsThreadIsNotMadeOnAWorker) {
+    const OpenDrawing drawing(
+        Drawing().add(text("HH", {0, 0}, 21).with({{7, "Sans"}})).add(text("Hא", {0, 0}, 21)));
+    const typeset::SingleLineText& inFace = drawing.entity<AcDbText>(0).data();
+    typeset::layOut(inFace, inFace.string);
+    EXPECT_FALSE(typeset::detachedStyle(inFace).style);
+
+    // The shape font lacks the second character, which another font lends.
+    const typeset::SingleLineText& lacking = drawing.entity<AcDbText>(1).data();
+    typeset::layOut(lacking, u"H");
+    const typeset::DetachedStyle* style = typeset::detachedStyle(lacking).style;
+    ASSERT_TRUE(style && style->font);
+    EXPECT_FALSE(typeset::frameDetached(lacking, *style));
+    EXPECT_FALSE(typeset::layOutDetached(lacking, *style));
+}
+
 TEST(SingleLineText, AttributeDefinitionShowsItsTagInALayout) {
     Entity definition =
         text("value", {0, 0}, 21).with({{100, "AcDbAttributeDefinition"}, {2, "HH"}, {70, 0}});
