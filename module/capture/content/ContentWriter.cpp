@@ -293,19 +293,20 @@ void ContentWriter::addToClip(folium::PathData outline) {
     PageCraft.clipAddElem(clips_.currentClip, kAtEnd, path);
 }
 
-void ContentWriter::switchLayer(AcDbObjectId layerId) {
+void ContentWriter::switchLayer(AcDbObjectId layerId, const LayerGroups* groups) {
     if (hasLayerGroups_) {
         flushPendingPath();
         layerContainerContent_ = nullptr;
     }
     layerId_ = layerId;
+    layerGroups_ = groups;
 }
 
 folium::Content* ContentWriter::targetContent() {
     if (!target_.content)
         RaiseFoliumError("there is no page to draw on");
     if (!layerContainerContent_)
-        layerContainerContent_ = AddLayerContainer(target_.content, layerId_);
+        layerContainerContent_ = AddLayerContainer(target_.content, layerGroups_);
     return layerContainerContent_;
 }
 
@@ -347,16 +348,23 @@ Ref<folium::Element> ContentWriter::createFormXObject(folium::Content* content) 
 }
 
 Ref<folium::Content> AddLayerContainer(folium::Content* parent, AcDbObjectId layerId) {
-    if (!CurrentConversionSession)
+    return AddLayerContainer(parent, FindLayerGroups(layerId));
+}
+
+Ref<folium::Content> AddLayerContainer(folium::Content* parent, const LayerGroups* groups) {
+    if (!groups)
         return parent;
+    if (groups->enclosing)
+        return addContainer(addContainer(parent, groups->enclosing), groups->own);
+    return addContainer(parent, groups->own);
+}
+
+const LayerGroups* FindLayerGroups(AcDbObjectId layerId) {
+    if (!CurrentConversionSession)
+        return nullptr;
     const auto& layerGroups = CurrentConversionSession->layerGroups;
     const auto found = layerGroups.find(layerId);
-    if (found == layerGroups.end())
-        return parent;
-    const LayerGroups& groups = found->second;
-    if (groups.enclosing)
-        return addContainer(addContainer(parent, groups.enclosing), groups.own);
-    return addContainer(parent, groups.own);
+    return found == layerGroups.end() ? nullptr : &found->second;
 }
 
 folium::Matrix PageMatrix(const AcGeMatrix3d& transform) {

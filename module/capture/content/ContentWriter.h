@@ -20,6 +20,10 @@ namespace sheetwright {
 
 class AcGeMatrix3d;
 class ClipStack;
+struct LayerGroups;
+
+/// The optional content of a layer in the conversion under way; null for a layer without any.
+const LayerGroups* FindLayerGroups(AcDbObjectId layerId);
 
 /// Where elements go: the content of the page, or of a form.
 struct ContentTarget {
@@ -122,7 +126,12 @@ public:
     /// What follows belongs to this layer's optional content, if it has any, or to none for a null id.
     void startLayerContainer(AcDbObjectId layerId) {
         if (layerId != layerId_)
-            switchLayer(layerId);
+            switchLayer(layerId, FindLayerGroups(layerId));
+    }
+    /// The same for a layer whose groups have been found already, as `FindLayerGroups` finds them.
+    void startLayerContainer(AcDbObjectId layerId, const LayerGroups* groups) {
+        if (layerId != layerId_)
+            switchLayer(layerId, groups);
     }
 
     /// Sends what follows into another content, such as a form's. Returns the previous target.
@@ -153,7 +162,7 @@ private:
     std::size_t targetRoom() const;
     void onPendingPathFull();
     void encode(const GeometricPath& path, bool filled, double dashPeriod);
-    void switchLayer(AcDbObjectId layerId);
+    void switchLayer(AcDbObjectId layerId, const LayerGroups* groups);
     folium::Content* targetContent();
     void writeOutTarget();
     folium::Ref<folium::Element> createFormXObject(folium::Content* content);
@@ -167,6 +176,7 @@ private:
     ContentTarget target_;
     bool hasLayerGroups_ = false;
     AcDbObjectId layerId_;
+    const LayerGroups* layerGroups_ = nullptr;           ///< of that layer
     folium::Ref<folium::Content> layerContainerContent_; ///< null until the layer has an element
 
     /// The element that the figures placed since the last change go into: the last of the target's.
@@ -189,6 +199,7 @@ private:
 /// Adds the optional content of a layer to `parent`, and gives the content inside it. For a layer without a
 /// group, that is `parent` itself.
 folium::Ref<folium::Content> AddLayerContainer(folium::Content* parent, AcDbObjectId layerId);
+folium::Ref<folium::Content> AddLayerContainer(folium::Content* parent, const LayerGroups* groups);
 
 /// The part of a transform that acts within the page's plane.
 folium::Matrix PageMatrix(const AcGeMatrix3d& transform);

@@ -1,6 +1,7 @@
 #include "module/capture/traits/LayerCache.h"
 
 #include "module/capture/PdfGiContext.h"
+#include "module/capture/content/ContentWriter.h"
 #include "module/conversion/PDFCreator.h"
 #include "module/platform/holders/AcSmartPtr.h"
 #include "runtime/cad/database/AcDbDatabase.h"
@@ -36,6 +37,7 @@ void LayerCache::lookUp(AcDbObjectId layerId) {
             layer.open(context_.database()->layerZero());
         if (layer)
             entry->second = resolve(*layer, context_.viewportId);
+        entry->second.groups = FindLayerGroups(layerId);
     }
     recentId_ = layerId;
     recent_ = &entry->second;

@@ -8,6 +8,7 @@
 namespace sheetwright {
 
 class AcDbLayerTableRecord;
+struct LayerGroups;
 class PDFCreator;
 class PdfGiContext;
 
@@ -18,6 +19,9 @@ struct ResolvedLayer {
 
     /// Frozen or not plottable: where it is drawn all the same, it hides and shows whole blocks.
     bool governsBlockContents = false;
+
+    /// The layer's optional content, found once; null where it has none.
+    const LayerGroups* groups = nullptr;
 };
 
 class LayerCache {

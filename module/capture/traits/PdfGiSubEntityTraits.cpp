@@ -85,7 +85,7 @@ void PdfGiSubEntityTraits::pushBlockTraits(const AcDbEntity& reference, AcDbObje
 
 void PdfGiSubEntityTraits::setLayer(AcDbObjectId layerId) {
     layerId_ = inheritedLayer(layerId);
-    CurrentPdfGiWorldGeometry->content.startLayerContainer(layerId_);
+    CurrentPdfGiWorldGeometry->content.startLayerContainer(layerId_, currentLayer().groups);
 }
 
 void PdfGiSubEntityTraits::setSelectionMarker(std::int64_t marker) {
