@@ -32,10 +32,14 @@ RX_DEFINE_CLASS(AcDbEntityHyperlinkPE, AcRxObject, u"");
 std::unique_ptr<AcDbHyperlinkCollection>
 AcDbEntityHyperlinkPE::getHyperlinkCollection(const AcDbObject& object, bool oneOnly,
                                               bool ignoreBlockDefinition) const {
+    const AcDbEntity* entity = ignoreBlockDefinition ? nullptr : AcDbEntity::cast(&object);
+    const AcDbObject* block = entity ? objectOf(entity->referencedBlockId()) : nullptr;
+    // Nearly every object has none, and is asked for each page that draws it.
+    if (object.xData(kApplication).empty() && (!block || block->xData(kApplication).empty()))
+        return nullptr;
     AcDbHyperlinkCollection links;
     appendLinksOf(object, links);
-    const AcDbEntity* entity = ignoreBlockDefinition ? nullptr : AcDbEntity::cast(&object);
-    if (const AcDbObject* block = entity ? objectOf(entity->referencedBlockId()) : nullptr)
+    if (block)
         appendLinksOf(*block, links);
     if (links.empty())
         return nullptr;
