@@ -50,7 +50,12 @@ struct WordSetting {
     double size = 1;
     std::array<double, 4> toPage{};
 
-    bool operator==(const WordSetting&) const = default;
+    // Every word of a text is compared, so field by field rather than through a call.
+    bool operator==(const WordSetting& other) const {
+        return fonts[0] == other.fonts[0] && fonts[1] == other.fonts[1] && fontsSet == other.fontsSet &&
+               flags == other.flags && size == other.size && toPage[0] == other.toPage[0] &&
+               toPage[1] == other.toPage[1] && toPage[2] == other.toPage[2] && toPage[3] == other.toPage[3];
+    }
 };
 
 /// A word each of whose characters was placed as a figure remembered before: the figures in their order, and

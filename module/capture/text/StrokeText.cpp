@@ -108,10 +108,10 @@ public:
 private:
     /// The words of a text mostly lie on the page as the one before, so that only their places differ.
     bool readsFromItsGlyphs(const folium::Matrix& m) {
-        const std::array linear{m.a, m.b, m.c, m.d};
-        if (linear != lastLinear_) {
+        if (m.a != lastLinear_[0] || m.b != lastLinear_[1] || m.c != lastLinear_[2] ||
+            m.d != lastLinear_[3]) {
             readsFromItsGlyphs_ = ReadsFromItsGlyphs(m);
-            lastLinear_ = linear;
+            lastLinear_ = {m.a, m.b, m.c, m.d};
         }
         return readsFromItsGlyphs_;
     }

@@ -93,6 +93,39 @@ void ShapeDraw::arc(const AcGePoint3d& center, const AcGeVector3d& normal, doubl
     penAt_ = end;
 }
 
+// Each figure's low corner stays below its high one when moved, so each corner can widen only its own sides
+// of the box. Neither is minus zero, which the ink kept as a difference added to zero never holds, so the box
+// is to the bit what adding both corners as points would make it. The figures of every word pass here, so x
+// and y go two at a time.
+AcGePoint3d ShapeDraw::touchInkOf(std::span<const RecurringFigure* const> figures, const AcGePoint3d& start,
+                                  AcDbExtents& extents) {
+    using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+    const auto pairOf = [](const auto& point) { return Pair{point.x, point.y}; };
+    Pair at = pairOf(start);
+    double atZ = start.z;
+    Pair low = pairOf(extents.minPoint());
+    Pair high = pairOf(extents.maxPoint());
+    double lowZ = extents.minPoint().z;
+    double highZ = extents.maxPoint().z;
+    for (const RecurringFigure* figure : figures) {
+        const AcDbExtents& ink = figure->ink;
+        if (ink.isValid()) {
+            const Pair inkLow = at + pairOf(ink.minPoint());
+            const Pair inkHigh = at + pairOf(ink.maxPoint());
+            low = inkLow < low ? inkLow : low;
+            high = inkHigh > high ? inkHigh : high;
+            const double inkLowZ = atZ + ink.minPoint().z;
+            const double inkHighZ = atZ + ink.maxPoint().z;
+            lowZ = inkLowZ < lowZ ? inkLowZ : lowZ;
+            highZ = inkHighZ > highZ ? inkHighZ : highZ;
+        }
+        at += pairOf(figure->advance);
+        atZ += figure->advance.z;
+    }
+    extents.set({low[0], low[1], lowZ}, {high[0], high[1], highZ});
+    return {at[0], at[1], atZ};
+}
+
 void ShapeDraw::touch(const AcGePoint3d& point) {
     extents_.addPoint(point);
     if (recording_)
@@ -136,7 +169,7 @@ bool ShapeDraw::redrawCharacter(const CharacterKey& key, AcGePoint3d& position) 
     position = origin + figure->advance;
     penAt_ = position;
     strokeStartKnown_ = false;
-    touchInkOf(*figure, origin, extents_);
+    touchInkOf({&figure, 1}, origin, extents_);
     if (placedLetters_)
         placedLetters_->push_back({figure, key.inBigFont});
     return true;
@@ -261,16 +294,8 @@ bool ShapeDraw::redrawWord(std::span<const RecurringFigure* const> figures, bool
                                  figures, drawer.position, toWorld(), baselineOnPage()))
         return false;
 
-    // The box is widened in a copy, which the loop can keep out of memory.
-    AcDbExtents extents = extents_;
-    AcGePoint3d position = drawer.position;
-    for (const RecurringFigure* figure : figures) {
-        touchInkOf(*figure, position, extents);
-        position = position + figure->advance;
-    }
-    extents_ = extents;
     recording_.reset();
-    drawer.position = position;
+    drawer.position = touchInkOf(figures, drawer.position, extents_);
     drawer.resumeAfter({.inBigFont = endsInBigFont});
     wordSetting_->flags = startingIn(wordSetting_->flags, endsInBigFont);
     moveTo(drawer.position);

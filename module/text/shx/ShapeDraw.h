@@ -47,22 +47,10 @@ public:
 private:
     void drawStroke();
     void touch(const AcGePoint3d& point);
-    /// What a figure placed at `origin` covers, as its strokes would have touched it. Its low corner stays
-    /// below its high one when moved, so each corner can widen only its own sides of the box. Neither is
-    /// minus zero, which the ink kept as a difference added to zero never holds, so the box is to the bit
-    /// what adding both corners would make it.
-    static void touchInkOf(const RecurringFigure& figure, const AcGePoint3d& origin, AcDbExtents& extents) {
-        if (!figure.ink.isValid())
-            return;
-        const AcGePoint3d low = origin + figure.ink.minPoint().asVector();
-        const AcGePoint3d high = origin + figure.ink.maxPoint().asVector();
-        const AcGePoint3d& min = extents.minPoint();
-        const AcGePoint3d& max = extents.maxPoint();
-        extents.set(
-            {low.x < min.x ? low.x : min.x, low.y < min.y ? low.y : min.y, low.z < min.z ? low.z : min.z},
-            {high.x > max.x ? high.x : max.x, high.y > max.y ? high.y : max.y,
-             high.z > max.z ? high.z : max.z});
-    }
+    /// Widens the box by what figures placed one after the other from `start` cover, as their strokes would
+    /// have touched it, and gives where the last of them leaves the pen.
+    static AcGePoint3d touchInkOf(std::span<const RecurringFigure* const> figures, const AcGePoint3d& start,
+                                  AcDbExtents& extents);
     /// The pen's position in the world, as the start of a stroke.
     void knowStrokeStart() {
         if (!strokeStartKnown_) {
