@@ -52,8 +52,12 @@ public:
         : records_(records), done_(records.size()), isRead_(records.size()) {}
 
     /// On a worker, with a view of the context as it stood when the batch's scan started.
-    void read(ReadContext view) {
+    void read(const ReadContext& shared) {
+        // The reading thread may have read the whole part already, or passed it.
+        if (next_ >= records_.size())
+            return;
         const WarningsRefused refused;
+        ReadContext view = shared;
         isReading_ = true;
         for (std::size_t index = next_++; index < records_.size(); index = next_++) {
             done_[index] = {readAhead(records_[index], view), spaceMarksOf(records_[index])};
