@@ -1,10 +1,10 @@
 #include "module/capture/content/ContentWriter.h"
 
 #include "module/capture/content/ClipStack.h"
-#include "module/capture/paths/FlatToPage.h"
 #include "module/capture/paths/NormalizePath.h"
 #include "module/capture/paths/PathData.h"
 #include "module/capture/paths/PathWriter.h"
+#include "module/capture/paths/PointProduct.h"
 #include "module/conversion/PDFCreator.h"
 #include "module/platform/folium/FoliumFrame.h"
 #include "module/platform/folium/FoliumTables.h"
@@ -49,7 +49,7 @@ Ref<folium::Content> addContainer(folium::Content* parent, folium::Object group)
 
 /// Where a point lies in the plane of the page, as the product with the whole transform puts it.
 inline AcGePoint2d onPage(const AcGeMatrix3d& toPage, const AcGePoint3d& point, bool affine) {
-    return affine ? FlatToPage::imageOf(toPage, point) : inPerspective(toPage, point);
+    return affine ? flatImageOf(toPage, point) : inPerspective(toPage, point);
 }
 
 /// A figure's frame turns and moves only, which leaves the line width as it is.

@@ -3,9 +3,9 @@
 // operator, the transform, the clip or the layer.
 #pragma once
 
-#include "module/capture/content/PointProduct.h"
 #include "module/capture/content/RecurringFigures.h"
 #include "module/capture/paths/GeometricPath.h"
+#include "module/capture/paths/PointProduct.h"
 #include "runtime/cad/rx/AcDbObjectId.h"
 #include "runtime/folium/api/ContentObject.h"
 #include "runtime/folium/api/GraphicsState.h"

@@ -4,6 +4,7 @@
 #include "module/capture/paths/GuardBoxCutter.h"
 #include "module/capture/paths/PathWriter.h"
 #include "module/capture/paths/Perspective.h"
+#include "module/capture/paths/PointProduct.h"
 #include "runtime/cad/geometry/AcGeMatrix3d.h"
 
 #include <cstdint>
@@ -29,25 +30,10 @@ void replay(const GeometricPath& path, Writer& writer, ToPage toPage) {
     });
 }
 
-/// The two coordinates of a point on the page, which the processor takes as one.
-using PagePair = double __attribute__((vector_size(2 * sizeof(double))));
+/// The two coordinates of a point on the page.
+using PagePair = TwoRows::Pair;
 using PageMask = std::int64_t __attribute__((vector_size(2 * sizeof(std::int64_t))));
 using FixedPair = folium::Fixed __attribute__((vector_size(2 * sizeof(folium::Fixed))));
-
-/// `FlatToPage` for both coordinates at once. Each sums its terms in the same order, so every bit is the
-/// same.
-class FlatPairs {
-public:
-    explicit FlatPairs(const AcGeMatrix3d& m)
-        : columns_{{m(0, 0), m(1, 0)}, {m(0, 1), m(1, 1)}, {m(0, 2), m(1, 2)}, {m(0, 3), m(1, 3)}} {}
-
-    PagePair operator()(const AcGePoint3d& p) const {
-        return columns_[3] + (columns_[0] * p.x + columns_[1] * p.y + columns_[2] * p.z);
-    }
-
-private:
-    PagePair columns_[4];
-};
 
 /// Rounds points to words as `floatToFixed` rounds each coordinate, on the hope that they lie within the
 /// guard box, and tells whether one did not. Within the box a coordinate is far from the largest word, so
@@ -89,7 +75,7 @@ bool emitHopingInside(const GeometricPath& path, std::vector<folium::PathWord>& 
 bool emitWithinGuardBox(const GeometricPath& path, std::vector<folium::PathWord>& words,
                         const AcGeMatrix3d& modelToPage, const PathUse& use) {
     const std::size_t sizeBefore = words.size();
-    const bool inside = modelToPage.isAffine() ? emitHopingInside(path, words, FlatPairs(modelToPage))
+    const bool inside = modelToPage.isAffine() ? emitHopingInside(path, words, TwoRows(modelToPage, 0))
                                                : emitHopingInside(path, words, [&](const AcGePoint3d& point) {
                                                      const AcGePoint2d onPage = (modelToPage * point).xy();
                                                      return PagePair{onPage.x, onPage.y};

@@ -3,8 +3,8 @@
 
 #include "formats/shx/GlyphDraw.h"
 #include "formats/shx/ShxTextDrawer.h"
-#include "module/capture/content/PointProduct.h"
 #include "module/capture/content/RecurringFigures.h"
+#include "module/capture/paths/PointProduct.h"
 #include "runtime/cad/geometry/AcDbExtents.h"
 
 #include <array>
