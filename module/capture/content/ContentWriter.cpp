@@ -220,14 +220,10 @@ void ContentWriter::startFigureRow() {
 std::optional<std::array<double, 4>> ContentWriter::figureToPage(const AcGeMatrix3d& figureToModel) const {
     if (modelToPage_.isPerspective())
         return std::nullopt;
-    // Of the product, only what acts within the page: each entry summed as the whole product sums it.
-    const auto entryOfProduct = [&](int row, int column) {
-        const AcGeMatrix3d& m = modelToPage_;
-        const AcGeMatrix3d& f = figureToModel;
-        return m(row, 0) * f(0, column) + m(row, 1) * f(1, column) + m(row, 2) * f(2, column) +
-               m(row, 3) * f(3, column);
-    };
-    return std::array{entryOfProduct(0, 0), entryOfProduct(0, 1), entryOfProduct(1, 0), entryOfProduct(1, 1)};
+    // Of the product, only what acts within the page.
+    const AcGeMatrix3d& m = modelToPage_;
+    return std::array{m.entryOfProduct(figureToModel, 0, 0), m.entryOfProduct(figureToModel, 0, 1),
+                      m.entryOfProduct(figureToModel, 1, 0), m.entryOfProduct(figureToModel, 1, 1)};
 }
 
 void ContentWriter::onPendingPathFull() {

@@ -87,7 +87,7 @@ AcGeMatrix3d AcGeMatrix3d::worldToPlane(const AcGeVector3d& normal) {
 
 AcGeMatrix3d AcGeMatrix3d::operator*(const AcGeMatrix3d& first) const {
     // Two columns at a time, each entry summed in the order of the row, which gives the same bits as one at a
-    // time: a text's every word is placed with two products.
+    // time (`entryOfProduct`): a text's every word is placed with two products.
     using Pair = double __attribute__((vector_size(2 * sizeof(double))));
     const auto pairAt = [](const double* entries) {
         Pair pair;

@@ -56,6 +56,11 @@ public:
     constexpr AcGeVector3d zAxis() const { return {entry[0][2], entry[1][2], entry[2][2]}; }
 
     AcGeMatrix3d operator*(const AcGeMatrix3d& first) const;
+    /// One entry of `*this * first`, to the bit, for a caller that needs only a few.
+    constexpr double entryOfProduct(const AcGeMatrix3d& first, int row, int column) const {
+        return entry[row][0] * first.entry[0][column] + entry[row][1] * first.entry[1][column] +
+               entry[row][2] * first.entry[2][column] + entry[row][3] * first.entry[3][column];
+    }
     constexpr AcGeVector3d operator*(const AcGeVector3d& v) const {
         return {rowTimes(0, v), rowTimes(1, v), rowTimes(2, v)};
     }

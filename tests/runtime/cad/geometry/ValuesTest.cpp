@@ -34,6 +34,21 @@ TEST(Matrix, PerspectiveDividesAndInverts) {
     EXPECT_TRUE(Matrix::scaling(AcGeScale3d(1, 0, 1)).isSingular());
 }
 
+// A page places the figures of a text with a few entries of a product, which must be those of the whole one.
+TEST(Matrix, AnEntryOfAProductIsThatOfTheWholeProductToTheBit) {
+    Matrix perspective;
+    perspective(3, 2) = -0.1;
+    const Matrix first =
+        Matrix::rotation(0.3, {1, 2, 3}, {4, 5, 6}) * Matrix::scaling(AcGeScale3d(0.1, 7, -3));
+    for (const Matrix& second :
+         {Matrix::planeToWorld({1, 2, 3}), Matrix::rotation(1e-7, {0, 0, 1}), perspective}) {
+        const Matrix product = second * first;
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                EXPECT_EQ(second.entryOfProduct(first, row, column), product(row, column)) << row << column;
+    }
+}
+
 TEST(Point, EqualityGrowsWithMagnitude) {
     EXPECT_TRUE(AcGePoint3d(5e6, 5e6, 0).isEqualTo({5e6 + 4e-9, 5e6, 0}));
     EXPECT_FALSE(AcGePoint3d(5e6, 5e6, 0).isEqualTo({5e6 + 1e-6, 5e6, 0}));
