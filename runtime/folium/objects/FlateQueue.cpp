@@ -2,6 +2,10 @@
 
 #include "runtime/folium/objects/ObjectDoc.h"
 
+#include <qpdf/Pipeline.hh>
+
+#include <utility>
+
 namespace sheetwright::folium {
 
 namespace {
@@ -34,9 +38,33 @@ void FlateQueue::finish() {
         lane.finish();
 }
 
+void FlateQueue::finishWhenRead() {
+    for (Lane& lane : lanes_)
+        lane.finishWhenRead();
+}
+
 void FlateQueue::Lane::finish() {
+    if (const std::shared_ptr<Buffer> data = std::exchange(result(), nullptr))
+        setDeflatedData(stream, data);
+}
+
+// The stream calls back into the lane, which lasts as long as the document and gives the stream its data for
+// good before it takes other work.
+void FlateQueue::Lane::finishWhenRead() {
+    if (!job.valid())
+        return;
+    const auto provide = [this](Pipeline* sink) {
+        const std::shared_ptr<Buffer>& data = result();
+        sink->write(data->getBuffer(), data->getSize());
+        sink->finish();
+    };
+    stream.replaceStreamData(provide, Node::newName("/FlateDecode"), Node::newNull());
+}
+
+std::shared_ptr<Buffer>& FlateQueue::Lane::result() {
     if (job.valid())
-        setDeflatedData(stream, job.get());
+        deflated = job.get();
+    return deflated;
 }
 
 } // namespace sheetwright::folium

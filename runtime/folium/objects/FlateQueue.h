@@ -20,6 +20,9 @@ public:
 
     /// Afterwards every stream has its data.
     void finish();
+    /// The same, except that a stream whose data are still being compressed waits for them only when they
+    /// are read: the file's writer then writes what comes before it meanwhile.
+    void finishWhenRead();
 
 private:
     /// Lanes keep their buffers, because fresh memory costs as much as compressing into it.
@@ -27,9 +30,12 @@ private:
         QPDFObjectHandle stream;
         std::string plain;
         FlateEncoder encoder;
+        std::shared_ptr<Buffer> deflated; ///< got from the job, and not yet the stream's own
         Job<std::shared_ptr<Buffer>> job; // last, so that it is waited for before the others go
 
         void finish();
+        void finishWhenRead();
+        std::shared_ptr<Buffer>& result();
     };
 
     std::array<Lane, 4> lanes_; // enough to keep up with the one thread that draws

@@ -50,7 +50,7 @@ void PageWriter::finish(Node page) {
     awaitAside();
     WritingAside::stop();
     addStream(writer_.operators());
-    doc_.flateQueue().finish();
+    doc_.flateQueue().finishWhenRead();
     page.replaceKey("/Contents", streams_.size() == 1 ? streams_.front() : Node::newArray(streams_));
     page.replaceKey("/Resources", resources_);
 }

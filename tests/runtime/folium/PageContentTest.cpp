@@ -244,6 +244,46 @@ TEST_F(PageContentTest, ALargePageComesInSeveralStreamsThatLoseNothing) {
         EXPECT_NEAR(pdf.page(0).paths()[i].bounds().width(), i / 1000.0, 0.0011);
 }
 
+// A page's last streams may still be compressing when the next page begins, or when the document is read or
+// saved: each page must get its own data all the same.
+TEST_F(PageContentTest, LargePagesFinishedOneAfterAnotherKeepTheirOwnStreams) {
+    constexpr int kLines = 30'000;
+    constexpr int kPages = 4;
+    std::vector<folium::Page*> pages{page};
+    for (int number = 0; number < kPages; ++number) {
+        if (number > 0) {
+            pages.push_back(DocTree.createPage(document, folium::kAfterLastPage, {0, 0, 400, 400}));
+            content = PageBody.acquireContent(pages.back());
+        }
+        // Fewer lines on each page, each of a width that names its page.
+        for (int i = 0; i < kLines - 5'000 * number; ++i)
+            add(stroke({100.001, 100.001}, {100.001 + number + 1, 200.001 + i / 1000.0}));
+        PageBody.setContent(pages.back());
+        PageBody.releaseContent(pages.back());
+        content = nullptr;
+        if (number == 1) { // read before the page after it is drawn
+            const folium::Object streams = DictGet(DocTree.pageDict(pages.back()), "Contents");
+            std::string operators;
+            for (int index = 0; index < ObjLayer.arrayLength(streams); ++index)
+                operators += ObjLayer.streamData(ObjLayer.arrayGet(streams, index));
+            EXPECT_EQ(occurrences(operators, "102.001 "), kLines - 5'000);
+        }
+    }
+    DocTree.saveDocEx(document, {.path = {folder / "pages.pdf"}});
+
+    const Pdf pdf(folder / "pages.pdf");
+    for (int number = 0; number < kPages; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_GT(pdf.page(number).object().getPageContents().size(), 1U);
+        const auto paths = pdf.page(number).paths();
+        ASSERT_EQ(paths.size(), kLines - 5'000 * number);
+        for (std::size_t i = 0; i < paths.size(); i += 1'999) {
+            EXPECT_NEAR(paths[i].bounds().width(), number + 1, 0.0011);
+            EXPECT_NEAR(paths[i].bounds().height(), 100 + i / 1000.0, 0.0011);
+        }
+    }
+}
+
 // Rows of turned and moved letters, some far apart, and enough of them for the letter to get a form.
 TEST_F(PageContentTest, ARowOfFiguresLooksLikeItsPathsEachPaintedOnItsOwn) {
     const std::vector<folium::PathWord> letter{folium::kMoveTo,
