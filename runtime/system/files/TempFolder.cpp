@@ -1,10 +1,12 @@
 #include "runtime/system/files/TempFolder.h"
 
+#include "runtime/system/ScopeExit.h"
 #include "runtime/system/Text.h"
 #include "runtime/system/files/FileDescriptor.h"
 #include "runtime/system/files/Files.h"
 #include "runtime/system/process/Termination.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,6 +16,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 namespace sheetwright {
 namespace {
@@ -45,10 +48,26 @@ bool isLeftBehind(const std::u16string& folder) {
     return lock && ::flock(lock.number(), LOCK_EX | LOCK_NB) == 0;
 }
 
+/// The folders in `parent` that may be ours. A shared folder can hold thousands of entries, so only the
+/// names are read, and only those that begin as ours do are looked at any further.
+std::vector<std::u16string> foldersNamedAsOurs(const std::u16string& parent) {
+    const std::string prefix = NativePath(kFolderPrefix).str();
+    const NativePath native(parent);
+    std::vector<std::u16string> folders;
+    DIR* const entries = ::opendir(native.c_str());
+    if (!entries)
+        return folders;
+    const ScopeExit close([&] { ::closedir(entries); });
+    while (const dirent* entry = ::readdir(entries))
+        if (std::string_view(entry->d_name).starts_with(prefix))
+            folders.push_back(joinPath(parent, widePath(entry->d_name)));
+    return folders;
+}
+
 void removeFoldersLeftBehind(const std::u16string& parent) {
-    for (const std::u16string& name : listFolder(parent))
-        if (name.starts_with(kFolderPrefix) && isLeftBehind(joinPath(parent, name)))
-            removeTree(NativePath(joinPath(parent, name)).str());
+    for (const std::u16string& folder : foldersNamedAsOurs(parent))
+        if (isLeftBehind(folder))
+            removeTree(NativePath(folder).str());
 }
 
 std::string makePrivateFolder() {
