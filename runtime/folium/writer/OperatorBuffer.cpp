@@ -70,24 +70,62 @@ char* putFixed(char* out, Fixed value) {
     return putDecimal<Scale>(out, (value * Scale + kFixedOne / 2) >> 16);
 }
 
-// As putFixed<1000>. Coordinates are most of a page, and a table spares the branches on their digits.
+/// Up to three digits, or a point and up to three decimals, with room to be copied whole.
+struct Piece {
+    char text[4]{};
+    std::uint8_t length = 0;
+};
+
+template <class Make>
+constexpr std::array<Piece, 1000> pieceTable(Make make) {
+    std::array<Piece, 1000> table;
+    for (int n = 0; n < 1000; ++n)
+        table[n] = make(kThreeDigits[n]);
+    return table;
+}
+
+/// A number below a thousand, without leading zeros; nothing for zero.
+constexpr auto kWholeDigits = pieceTable([](const ThreeDigits& three) {
+    Piece piece;
+    for (int i = three.leadingZeros; i < 3; ++i)
+        piece.text[i - three.leadingZeros] = three.digits[i];
+    piece.length = std::uint8_t(3 - three.leadingZeros);
+    return piece;
+});
+
+/// Three digits after the thousands.
+constexpr auto kGroupDigits = pieceTable([](const ThreeDigits& three) {
+    return Piece{{three.digits[0], three.digits[1], three.digits[2]}, 3};
+});
+
+/// Thousandths after a point, without the zeros that trail them; nothing for none.
+constexpr auto kDecimalDigits = pieceTable([](const ThreeDigits& three) {
+    const bool isNone = three.trailingZeros == 3;
+    return Piece{{'.', three.digits[0], three.digits[1], three.digits[2]},
+                 std::uint8_t(isNone ? 0 : 4 - three.trailingZeros)};
+});
+
+/// Copies the piece's whole room, where the next piece or the space after the number will go.
+[[gnu::always_inline]] inline char* put(char* out, const Piece& piece) {
+    std::memcpy(out, piece.text, sizeof piece.text);
+    return out + piece.length;
+}
+
+// As putFixed<1000>. Coordinates are most of a page, and tables spare the branches on their digits. Up to
+// three bytes past the number's space are written over.
 inline char* putCoordinate(char* out, Fixed value) {
     const auto thousandths = static_cast<std::int32_t>((value * std::int64_t{1000} + kFixedOne / 2) >> 16);
     const auto size = static_cast<std::uint32_t>(std::abs(thousandths));
     const std::uint32_t whole = size / 1000;
     *out = '-';
     out += thousandths < 0;
-
-    const ThreeDigits& first = kThreeDigits[whole < 1000 ? whole : whole / 1000];
-    std::memcpy(out, first.digits + first.leadingZeros, 3);
-    out += 3 - first.leadingZeros;
-    std::memcpy(out, kThreeDigits[whole % 1000].digits, 3);
-    out += whole < 1000 ? 0 : 3;
-
-    const ThreeDigits& fraction = kThreeDigits[size % 1000];
-    *out = size == 0 ? '0' : '.';
-    std::memcpy(out + 1, fraction.digits, 3);
-    out += size % 1000 == 0 ? size == 0 : 4 - fraction.trailingZeros;
+    if (whole < 1000) [[likely]]
+        out = put(out, kWholeDigits[whole]);
+    else
+        out = put(put(out, kWholeDigits[whole / 1000]), kGroupDigits[whole % 1000]);
+    out = put(out, kDecimalDigits[size % 1000]);
+    *out = '0'; // for zero, which has neither digits nor decimals
+    out += size == 0;
     *out++ = ' ';
     return out;
 }

@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace sheetwright::test {
 
@@ -55,6 +59,45 @@ TEST(OperatorBuffer, WritesNumbersInTheFewestCharacters) {
                   out.matrix({1, 0, 0, 1, 3e9, -3e9});
               }),
               "1 0 0 1 2000000000 -2000000000 ");
+}
+
+// Every coordinate of a page, and the largest that a path can hold, as a general formatting writes it: three
+// decimals at most, with neither the zeros that trail them nor a zero before the point.
+TEST(OperatorBuffer, WritesEachCoordinateInTheFewestCharacters) {
+    const auto fewest = [](std::int32_t thousandths) {
+        char text[32];
+        std::string number(
+            text,
+            std::to_chars(text, text + sizeof text, thousandths / 1000.0, std::chars_format::fixed, 3).ptr);
+        number.erase(number.find_last_not_of('0') + 1);
+        if (number.back() == '.')
+            number.pop_back();
+        if (const std::size_t point = number.find("0."); point == 0 || (point == 1 && number[0] == '-'))
+            number.erase(point, 1);
+        return number + ' ';
+    };
+    // The fixed number nearest to the thousandths, which rounds back to them.
+    const auto fixedOf = [](std::int32_t thousandths) {
+        return static_cast<folium::Fixed>(
+            (std::int64_t{thousandths} * 65536 + (thousandths < 0 ? -500 : 500)) / 1000);
+    };
+    std::vector<folium::PathWord> words;
+    std::string expected;
+    const auto add = [&](std::int32_t thousandths) {
+        words.insert(words.end(), {folium::kMoveTo, fixedOf(thousandths), fixedOf(-thousandths)});
+        expected += fewest(thousandths) + fewest(-thousandths) + "m\n";
+    };
+    for (std::int32_t thousandths = 0; thousandths <= 1'100'000; ++thousandths)
+        add(thousandths);
+    for (std::int32_t thousandths = 32'700'000; thousandths <= 32'767'999; ++thousandths)
+        add(thousandths);
+
+    const std::string text = written([&](OperatorBuffer& out) { out.path(words); });
+    const auto [wrong, _] = std::ranges::mismatch(text, expected);
+    const auto at = static_cast<std::size_t>(wrong - text.begin());
+    EXPECT_EQ(text.size(), expected.size());
+    EXPECT_EQ(text.substr(at, 24), expected.substr(at, 24))
+        << "after " << text.substr(at - std::min<std::size_t>(at, 24), 24);
 }
 
 } // namespace sheetwright::test
