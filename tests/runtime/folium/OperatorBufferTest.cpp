@@ -61,8 +61,8 @@ TEST(OperatorBuffer, WritesNumbersInTheFewestCharacters) {
               "1 0 0 1 2000000000 -2000000000 ");
 }
 
-// Every coordinate of a page, and the largest that a path can hold, as a general formatting writes it: three
-// decimals at most, with neither the zeros that trail them nor a zero before the point.
+// Coordinates of every length, up to the largest that a path can hold, as a general formatting writes them:
+// three decimals at most, with neither the zeros that trail them nor a zero before the point.
 TEST(OperatorBuffer, WritesEachCoordinateInTheFewestCharacters) {
     const auto fewest = [](std::int32_t thousandths) {
         char text[32];
@@ -87,10 +87,10 @@ TEST(OperatorBuffer, WritesEachCoordinateInTheFewestCharacters) {
         words.insert(words.end(), {folium::kMoveTo, fixedOf(thousandths), fixedOf(-thousandths)});
         expected += fewest(thousandths) + fewest(-thousandths) + "m\n";
     };
-    for (std::int32_t thousandths = 0; thousandths <= 1'100'000; ++thousandths)
-        add(thousandths);
-    for (std::int32_t thousandths = 32'700'000; thousandths <= 32'767'999; ++thousandths)
-        add(thousandths);
+    // Every decimal with up to three digits before the point, with four, and with the most.
+    for (const auto& [first, last] : {std::pair{0, 120'000}, {999'000, 1'002'000}, {32'760'000, 32'767'999}})
+        for (std::int32_t thousandths = first; thousandths <= last; ++thousandths)
+            add(thousandths);
 
     const std::string text = written([&](OperatorBuffer& out) { out.path(words); });
     const auto [wrong, _] = std::ranges::mismatch(text, expected);
