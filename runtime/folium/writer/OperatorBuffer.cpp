@@ -17,7 +17,7 @@ constexpr std::size_t kLongestNumber = 32;
 constexpr std::size_t kLongestPathWord = 11; // "-32767.999 "
 
 struct ThreeDigits {
-    char digits[6]{}; // with room to copy three from behind the leading zeros
+    char digits[3]{};
     std::uint8_t leadingZeros = 0;
     std::uint8_t trailingZeros = 0;
 };
@@ -38,40 +38,15 @@ constexpr int decimalsOf(std::int64_t scale) {
     return decimals;
 }
 
-// Writes `scaled` / Scale, a power of ten, in the fewest characters: "-.25 ", "3 ".
-template <std::int64_t Scale>
-char* putDecimal(char* out, std::int64_t scaled) {
-    constexpr int kDecimals = decimalsOf(Scale);
-    if (scaled < 0)
-        *out++ = '-';
-    const auto size = static_cast<std::uint64_t>(std::abs(scaled));
-    auto fraction = static_cast<std::uint32_t>(size % Scale);
-    if (size >= Scale || fraction == 0)
-        out = std::to_chars(out, out + kLongestNumber, size / Scale).ptr;
-    if (fraction != 0) {
-        // The decimals with their leading zeros, three at a time from the last, and then without the zeros
-        // that trail them.
-        char digits[kDecimals + 2];
-        for (int end = kDecimals; end > 0; end -= 3, fraction /= 1000)
-            std::memcpy(digits + end - 3 + 2, kThreeDigits[fraction % 1000].digits, 3);
-        int count = kDecimals;
-        while (digits[count + 1] == '0')
-            --count;
-        *out++ = '.';
-        std::memcpy(out, digits + 2, static_cast<std::size_t>(count));
-        out += count;
-    }
-    *out++ = ' ';
-    return out;
-}
-
-template <std::int64_t Scale>
-char* putFixed(char* out, Fixed value) {
-    return putDecimal<Scale>(out, (value * Scale + kFixedOne / 2) >> 16);
+constexpr std::uint64_t powerOf(std::uint64_t base, int exponent) {
+    std::uint64_t power = 1;
+    while (exponent-- > 0)
+        power *= base;
+    return power;
 }
 
 /// Up to three digits, or a point and up to three decimals, with room to be copied whole.
-struct Piece {
+struct alignas(8) Piece {
     char text[4]{};
     std::uint8_t length = 0;
 };
@@ -93,13 +68,23 @@ constexpr auto kWholeDigits = pieceTable([](const ThreeDigits& three) {
     return piece;
 });
 
-/// Three digits after the thousands.
+/// Three digits that follow others.
 constexpr auto kGroupDigits = pieceTable([](const ThreeDigits& three) {
     return Piece{{three.digits[0], three.digits[1], three.digits[2]}, 3};
 });
 
-/// Thousandths after a point, without the zeros that trail them; nothing for none.
-constexpr auto kDecimalDigits = pieceTable([](const ThreeDigits& three) {
+/// The last three decimals, without the zeros that trail them.
+constexpr auto kLastDigits = pieceTable([](const ThreeDigits& three) {
+    return Piece{{three.digits[0], three.digits[1], three.digits[2]}, std::uint8_t(3 - three.trailingZeros)};
+});
+
+/// The first three decimals, after the point.
+constexpr auto kPointedDigits = pieceTable([](const ThreeDigits& three) {
+    return Piece{{'.', three.digits[0], three.digits[1], three.digits[2]}, 4};
+});
+
+/// The only three decimals, after the point and without the zeros that trail them; nothing for none.
+constexpr auto kPointedLastDigits = pieceTable([](const ThreeDigits& three) {
     const bool isNone = three.trailingZeros == 3;
     return Piece{{'.', three.digits[0], three.digits[1], three.digits[2]},
                  std::uint8_t(isNone ? 0 : 4 - three.trailingZeros)};
@@ -111,23 +96,62 @@ constexpr auto kDecimalDigits = pieceTable([](const ThreeDigits& three) {
     return out + piece.length;
 }
 
-// As putFixed<1000>. Coordinates are most of a page, and tables spare the branches on their digits. Up to
-// three bytes past the number's space are written over.
-inline char* putCoordinate(char* out, Fixed value) {
-    const auto thousandths = static_cast<std::int32_t>((value * std::int64_t{1000} + kFixedOne / 2) >> 16);
-    const auto size = static_cast<std::uint32_t>(std::abs(thousandths));
-    const std::uint32_t whole = size / 1000;
-    *out = '-';
-    out += thousandths < 0;
+/// The whole part of a number, without leading zeros; nothing for none.
+template <class Size>
+[[gnu::always_inline]] inline char* putWhole(char* out, Size whole) {
     if (whole < 1000) [[likely]]
-        out = put(out, kWholeDigits[whole]);
-    else
-        out = put(put(out, kWholeDigits[whole / 1000]), kGroupDigits[whole % 1000]);
-    out = put(out, kDecimalDigits[size % 1000]);
+        return put(out, kWholeDigits[whole]);
+    if (whole < 1'000'000)
+        return put(put(out, kWholeDigits[whole / 1000]), kGroupDigits[whole % 1000]);
+    return std::to_chars(out, out + kLongestNumber, whole).ptr;
+}
+
+/// Decimals that come in `Groups` groups of three, from the point to the last that is not zero; nothing for
+/// none.
+template <int Groups, bool IsFirst = true, class Size>
+[[gnu::always_inline]] inline char* putDecimals(char* out, Size digits) {
+    const auto& last = IsFirst ? kPointedLastDigits : kLastDigits;
+    if constexpr (Groups == 1) {
+        return put(out, last[digits]);
+    } else {
+        constexpr auto kRest = static_cast<Size>(powerOf(1000, Groups - 1));
+        const Size lead = digits / kRest;
+        const Size rest = digits % kRest;
+        if (rest == 0)
+            return put(out, last[lead]);
+        return putDecimals<Groups - 1, false>(put(out, (IsFirst ? kPointedDigits : kGroupDigits)[lead]),
+                                              rest);
+    }
+}
+
+// Writes a number of 1 / Scale, a power of ten, in the fewest characters: "-.25 ", "3 ". Tables spare the
+// branches on each digit. Up to three bytes past the number's space are written over.
+template <std::int64_t Scale, class Size>
+[[gnu::always_inline]] inline char* putDecimal(char* out, bool isNegative, Size size) {
+    constexpr int kDecimals = decimalsOf(Scale);
+    constexpr int kGroups = (kDecimals + 2) / 3;
+    // Zeros that fill the last group, which are then left out like any that trail.
+    constexpr auto kFilling = static_cast<Size>(powerOf(10, 3 * kGroups - kDecimals));
+    *out = '-';
+    out += isNegative;
+    out = putDecimals<kGroups>(putWhole(out, size / Scale), size % Scale * kFilling);
     *out = '0'; // for zero, which has neither digits nor decimals
     out += size == 0;
     *out++ = ' ';
     return out;
+}
+
+template <std::int64_t Scale>
+char* putDecimal(char* out, std::int64_t scaled) {
+    return putDecimal<Scale>(out, scaled < 0, static_cast<std::uint64_t>(scaled < 0 ? -scaled : scaled));
+}
+
+template <std::int64_t Scale>
+[[gnu::always_inline]] inline char* putFixed(char* out, Fixed value) {
+    const std::int64_t scaled = (value * Scale + kFixedOne / 2) >> 16;
+    // Within 32 bits for every fixed number, which spares the wider arithmetic.
+    static_assert(Scale <= 100'000);
+    return putDecimal<Scale>(out, scaled < 0, static_cast<std::uint32_t>(scaled < 0 ? -scaled : scaled));
 }
 
 // As putFixed<10'000>. A colour's components are fractions, and most of them are written.
@@ -162,6 +186,10 @@ inline std::int64_t roundedHalfAway(double value) {
 template <std::int64_t Scale>
 char* putDouble(char* out, double value) {
     constexpr double kLargest = 2e9; // readers keep numbers in 32 bits
+    if (value == 0) {                // as a matrix that neither turns nor slants has twice
+        std::memcpy(out, "0 ", 2);
+        return out + 2;
+    }
     return putDecimal<Scale>(
         out, std::isnan(value) ? 0 : roundedHalfAway(std::clamp(value, -kLargest, kLargest) * Scale));
 }
@@ -229,7 +257,7 @@ void OperatorBuffer::path(PathData data) {
     for (auto word = data.begin(); word != data.end();) {
         const PathWord pathOperator = *word++;
         for (std::size_t remaining = operandCount(pathOperator); remaining > 0; --remaining)
-            out = putCoordinate(out, *word++);
+            out = putFixed<1000>(out, *word++);
         *out++ = kLetters[static_cast<std::size_t>(pathOperator)];
         if (pathOperator == kRectangle)
             *out++ = 'e';

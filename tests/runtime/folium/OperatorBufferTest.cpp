@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -61,21 +64,35 @@ TEST(OperatorBuffer, WritesNumbersInTheFewestCharacters) {
               "1 0 0 1 2000000000 -2000000000 ");
 }
 
-// Coordinates of every length, up to the largest that a path can hold, as a general formatting writes them:
-// three decimals at most, with neither the zeros that trail them nor a zero before the point.
+// A number of `scaled` units of 10^-decimals as a general formatting writes it: the decimals without the
+// zeros that trail them, and no zero before the point.
+std::string fewest(std::int64_t scaled, int decimals) {
+    std::int64_t unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
+    const std::int64_t size = scaled < 0 ? -scaled : scaled;
+    std::string fraction = std::to_string(size % unit);
+    fraction.insert(0, static_cast<std::size_t>(decimals) - fraction.size(), '0');
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    std::string number = scaled < 0 ? "-" : "";
+    if (size / unit > 0 || size == 0)
+        number += std::to_string(size / unit);
+    if (!fraction.empty())
+        number += "." + fraction;
+    return number + ' ';
+}
+
+/// Where the written text first differs from the expected, if it does.
+void expectSameText(const std::string& text, const std::string& expected) {
+    const auto [wrong, _] = std::ranges::mismatch(text, expected);
+    const auto at = static_cast<std::size_t>(wrong - text.begin());
+    EXPECT_EQ(text.size(), expected.size());
+    EXPECT_EQ(text.substr(at, 24), expected.substr(at, 24))
+        << "after " << text.substr(at - std::min<std::size_t>(at, 24), 24);
+}
+
+// Coordinates of every length, up to the largest that a path can hold, with three decimals at most.
 TEST(OperatorBuffer, WritesEachCoordinateInTheFewestCharacters) {
-    const auto fewest = [](std::int32_t thousandths) {
-        char text[32];
-        std::string number(
-            text,
-            std::to_chars(text, text + sizeof text, thousandths / 1000.0, std::chars_format::fixed, 3).ptr);
-        number.erase(number.find_last_not_of('0') + 1);
-        if (number.back() == '.')
-            number.pop_back();
-        if (const std::size_t point = number.find("0."); point == 0 || (point == 1 && number[0] == '-'))
-            number.erase(point, 1);
-        return number + ' ';
-    };
     // The fixed number nearest to the thousandths, which rounds back to them.
     const auto fixedOf = [](std::int32_t thousandths) {
         return static_cast<folium::Fixed>(
@@ -83,21 +100,42 @@ TEST(OperatorBuffer, WritesEachCoordinateInTheFewestCharacters) {
     };
     std::vector<folium::PathWord> words;
     std::string expected;
-    const auto add = [&](std::int32_t thousandths) {
-        words.insert(words.end(), {folium::kMoveTo, fixedOf(thousandths), fixedOf(-thousandths)});
-        expected += fewest(thousandths) + fewest(-thousandths) + "m\n";
-    };
     // Every decimal with up to three digits before the point, with four, and with the most.
     for (const auto& [first, last] : {std::pair{0, 120'000}, {999'000, 1'002'000}, {32'760'000, 32'767'999}})
-        for (std::int32_t thousandths = first; thousandths <= last; ++thousandths)
-            add(thousandths);
+        for (std::int32_t thousandths = first; thousandths <= last; ++thousandths) {
+            words.insert(words.end(), {folium::kMoveTo, fixedOf(thousandths), fixedOf(-thousandths)});
+            expected += fewest(thousandths, 3) + fewest(-thousandths, 3) + "m\n";
+        }
+    expectSameText(written([&](OperatorBuffer& out) { out.path(words); }), expected);
+}
 
-    const std::string text = written([&](OperatorBuffer& out) { out.path(words); });
-    const auto [wrong, _] = std::ranges::mismatch(text, expected);
-    const auto at = static_cast<std::size_t>(wrong - text.begin());
-    EXPECT_EQ(text.size(), expected.size());
-    EXPECT_EQ(text.substr(at, 24), expected.substr(at, 24))
-        << "after " << text.substr(at - std::min<std::size_t>(at, 24), 24);
+// Fixed numbers with five decimals, and a matrix with eight for its factors and three for its offsets,
+// rounded half away from zero.
+TEST(OperatorBuffer, WritesEachFixedNumberAndMatrixInTheFewestCharacters) {
+    std::string expected;
+    const std::string fixedNumbers = written([&](OperatorBuffer& out) {
+        for (const auto& [first, last, step] :
+             {std::tuple<std::int64_t, std::int64_t, std::int64_t>{-140'000, 140'000, 1},
+              {std::numeric_limits<folium::Fixed>::min(), std::numeric_limits<folium::Fixed>::max(), 9'973}})
+            for (std::int64_t value = first; value <= last; value += step) {
+                out.fixed(static_cast<folium::Fixed>(value));
+                expected += fewest((value * 100'000 + 32'768) >> 16, 5);
+            }
+    });
+    expectSameText(fixedNumbers, expected);
+
+    expected.clear();
+    const std::string matrices = written([&](OperatorBuffer& out) {
+        for (int i = -60'000; i <= 60'000; ++i) {
+            const double factor = i / 7'919.0;
+            const double offset = i * 1'234.567'89 / 977.0;
+            out.matrix({factor, -factor, factor * 1e-4, 1 / (i + 0.5), offset, -offset * 800});
+            for (const double value : {factor, -factor, factor * 1e-4, 1 / (i + 0.5)})
+                expected += fewest(std::llround(value * 1e8), 8);
+            expected += fewest(std::llround(offset * 1e3), 3) + fewest(std::llround(-offset * 800 * 1e3), 3);
+        }
+    });
+    expectSameText(matrices, expected);
 }
 
 } // namespace sheetwright::test
