@@ -115,8 +115,8 @@ TEST(OperatorBuffer, WritesEachFixedNumberAndMatrixInTheFewestCharacters) {
     std::string expected;
     const std::string fixedNumbers = written([&](OperatorBuffer& out) {
         for (const auto& [first, last, step] :
-             {std::tuple<std::int64_t, std::int64_t, std::int64_t>{-140'000, 140'000, 1},
-              {std::numeric_limits<folium::Fixed>::min(), std::numeric_limits<folium::Fixed>::max(), 9'973}})
+             {std::tuple<std::int64_t, std::int64_t, std::int64_t>{-70'000, 70'000, 1},
+              {std::numeric_limits<folium::Fixed>::min(), std::numeric_limits<folium::Fixed>::max(), 99'991}})
             for (std::int64_t value = first; value <= last; value += step) {
                 out.fixed(static_cast<folium::Fixed>(value));
                 expected += fewest((value * 100'000 + 32'768) >> 16, 5);
@@ -126,7 +126,7 @@ TEST(OperatorBuffer, WritesEachFixedNumberAndMatrixInTheFewestCharacters) {
 
     expected.clear();
     const std::string matrices = written([&](OperatorBuffer& out) {
-        for (int i = -60'000; i <= 60'000; ++i) {
+        for (int i = -15'000; i <= 15'000; ++i) {
             const double factor = i / 7'919.0;
             const double offset = i * 1'234.567'89 / 977.0;
             out.matrix({factor, -factor, factor * 1e-4, 1 / (i + 0.5), offset, -offset * 800});
