@@ -18,8 +18,10 @@ namespace {
 
 class FileReader {
 public:
-    FileReader(RecordCursor& cursor, AcDbDatabase& database, Places places = Places::Named)
+    FileReader(RecordCursor& cursor, AcDbDatabase& database, Places places = Places::Named,
+               std::function<void()> onFirstText = {})
         : cursor_(cursor), context_(database), places_(places) {
+        context_.setOnFirstText(std::move(onFirstText));
         if (cursor.scanner().hasByteOrderMark())
             context_.setIsUtf8();
         if (!cursor_.isAt("SECTION"))
@@ -133,7 +135,8 @@ private:
 
 } // namespace
 
-void read(const NativePath& path, AcDbDatabase& database, std::uint64_t maxSize) {
+void read(const NativePath& path, AcDbDatabase& database, std::uint64_t maxSize,
+          std::function<void()> onFirstText) {
     constexpr std::size_t kLargeFile = std::size_t{8} << 20;
     const MappedFile file(path, maxSize);
     HeapGrowth heap;
@@ -147,13 +150,14 @@ void read(const NativePath& path, AcDbDatabase& database, std::uint64_t maxSize)
         if (offset > kLargeFile)
             heap.expectMore();
     });
-    FileReader(cursor, database).read();
+    FileReader(cursor, database, Places::Named, std::move(onFirstText)).read();
 }
 
-void read(std::string_view bytes, const std::string& name, AcDbDatabase& database, Places places) {
+void read(std::string_view bytes, const std::string& name, AcDbDatabase& database, Places places,
+          std::function<void()> onFirstText) {
     RecordCursor cursor(
         bytes, name, [](std::size_t) {}, places);
-    FileReader(cursor, database, places).read();
+    FileReader(cursor, database, places, std::move(onFirstText)).read();
 }
 
 std::vector<std::u16string> readLayoutNames(const NativePath& path) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace sheetwright::dxf {
 
@@ -38,6 +39,15 @@ public:
     void setVersion(int version) { version_ = version; }
     void setCodePage(CodePage page) { codePage_ = page; }
     void setIsUtf8() { isUtf8_ = true; }
+
+    /// Runs `prepare` once, as the first entity made of text has been read in its turn, so that what texts
+    /// need can be got ready beside the rest of the reading.
+    void setOnFirstText(std::function<void()> prepare) { onFirstText_ = std::move(prepare); }
+    bool awaitsText() const { return static_cast<bool>(onFirstText_); }
+    void noteTextRead() {
+        if (onFirstText_)
+            std::exchange(onFirstText_, nullptr)();
+    }
 
     /// Some producers write the colour that contrasts with the background as true white, which would vanish
     /// on paper. They give themselves away by a white layer 0.
@@ -106,6 +116,7 @@ private:
     NameCache layers_, linetypes_, textStyles_, dimStyles_, blocks_;
     std::unordered_set<AcDbObjectId> insertedBlocks_, definedRecords_;
     std::vector<std::function<void()>> laterSteps_;
+    std::function<void()> onFirstText_; ///< never in a view ahead
 };
 
 } // namespace sheetwright::dxf

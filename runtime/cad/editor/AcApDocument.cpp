@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace sheetwright {
 
@@ -51,9 +52,9 @@ AcApDocument& AcApDocManager::newDocument() {
 }
 
 AcApDocument& AcApDocManager::openDocument(std::u16string_view path) {
-    // Nearly every drawing has text, whose fonts are sought among the installed ones once it is read.
-    listInstalledFacesAhead();
-    return addDocument(readDwgFile(path));
+    // The fonts of a drawing's texts are sought among the installed ones once it is read, so the first text
+    // has them listed beside the rest of the reading. A drawing without text is spared their memory.
+    return addDocument(readDwgFile(path, std::numeric_limits<std::uint64_t>::max(), listInstalledFacesAhead));
 }
 
 AcApDocument& AcApDocManager::addDocument(std::unique_ptr<AcDbDatabase> database) {

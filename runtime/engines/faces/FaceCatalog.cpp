@@ -53,9 +53,10 @@ public:
         return faces;
     }
 
+    // Before the parts of the file that wait to be read, which are many by the time a text is met.
     void listAhead() {
         if (!listed_ && !listing_.valid())
-            listing_ = WorkerPool::shared().run(faces::listInstalledFaces);
+            listing_ = WorkerPool::shared().runFirst(faces::listInstalledFaces);
     }
 
     const std::vector<ListedFace>& list() {

@@ -7,7 +7,12 @@
 #include "runtime/cad/dxf/proxy/ProxyReader.h"
 #include "runtime/cad/dxf/sections/EntitiesAhead.h"
 #include "runtime/cad/dxf/sections/Sections.h"
+#include "runtime/cad/entities/annotation/AcDbDimension.h"
 #include "runtime/cad/entities/blocks/AcDbBlockReference.h"
+#include "runtime/cad/entities/text/AcDbFcf.h"
+#include "runtime/cad/entities/text/AcDbMLeader.h"
+#include "runtime/cad/entities/text/AcDbMText.h"
+#include "runtime/cad/entities/text/AcDbText.h"
 #include "runtime/system/Diagnostics.h"
 
 namespace sheetwright::dxf {
@@ -83,6 +88,18 @@ ReadEntity readPolyline(RecordCursor& cursor, ReadContext& context) {
     return finished(reader.finish(), polyline.get(), context);
 }
 
+/// Whether drawing the entity lays out text, whose fonts are sought among the installed faces.
+bool isMadeOfText(const AcDbEntity& entity) {
+    // A table's cells, like most dimensions' texts, are texts of its block.
+    return AcDbText::cast(&entity) || AcDbMText::cast(&entity) || AcDbDimension::cast(&entity) ||
+           AcDbMLeader::cast(&entity) || AcDbFcf::cast(&entity);
+}
+
+void noteIfText(const AcDbEntity& entity, ReadContext& context) {
+    if (context.awaitsText() && isMadeOfText(entity))
+        context.noteTextRead();
+}
+
 // Reads an entity with the vertices or attributes that follow it, and moves past them. What was read ahead is
 // of the record at the cursor.
 void readInto(AcDbBlockTableRecord& block, RecordCursor& cursor, ReadContext& context, ReadEntity ahead) {
@@ -91,10 +108,14 @@ void readInto(AcDbBlockTableRecord& block, RecordCursor& cursor, ReadContext& co
     if (!read.entity)
         return;
     AcDbEntity* const entity = read.entity.get();
+    noteIfText(*entity, context);
     block.appendAcDbEntity(std::move(read.entity), read.handle);
     while (cursor.isAt("ATTRIB") && AcDbBlockReference::cast(entity))
-        if (ReadEntity attribute = readSingle(cursor, context, takeReadAhead(cursor).read); attribute.entity)
+        if (ReadEntity attribute = readSingle(cursor, context, takeReadAhead(cursor).read);
+            attribute.entity) {
+            noteIfText(*attribute.entity, context);
             AcDbBlockReference::cast(entity)->appendAttribute(std::move(attribute.entity), attribute.handle);
+        }
 }
 
 AcDbBlockTableRecord* startBlock(const Record& record, ReadContext& context) {

@@ -10,15 +10,16 @@
 
 namespace sheetwright {
 
-std::unique_ptr<AcDbDatabase> readDwgFile(std::u16string_view path, std::uint64_t maxSize) {
+std::unique_ptr<AcDbDatabase> readDwgFile(std::u16string_view path, std::uint64_t maxSize,
+                                          std::function<void()> onFirstText) {
     auto database = std::make_unique<AcDbDatabase>();
     acedEditor().announceDatabase(*database);
     database->setFileName(absolutePath(path));
     if (isDwgFile(path))
         dxf::read(MappedFile(convertDwgToDxf(path).path()).text(), NativePath(path).str() + ": as DXF",
-                  *database, dxf::Places::Hidden);
+                  *database, dxf::Places::Hidden, std::move(onFirstText));
     else
-        dxf::read(path, *database, maxSize);
+        dxf::read(path, *database, maxSize, std::move(onFirstText));
     completeLayouts(*database);
     return database;
 }

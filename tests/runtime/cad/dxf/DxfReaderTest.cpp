@@ -315,6 +315,31 @@ TEST(DxfReader, ReadsInTheirTurnTheRecordsThatNoBusyWorkerTookUp) {
     EXPECT_TRUE(std::ranges::is_sorted(read, {}, [](const AcDbLine* line) { return line->startPoint().x; }));
 }
 
+// The first text of a drawing, wherever it is, tells the caller once, while lines alone never do.
+TEST(DxfReader, TellsOfTheFirstTextOnceAndOfNoneInADrawingWithout) {
+    const std::string text = "0|TEXT|10|0|20|0|40|2|1|Room|";
+    const std::string multilineText = "0|MTEXT|10|0|20|0|40|2|1|Hall|";
+    const std::string blocks =
+        "0|SECTION|2|BLOCKS|0|BLOCK|2|TAG|70|0|10|0|20|0|" + text + "0|ENDBLK|0|ENDSEC|";
+    const std::string insertWithAttribute =
+        "0|INSERT|2|TAG|66|1|10|0|20|0|0|ATTRIB|10|0|20|0|40|2|1|12|2|NO|70|0|0|SEQEND|";
+    const std::pair<std::string, int> drawings[] = {
+        {entitiesFile(kLine + kLine), 0},
+        {entitiesFile(kLine + text + multilineText + kLine), 1},
+        {entitiesFile(multilineText), 1},
+        {lines("0|SECTION|2|BLOCKS|0|BLOCK|2|TAG|70|0|10|0|20|0|" + text +
+               "0|ENDBLK|0|ENDSEC|0|SECTION|2|ENTITIES|" + kLine + "0|ENDSEC|0|EOF|"),
+         1},
+        {entitiesFile(insertWithAttribute), 1},
+    };
+    for (const auto& [file, expected] : drawings) {
+        int told = 0;
+        AcDbDatabase database;
+        dxf::read(file, "plan.dxf", database, dxf::Places::Named, [&] { ++told; });
+        EXPECT_EQ(told, expected) << file;
+    }
+}
+
 // Whichever thread reads an entity, the groups that place it are those of its own record.
 TEST(DxfReader, EachOfThousandsOfEntitiesGoesToTheSpaceThatItsRecordNames) {
     struct Placed {
