@@ -154,24 +154,12 @@ template <std::int64_t Scale>
     return putDecimal<Scale>(out, scaled < 0, static_cast<std::uint32_t>(scaled < 0 ? -scaled : scaled));
 }
 
-// As putFixed<10'000>. A colour's components are fractions, and most of them are written.
+// As putFixed<10'000>. Most of a colour's components are none or all.
 inline char* putComponent(char* out, Fixed value) {
-    const auto tenThousandths =
-        static_cast<std::int32_t>((value * std::int64_t{10'000} + kFixedOne / 2) >> 16);
-    if (tenThousandths == 0 || tenThousandths == 10'000) {
-        *out = tenThousandths == 0 ? '0' : '1';
-        out[1] = ' ';
-        return out + 2;
-    }
-    if (tenThousandths < 0 || tenThousandths > 10'000)
-        return putDecimal<10'000>(out, tenThousandths);
-    const ThreeDigits& last = kThreeDigits[tenThousandths % 1000];
-    *out++ = '.';
-    *out++ = static_cast<char>('0' + tenThousandths / 1000);
-    std::memcpy(out, last.digits, 3);
-    out += tenThousandths % 1000 == 0 ? 0 : 3 - last.trailingZeros;
-    *out++ = ' ';
-    return out;
+    if (value != 0 && value != kFixedOne)
+        return putFixed<10'000>(out, value);
+    std::memcpy(out, value == 0 ? "0 " : "1 ", 2);
+    return out + 2;
 }
 
 /// As std::llround for a value well within 64 bits, without a call: the part that the truncation drops is

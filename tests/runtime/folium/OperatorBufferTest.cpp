@@ -109,9 +109,9 @@ TEST(OperatorBuffer, WritesEachCoordinateInTheFewestCharacters) {
     expectSameText(written([&](OperatorBuffer& out) { out.path(words); }), expected);
 }
 
-// Fixed numbers with five decimals, and a matrix with eight for its factors and three for its offsets,
-// rounded half away from zero.
-TEST(OperatorBuffer, WritesEachFixedNumberAndMatrixInTheFewestCharacters) {
+// Fixed numbers with five decimals, colour components with four, and a matrix with eight for its factors and
+// three for its offsets, rounded half away from zero.
+TEST(OperatorBuffer, WritesEachFixedNumberComponentAndMatrixInTheFewestCharacters) {
     std::string expected;
     const std::string fixedNumbers = written([&](OperatorBuffer& out) {
         for (const auto& [first, last, step] :
@@ -123,6 +123,16 @@ TEST(OperatorBuffer, WritesEachFixedNumberAndMatrixInTheFewestCharacters) {
             }
     });
     expectSameText(fixedNumbers, expected);
+
+    // A colour's components, with four decimals, from below none to above all.
+    expected.clear();
+    const std::string components = written([&](OperatorBuffer& out) {
+        for (std::int64_t value = -70'000; value <= 140'000; ++value) {
+            out.component(static_cast<folium::Fixed>(value));
+            expected += fewest((value * 10'000 + 32'768) >> 16, 4);
+        }
+    });
+    expectSameText(components, expected);
 
     expected.clear();
     const std::string matrices = written([&](OperatorBuffer& out) {
