@@ -63,9 +63,13 @@ std::string_view FlateEncoder::encodeContent(std::string_view data) {
     return encode(data);
 }
 
-std::string flateEncode(std::string_view data) {
+FlateEncoder& FlateEncoder::ofThisThread() {
     thread_local FlateEncoder encoder;
-    return std::string(encoder.encode(data));
+    return encoder;
+}
+
+std::string flateEncode(std::string_view data) {
+    return std::string(FlateEncoder::ofThisThread().encode(data));
 }
 
 bool inflatesToWholeBuffers(std::string_view deflated, std::size_t pieceSize, std::size_t bufferSize) {

@@ -14,6 +14,9 @@ namespace sheetwright::folium {
 /// Keeps its tables and its output buffer from one call to the next. It serves one thread at a time.
 class FlateEncoder {
 public:
+    /// The calling thread's own, which every caller on it shares rather than keep tables of its own.
+    static FlateEncoder& ofThisThread();
+
     /// The result lasts until the next call.
     std::string_view encode(std::string_view data);
 

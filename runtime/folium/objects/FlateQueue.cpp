@@ -24,7 +24,7 @@ void setDeflatedData(Node stream, const std::shared_ptr<Buffer>& data) {
 
 void FlateQueue::add(Node stream, std::string_view data) {
     if (data.size() < kWorthAThread)
-        return setDeflatedData(stream, compress(encoder_, data));
+        return setDeflatedData(stream, compress(FlateEncoder::ofThisThread(), data));
 
     Lane& lane = lanes_[nextLane_++ % lanes_.size()];
     lane.finish();

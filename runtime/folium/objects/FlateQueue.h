@@ -40,7 +40,6 @@ private:
 
     std::array<Lane, 4> lanes_; // enough to keep up with the one thread that draws
     std::size_t nextLane_ = 0;
-    FlateEncoder encoder_;
 };
 
 } // namespace sheetwright::folium
