@@ -35,8 +35,16 @@ void AcDbEntity::setLayer(AcDbObjectId layerId, bool doSubentities) {
         part->setLayer(layerId);
 }
 
+void AcDbEntity::setVisibility(AcDb::Visibility visibility) {
+    Flags flags = flags_;
+    flags.visibility = visibility;
+    change(flags_, flags);
+}
+
 void AcDbEntity::setPlotStyleName(AcDb::PlotStyleNameType type, AcDbObjectId id) {
-    changeProperty(plotStyleType_, type);
+    Flags flags = flags_;
+    flags.plotStyleType = type;
+    changeProperty(flags_, flags);
     changeProperty(plotStyleId_, id);
 }
 
@@ -47,8 +55,8 @@ void AcDbEntity::setPropertiesFrom(const AcDbEntity& source, bool doSubentities)
     setColor(source.color_);
     setLineWeight(source.lineWeight_);
     setTransparency(source.transparency_);
-    setVisibility(source.visibility_);
-    setPlotStyleName(source.plotStyleType_, source.plotStyleId_);
+    setVisibility(source.visibility());
+    setPlotStyleName(source.flags_.plotStyleType, source.plotStyleId_);
     for (AcDbEntity* part : subentitiesOf(*this, doSubentities))
         part->setPropertiesFrom(source);
 }

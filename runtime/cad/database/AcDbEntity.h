@@ -50,10 +50,10 @@ public:
     void setLineWeight(AcDb::LineWeight weight) { changeProperty(lineWeight_, weight); }
     AcCmTransparency transparency() const { return transparency_; }
     void setTransparency(AcCmTransparency transparency) { changeProperty(transparency_, transparency); }
-    AcDb::Visibility visibility() const { return visibility_; }
-    void setVisibility(AcDb::Visibility visibility) { change(visibility_, visibility); }
+    AcDb::Visibility visibility() const { return flags_.visibility; }
+    void setVisibility(AcDb::Visibility visibility);
 
-    AcDbPlotStyleName getPlotStyleNameId() const { return {plotStyleType_, plotStyleId_}; }
+    AcDbPlotStyleName getPlotStyleNameId() const { return {flags_.plotStyleType, plotStyleId_}; }
     void setPlotStyleName(AcDb::PlotStyleNameType type, AcDbObjectId id = {});
 
     /// Takes all the properties above from another entity.
@@ -99,8 +99,17 @@ protected:
     AcDbEntity() = default;
 
 private:
+    /// The two smallest properties share a byte, which fits in the end of the object's own fields: the
+    /// entity's then fill whole words.
+    struct Flags {
+        AcDb::Visibility visibility : 1 = AcDb::kVisible;
+        AcDb::PlotStyleNameType plotStyleType : 2 = AcDb::kPlotStyleNameByLayer;
+
+        bool operator==(const Flags&) const = default;
+    };
+
     // Ordered by size, since there may be millions of entities.
-    AcDb::Visibility visibility_ = AcDb::kVisible;
+    Flags flags_;
     AcDbObjectId layerId_;
     AcDbObjectId linetypeId_;
     AcDbObjectId plotStyleId_;
@@ -108,7 +117,6 @@ private:
     AcCmEntityColor color_{AcCmEntityColor::kByLayer};
     AcCmTransparency transparency_;
     AcDb::LineWeight lineWeight_ = AcDb::kLnWtByLayer;
-    AcDb::PlotStyleNameType plotStyleType_ = AcDb::kPlotStyleNameByLayer;
 };
 
 } // namespace sheetwright

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
 
 namespace sheetwright::test {
 
@@ -207,6 +208,36 @@ TEST_F(Database, ACopyKnowsItsOriginalThroughCopiesOfCopiesAndExchangedIds) {
     transactions.abortTransaction();
     EXPECT_EQ(objectOf(otherId)->originalId(), otherId);
     EXPECT_EQ(objectOf(copyId)->originalId(), lineId);
+}
+
+// The smallest properties share a byte.
+TEST_F(Database, AnEntitysPropertiesStayApartAndAnAbortTakesBackEachChange) {
+    AcDbLine& line = addLine(model, {}, {});
+    const AcDbObjectId style = addLine(model, {}, {}).objectId(); // any object will do
+    const auto properties = [&] {
+        const AcDbPlotStyleName name = line.getPlotStyleNameId();
+        return std::tuple(line.visibility(), name.type, name.id, line.lineWeight(), line.transparency().alpha());
+    };
+    const auto wanted = [&](AcDb::Visibility visibility, AcDb::PlotStyleNameType type, AcDbObjectId id) {
+        return std::tuple(visibility, type, id, AcDb::LineWeight{50}, std::uint8_t{128});
+    };
+    line.setLineWeight(AcDb::LineWeight{50});
+    line.setTransparency(AcCmTransparency::fromAlpha(128));
+
+    AcTransactionManager& transactions = database.transactionManager();
+    for (const AcDb::PlotStyleNameType type : {AcDb::kPlotStyleNameById, AcDb::kPlotStyleNameIsDictDefault}) {
+        line.setPlotStyleName(type, style);
+        line.setVisibility(AcDb::kInvisible);
+        EXPECT_EQ(properties(), wanted(AcDb::kInvisible, type, style));
+
+        transactions.startTransaction();
+        line.setVisibility(AcDb::kVisible);
+        EXPECT_EQ(properties(), wanted(AcDb::kVisible, type, style));
+        line.setPlotStyleName(AcDb::kPlotStyleNameByBlock);
+        EXPECT_EQ(properties(), wanted(AcDb::kVisible, AcDb::kPlotStyleNameByBlock, {}));
+        transactions.abortTransaction();
+        EXPECT_EQ(properties(), wanted(AcDb::kInvisible, type, style));
+    }
 }
 
 TEST_F(Database, HyperlinksComeFromExtendedData) {
