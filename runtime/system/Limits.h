@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace sheetwright::limits {
 
@@ -51,6 +52,8 @@ constexpr std::uint64_t kMaxRepeatedXrefBytes = 500 << 20;
 
 /// Numbers beyond this count as damaged; products of a few such still have a value.
 constexpr double kMaxDxfMagnitude = 1e100;
+/// One value, also a text that runs over several lines.
+constexpr std::uint64_t kMaxDxfValueBytes = std::numeric_limits<std::uint32_t>::max();
 /// Rows times columns of one multiple insert.
 constexpr int kMaxInsertCells = 1'000'000;
 

@@ -48,9 +48,9 @@ Groups propertiesOf(const Record& record) {
 void readProperty(const Tag& tag, AcDbEntity& entity, ReadContext& context) {
     switch (tag.code) {
     case kLayer:
-        return entity.setLayer(context.layer(tag.raw));
+        return entity.setLayer(context.layer(tag.raw()));
     case kLinetype:
-        return entity.setLinetype(context.linetype(tag.raw));
+        return entity.setLinetype(context.linetype(tag.raw()));
     case kLinetypeScale:
         return entity.setLinetypeScale(tag.real > 0 ? tag.real : 1);
     case kIsInvisible:
@@ -153,7 +153,7 @@ Resbuf::Value valueOf(const Tag& tag, ReadContext& context) {
     case ValueType::Text:
         if (holdsHandle(tag.code))
             return context.idOf(tag.handle());
-        return context.text(tag.raw);
+        return context.text(tag.raw());
     case ValueType::Real:
         return tag.real;
     case ValueType::Bytes: {

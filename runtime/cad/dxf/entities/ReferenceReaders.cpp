@@ -61,7 +61,7 @@ void readOldView(const Record& record, AcDbViewport& viewport, ReadContext& cont
     AcDbObjectIdArray frozen;
     for (const Tag& tag : data)
         if (tag.code == kFrozenLayerName)
-            frozen.push_back(context.layer(tag.raw));
+            frozen.push_back(context.layer(tag.raw()));
     viewport.setFrozenLayerList(std::move(frozen));
 }
 
@@ -166,7 +166,7 @@ EntityPtr readUnderlay(const Record& record, ReadContext& context) {
         if (tag.code == group::kApplicationName)
             listsLayers = tag.keyword().ends_with("UnderlayLayerOverrideData");
         else if (listsLayers && tag.code == AcDb::kDxfXdAsciiString)
-            definition.layers.push_back({context.text(tag.raw), AcUnderlayLayer::kOff});
+            definition.layers.push_back({context.text(tag.raw()), AcUnderlayLayer::kOff});
     }
 
     std::unique_ptr<AcDbUnderlayReference> underlay;

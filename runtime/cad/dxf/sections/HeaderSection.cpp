@@ -61,11 +61,11 @@ void readSummaryField(std::string_view name, const Tag& value, ReadContext& cont
     AcDbDatabaseSummaryInfo& summary = context.database().summaryInfo();
     for (const auto& [known, field] : kSummaryFields)
         if (name == known)
-            summary.*field = context.text(value.raw);
+            summary.*field = context.text(value.raw());
     if (name == "CUSTOMPROPERTYTAG")
-        summary.custom.push_back({context.text(value.raw), {}});
+        summary.custom.push_back({context.text(value.raw()), {}});
     else if (name == "CUSTOMPROPERTY" && !summary.custom.empty())
-        summary.custom.back().value = context.text(value.raw);
+        summary.custom.back().value = context.text(value.raw());
 }
 
 } // namespace
@@ -81,7 +81,7 @@ void readHeader(const Groups& variables, ReadContext& context) {
         const std::string_view name = variable.begin()->keyword().substr(1);
         const Tag& first = *values.begin();
         if (name == "CLAYER")
-            database.setClayer(context.layer(first.raw));
+            database.setClayer(context.layer(first.raw()));
         else
             database.header().set(context.text(name),
                                   first.code == 10 ? values.point(10) : valueOf(first, context));

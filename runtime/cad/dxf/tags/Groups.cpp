@@ -22,7 +22,7 @@ std::uint64_t Groups::handle(int code) const {
 
 std::string_view Groups::raw(int code) const {
     const Tag* tag = find(code);
-    return tag ? tag->raw : std::string_view();
+    return tag ? tag->raw() : std::string_view();
 }
 
 // Some producers write all x values of a record before the y values, so y and z are sought up to the next x.
@@ -140,7 +140,8 @@ std::vector<Groups> Groups::splitAt(int code) const {
 
 void appendBytes(const Tag& chunk, std::vector<std::uint8_t>& bytes) {
     if (!chunk.isHexEncoded) {
-        bytes.insert(bytes.end(), chunk.raw.begin(), chunk.raw.end());
+        const std::string_view raw = chunk.raw();
+        bytes.insert(bytes.end(), raw.begin(), raw.end());
         return;
     }
     const std::string_view digits = chunk.keyword();

@@ -235,7 +235,7 @@ void RecordScanner::scanRecord(Scan& scan, Batch& batch) {
                 .begin = batch.tags.size(),
                 .place = scan.scanner.place()};
     if (scan.leadingVariable) {
-        batch.tags.push_back({.code = kSectionName, .raw = "HEADER"});
+        batch.tags.emplace_back(Tag{.code = kSectionName}).setRaw("HEADER");
         batch.tags.push_back(*std::exchange(scan.leadingVariable, std::nullopt));
     }
     // Whatever follows the end marker is not part of the drawing.
@@ -311,7 +311,7 @@ bool RecordScanner::gatherTags(Scan& scan, Batch& batch, Entry& entry) {
             tags.pop_back();
     }
     // A tag that the end of the file cuts short has no value.
-    if (tags.back().code == group::kRecordType && tags.back().raw.data())
+    if (tags.back().code == group::kRecordType && tags.back().rawStart)
         scan.nextType = usualSpelling(tags.back().keyword());
     tags.pop_back();
     return scan.nextType.has_value();

@@ -51,7 +51,7 @@ std::uint64_t Tag::handle() const {
 }
 
 std::string_view Tag::keyword() const {
-    std::string_view word = raw;
+    std::string_view word = raw();
     while (!word.empty() && (word.front() == ' ' || word.front() == '\t'))
         word.remove_prefix(1);
     while (!word.empty() && (word.back() == ' ' || word.back() == '\t'))

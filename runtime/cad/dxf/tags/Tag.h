@@ -28,8 +28,19 @@ struct Tag {
     std::int16_t code = 0;
     bool isHexEncoded = false; ///< how `raw` holds a chunk of bytes
     bool isBadNumber = false;  ///< malformed, infinite or absurdly large, and so given as 0
-    double real = 0;           ///< the value of every numeric tag; always finite
-    std::string_view raw;      ///< the undecoded value of every other tag; it points into the file
+    /// The length of `raw`, kept apart from its start and beside the small fields, so that a tag takes
+    /// three words rather than four: a single record may hold millions of tags.
+    std::uint32_t rawSize = 0;
+    double real = 0; ///< the value of every numeric tag; always finite
+    const char* rawStart = nullptr;
+
+    /// The undecoded value of every other tag; it points into the file.
+    std::string_view raw() const { return {rawStart, rawSize}; }
+    /// Of at most `limits::kMaxDxfValueBytes`.
+    void setRaw(std::string_view value) {
+        rawStart = value.data();
+        rawSize = static_cast<std::uint32_t>(value.size());
+    }
 
     /// Unsigned 32-bit values, such as colours, keep their bits.
     int integer() const {

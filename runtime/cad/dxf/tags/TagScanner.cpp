@@ -109,14 +109,20 @@ bool TagScanner::nextText(Tag& tag) {
     tag.isBadNumber = false;
     if (type == ValueType::Text || type == ValueType::Bytes) {
         tag.real = 0;
-        tag.raw = restOfLine();
+        setValue(tag, restOfLine());
         if (tag.code == kPrimaryText || tag.code == group::kComment)
             takeFurtherLines(tag);
     } else {
-        tag.raw = {};
+        tag.setRaw({});
         readNumberLine(tag);
     }
     return true;
+}
+
+void TagScanner::setValue(Tag& tag, std::string_view value) const {
+    if (value.size() > limits::kMaxDxfValueBytes)
+        fail("a value is longer than 4 GB; the file is damaged", place());
+    tag.setRaw(value);
 }
 
 // Some producers leave the line breaks in a text. A line that cannot be a group code then belongs to it.
@@ -125,7 +131,7 @@ void TagScanner::takeFurtherLines(Tag& tag) {
         const auto before = std::pair(position_, line_);
         const std::string_view line = restOfLine();
         if (line.find_first_not_of(" \t-0123456789") != line.npos) {
-            tag.raw = {tag.raw.data(), line.data() + line.size()};
+            setValue(tag, {tag.rawStart, line.data() + line.size()});
         } else if (!isAllBlank(line)) {
             std::tie(position_, line_) = before;
             return;
@@ -271,7 +277,7 @@ bool TagScanner::readBinaryText(Tag& tag) {
     const std::size_t size = rest.find('\0');
     if (size == std::string_view::npos)
         return false;
-    tag.raw = rest.substr(0, size);
+    setValue(tag, rest.substr(0, size));
     position_ += size + 1;
     return true;
 }
@@ -280,7 +286,7 @@ bool TagScanner::readBinaryBytes(Tag& tag) {
     std::uint8_t size = 0;
     if (!take(size) || remaining() < size)
         return false;
-    tag.raw = {position_, size};
+    tag.setRaw({position_, size});
     position_ += size;
     return true;
 }

@@ -49,6 +49,7 @@ private:
     bool nextText(Tag& tag);
     bool readCodeLine(Tag& tag);
     void takeFurtherLines(Tag& tag);
+    void setValue(Tag& tag, std::string_view value) const;
     void readNumberLine(Tag& tag);
     std::string_view restOfLine();
 

@@ -34,7 +34,7 @@ std::u16string contentsOf(const Groups& groups, const ReadContext& context) {
     for (const int code : {3, 1}) {
         for (const Tag& tag : groups) {
             if (tag.code == code)
-                raw += tag.raw;
+                raw += tag.raw();
         }
     }
     return context.text(raw);
