@@ -216,7 +216,8 @@ TEST_F(Database, AnEntitysPropertiesStayApartAndAnAbortTakesBackEachChange) {
     const AcDbObjectId style = addLine(model, {}, {}).objectId(); // any object will do
     const auto properties = [&] {
         const AcDbPlotStyleName name = line.getPlotStyleNameId();
-        return std::tuple(line.visibility(), name.type, name.id, line.lineWeight(), line.transparency().alpha());
+        return std::tuple(line.visibility(), name.type, name.id, line.lineWeight(),
+                          line.transparency().alpha());
     };
     const auto wanted = [&](AcDb::Visibility visibility, AcDb::PlotStyleNameType type, AcDbObjectId id) {
         return std::tuple(visibility, type, id, AcDb::LineWeight{50}, std::uint8_t{128});
