@@ -3,6 +3,7 @@
 #include "runtime/folium/writer/OperatorBuffer.h"
 
 #include <algorithm>
+#include <string>
 
 namespace sheetwright::folium {
 
@@ -21,17 +22,25 @@ constexpr Category kCategories[] = {{"/ColorSpace", "/c"}, {"/ExtGState", "/g"},
 } // namespace
 
 OperatorBuffer& ResourceNames::name(ResourceKind kind, const Node& resource) {
-    const Category& category = kCategories[static_cast<std::size_t>(kind)];
     const int number = resource.getObjectID();
     const auto index = static_cast<std::size_t>(number);
     if (index >= entered_.size())
         entered_.resize(std::max(2 * entered_.size(), index + 1));
-    if (!entered_[index]) {
-        entered_[index] = true;
-        dictUnder(resources_, category.key)
-            .replaceKey(category.namePrefix + std::to_string(number), resource);
-    }
-    return out_.raw(category.namePrefix).integer(number);
+    Spelled& spelled = entered_[index];
+    if (spelled.size == 0)
+        spelled = enter(kind, resource, number);
+    return out_.raw({spelled.text.data(), spelled.size});
+}
+
+ResourceNames::Spelled ResourceNames::enter(ResourceKind kind, const Node& resource, int number) {
+    const Category& category = kCategories[static_cast<std::size_t>(kind)];
+    const std::string name = category.namePrefix + std::to_string(number);
+    dictUnder(resources_, category.key).replaceKey(name, resource);
+    Spelled spelled;
+    char* const end = std::copy(name.begin(), name.end(), spelled.text.begin());
+    *end = ' ';
+    spelled.size = static_cast<std::uint8_t>(end + 1 - spelled.text.data());
+    return spelled;
 }
 
 } // namespace sheetwright::folium

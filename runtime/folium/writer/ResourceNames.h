@@ -4,6 +4,8 @@
 
 #include "runtime/folium/objects/ObjectDoc.h"
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace sheetwright::folium {
@@ -20,9 +22,18 @@ public:
     OperatorBuffer& name(ResourceKind kind, const Node& resource);
 
 private:
+    /// A name as an operand, kept from the time that its resource enters the dictionary, since a page may
+    /// name the same few glyphs a million times.
+    struct Spelled {
+        std::array<char, 15> text{};
+        std::uint8_t size = 0; ///< none while the resource is not in the dictionary
+    };
+
+    Spelled enter(ResourceKind kind, const Node& resource, int number);
+
     Node resources_;
     OperatorBuffer& out_;
-    std::vector<bool> entered_; // by object number, which a document hands out from 1 on
+    std::vector<Spelled> entered_; // by object number, which a document hands out from 1 on
 };
 
 } // namespace sheetwright::folium
