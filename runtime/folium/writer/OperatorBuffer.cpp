@@ -204,11 +204,24 @@ OperatorBuffer& OperatorBuffer::component(Fixed value) {
 }
 
 OperatorBuffer& OperatorBuffer::matrix(const Matrix& m) {
-    // A factor multiplies coordinates of up to five digits, so it needs that many more decimals than they do.
-    char* out = reserve(6 * kLongestNumber);
-    for (const double factor : {m.a, m.b, m.c, m.d})
-        out = putDouble<100'000'000>(out, factor);
+    char* const out = putFactors(reserve(6 * kLongestNumber), m);
     return commit(putDouble<1000>(putDouble<1000>(out, m.h), m.v));
+}
+
+char* OperatorBuffer::putFactors(char* out, const Matrix& m) {
+    const std::array factors{m.a, m.b, m.c, m.d};
+    SpelledFactors& last = lastFactors_;
+    if (last.size == 0 || factors != last.values) {
+        // A factor multiplies coordinates of up to five digits, so it needs that many more decimals than
+        // they do.
+        char* end = last.text.data();
+        for (const double factor : factors)
+            end = putDouble<100'000'000>(end, factor);
+        last.values = factors;
+        last.size = static_cast<std::size_t>(end - last.text.data());
+    }
+    std::memcpy(out, last.text.data(), last.size);
+    return out + last.size;
 }
 
 void OperatorBuffer::concatenate(const Matrix& m) {

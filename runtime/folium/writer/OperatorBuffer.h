@@ -6,6 +6,7 @@
 #include "runtime/folium/api/PathData.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -49,9 +50,18 @@ private:
         return *this;
     }
     void grow(std::size_t count);
+    /// The four factors of a matrix, from the spelling of the last ones where they are the same: the text
+    /// and the glyphs of a line all have one.
+    char* putFactors(char* out, const Matrix& matrix);
 
     std::string storage_;
     std::size_t size_ = 0;
+
+    struct SpelledFactors {
+        std::array<double, 4> values{};
+        std::array<char, 128> text{};
+        std::size_t size = 0; ///< none before the first matrix
+    } lastFactors_;
 };
 
 } // namespace sheetwright::folium

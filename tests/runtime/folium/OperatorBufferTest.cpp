@@ -134,15 +134,22 @@ TEST(OperatorBuffer, WritesEachFixedNumberComponentAndMatrixInTheFewestCharacter
     });
     expectSameText(components, expected);
 
+    // Each also again with other offsets, which reuses the spelling of its factors, and then with one factor
+    // changed, which does not.
     expected.clear();
     const std::string matrices = written([&](OperatorBuffer& out) {
-        for (int i = -15'000; i <= 15'000; ++i) {
+        for (int i = -15'000; i <= 15'000; i += 3) {
             const double factor = i / 7'919.0;
             const double offset = i * 1'234.567'89 / 977.0;
-            out.matrix({factor, -factor, factor * 1e-4, 1 / (i + 0.5), offset, -offset * 800});
-            for (const double value : {factor, -factor, factor * 1e-4, 1 / (i + 0.5)})
-                expected += fewest(std::llround(value * 1e8), 8);
-            expected += fewest(std::llround(offset * 1e3), 3) + fewest(std::llround(-offset * 800 * 1e3), 3);
+            for (const folium::Matrix& m :
+                 {folium::Matrix{factor, -factor, factor * 1e-4, 1 / (i + 0.5), offset, -offset * 800},
+                  {factor, -factor, factor * 1e-4, 1 / (i + 0.5), -offset, offset},
+                  {factor, -factor, factor * 1e-4, -1 / (i + 0.5), -offset, offset}}) {
+                out.matrix(m);
+                for (const double value : {m.a, m.b, m.c, m.d})
+                    expected += fewest(std::llround(value * 1e8), 8);
+                expected += fewest(std::llround(m.h * 1e3), 3) + fewest(std::llround(m.v * 1e3), 3);
+            }
         }
     });
     expectSameText(matrices, expected);
