@@ -47,10 +47,11 @@ struct Lettering {
 struct SingleLineText {
     std::u16string string;
     AcDbObjectId styleId;
-    Lettering lettering;
-    AcGePoint3d alignmentPoint;
+    // The modes fill the end of the lettering, since a drawing may hold a million texts.
+    [[no_unique_address]] Lettering lettering;
     AcDb::TextHorzMode horizontalMode = AcDb::kTextLeft;
     AcDb::TextVertMode verticalMode = AcDb::kTextBase;
+    AcGePoint3d alignmentPoint;
 
     bool isAligned() const { return horizontalMode != AcDb::kTextLeft || verticalMode != AcDb::kTextBase; }
 };

@@ -43,9 +43,9 @@ void readLine(AcDbText& text, const Groups& groups, int verticalMode, ReadContex
                    .oblique = groups.radians(51),
                    .mirroredInX = (groups.integer(71) & kBackward) != 0,
                    .mirroredInY = (groups.integer(71) & kUpsideDown) != 0},
-        .alignmentPoint = planeToWorld * groups.point(11, position),
         .horizontalMode = modeOf(groups.integer(72), AcDb::kTextFit),
         .verticalMode = modeOf(verticalMode, AcDb::kTextTop),
+        .alignmentPoint = planeToWorld * groups.point(11, position),
     };
     std::ranges::replace_if(
         line.string, [](char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r'; }, u' ');
