@@ -141,17 +141,17 @@ template <std::int64_t Scale, class Size>
     return out;
 }
 
-template <std::int64_t Scale>
-char* putDecimal(char* out, std::int64_t scaled) {
-    return putDecimal<Scale>(out, scaled < 0, static_cast<std::uint64_t>(scaled < 0 ? -scaled : scaled));
+/// The same for a signed number of 1 / Scale, whose size fits in `Size`.
+template <std::int64_t Scale, class Size = std::uint64_t>
+[[gnu::always_inline]] inline char* putDecimal(char* out, std::int64_t scaled) {
+    return putDecimal<Scale>(out, scaled < 0, static_cast<Size>(scaled < 0 ? -scaled : scaled));
 }
 
 template <std::int64_t Scale>
 [[gnu::always_inline]] inline char* putFixed(char* out, Fixed value) {
-    const std::int64_t scaled = (value * Scale + kFixedOne / 2) >> 16;
     // Within 32 bits for every fixed number, which spares the wider arithmetic.
     static_assert(Scale <= 100'000);
-    return putDecimal<Scale>(out, scaled < 0, static_cast<std::uint32_t>(scaled < 0 ? -scaled : scaled));
+    return putDecimal<Scale, std::uint32_t>(out, (value * Scale + kFixedOne / 2) >> 16);
 }
 
 // As putFixed<10'000>. Most of a colour's components are none or all.
