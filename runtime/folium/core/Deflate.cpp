@@ -22,6 +22,9 @@ constexpr std::size_t kOtherLevels[] = {7, 8, 9, 5};
 constexpr std::size_t kCheckerPieceSize = 10'240;
 constexpr std::size_t kCheckerBufferSize = 65'536;
 
+// The bytes that tell how the data were encoded, before the data themselves.
+constexpr std::size_t kFrameStart = 2;
+
 } // namespace
 
 void FlateEncoder::FreeCompressor::operator()(libdeflate_compressor* compressor) const {
@@ -73,16 +76,22 @@ std::string flateEncode(std::string_view data) {
 }
 
 bool inflatesToWholeBuffers(std::string_view deflated, std::size_t pieceSize, std::size_t bufferSize) {
+    // The data are inflated without their frame, which adds nothing to what a piece gives: the two bytes
+    // before them, and the checksum after, which the encoder made, so that summing the output again is waste.
     z_stream stream{};
-    if (inflateInit(&stream) != Z_OK)
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
         throw std::bad_alloc();
     const ScopeExit endStream([&] { inflateEnd(&stream); });
 
     const auto buffer = std::make_unique_for_overwrite<Bytef[]>(bufferSize);
     for (std::size_t start = 0; start < deflated.size(); start += pieceSize) {
+        const std::size_t from = std::max(start, kFrameStart);
+        const std::size_t end = std::min(start + pieceSize, deflated.size());
+        if (from >= end)
+            continue;
         // zlib only reads its input.
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data() + start));
-        stream.avail_in = static_cast<uInt>(std::min(pieceSize, deflated.size() - start));
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(deflated.data() + from));
+        stream.avail_in = static_cast<uInt>(end - from);
         std::size_t inflated = 0;
         int status = Z_OK;
         do {
