@@ -41,7 +41,8 @@ std::string flateEncode(std::string_view data);
 
 /// Whether a reader that inflates the data in pieces of `pieceSize` bytes into a buffer of `bufferSize` would
 /// see a piece fill its buffer a whole number of times. qpdf 11 reads a stream in pieces of 10,240 bytes into
-/// 65,536, and then warns that a complete stream may be cut short.
+/// 65,536, and then warns that a complete stream may be cut short. The data are framed as `FlateEncoder`
+/// frames them, which is without a preset dictionary.
 bool inflatesToWholeBuffers(std::string_view deflated, std::size_t pieceSize, std::size_t bufferSize);
 
 } // namespace sheetwright::folium
